@@ -1,0 +1,15 @@
+#include "core/app/Session.h"
+
+#include "core/common/Paths.h"
+
+namespace terravik {
+
+std::filesystem::path Session::dataFile(const std::string& name) const {
+    return findIgnoringCase(HomeDir, name);
+}
+
+std::filesystem::path Session::scenarioFile(const std::string& name) const {
+    return std::filesystem::path(Scn.ScnDir + withNativeSeparators(name));
+}
+
+} // namespace terravik

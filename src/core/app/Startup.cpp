@@ -1,0 +1,97 @@
+#include "core/app/Startup.h"
+
+#include "core/common/FileIo.h"
+#include "core/common/Paths.h"
+#include "core/text/Cp1251.h"
+#include "core/text/TextLines.h"
+
+namespace terravik {
+
+namespace {
+
+constexpr int DefaultMapSize = 100;
+
+Status readConfiguration(Session& session) {
+    auto ini = IniFile::open(session.dataFile(ConfigFileName));
+    if (!ini)
+        return ini.error();
+    session.Config = StartupConfig::fromIni(ini->document());
+    return {};
+}
+
+Status readTileRules(Session& session) {
+    auto rules = ReadTileRules(session.dataFile(session.Config.IconHowFile));
+    if (!rules)
+        return rules.error();
+    session.TileRules = *rules;
+    return {};
+}
+
+} // namespace
+
+Result<std::vector<std::string>> readTextLines(const std::filesystem::path& path) {
+    auto bytes = readFileBytes(path);
+    if (!bytes)
+        return bytes.error();
+    std::vector<std::string> lines;
+    for (const std::string& line :
+         splitLines(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size())))
+        lines.push_back(decodeCp1251(line));
+    return lines;
+}
+
+std::string configuredScenarioFolder(const std::filesystem::path& workingDir,
+                                     const std::string& scnSubDir) {
+    std::string folder = workingDir.string();
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    return folder + withNativeSeparators(scnSubDir) + "/";
+}
+
+void setUpDefaultScenario(Session& session) {
+    ScenarioState& scn = session.Scn;
+    scn.MapW = DefaultMapSize;
+    scn.MapH = DefaultMapSize;
+    session.Map.NewMap(DefaultMapSize, DefaultMapSize, 0, scn.mapSize());
+    session.Cities.ClearCities();
+    session.Armies.ClearArmies();
+    scn.ScnMoney = DefaultMoney;
+    scn.ScnDescription = DefaultDescription;
+    scn.ScnAuthor = DefaultAuthor;
+}
+
+Status runCoreStartup(Session& session, const std::filesystem::path& homeDir, int screenWidth) {
+    session.View.GridOn = true;
+    session.PaintPending = false;
+    session.MapInputOn = true;
+    session.HomeDir = homeDir;
+
+    if (Status read = readConfiguration(session); !read)
+        return read;
+    if (Status read = readTileRules(session); !read)
+        return read;
+    session.Scn.ScnName = session.Config.ScnName;
+    session.Map.SmallPreview = RgbPicture();
+
+    session.View.Mode = chooseDisplayMode(screenWidth);
+    session.View.applyLayout(session.View.layout());
+
+    session.View.ViewX = session.View.ViewY = 1;
+    session.View.CellX = session.View.CellY = 1;
+    if (session.Scn.ScnName.empty()) {
+        setUpDefaultScenario(session);
+    } else {
+        session.Scn.ScnDir = configuredScenarioFolder(homeDir, session.Config.ScnSubDir);
+        return Error("Сценарий \"" + session.Scn.ScnName +
+                     "\" из mapkraft.ini: открытие сценариев при запуске ещё не поддерживается");
+    }
+
+    session.Random.seedFromClock();
+    auto kinds = readTextLines(session.dataFile(UnitKindFileName));
+    if (!kinds)
+        return kinds.error();
+    session.UnitKindNames = *kinds;
+    return {};
+}
+
+} // namespace terravik

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/app/Session.h"
+#include "core/common/Result.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace terravik {
+
+inline constexpr char ConfigFileName[] = "mapkraft.ini";
+inline constexpr char UnitKindFileName[] = "Army.nm";
+
+// The part of start-up that needs no picture, in its fixed order: the shared data files of
+// the home folder, mapkraft.ini, the tile rules, the display mode, the first scenario and the
+// army kinds. The first step that fails stops the sequence and says which file and why.
+Status runCoreStartup(Session& session, const std::filesystem::path& homeDir, int screenWidth);
+
+// The scenario the editor starts with when mapkraft.ini names none: 100 × 100 cells of water.
+void setUpDefaultScenario(Session& session);
+
+// The folder of the configured scenario: the working directory, then Scenarios/Dir glued on
+// as text (so "\Maps" is a subfolder and "Maps" extends the last folder's name), then a
+// separator.
+std::string configuredScenarioFolder(const std::filesystem::path& workingDir,
+                                     const std::string& scnSubDir);
+
+// One name a line, Windows-1251.
+Result<std::vector<std::string>> readTextLines(const std::filesystem::path& path);
+
+} // namespace terravik

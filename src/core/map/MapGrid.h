@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/map/RgbPicture.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace terravik {
+
+inline constexpr int GridColumns = 402;
+inline constexpr int GridRows = 340;
+inline constexpr std::size_t GridCells = std::size_t(GridColumns) * GridRows;
+
+// The preview pictures follow the scenario's size (MapW × MapH), which may differ from the
+// grid's own X × Y when a descriptor and its map file disagree.
+struct PreviewSize {
+    int width = 0;
+    int height = 0;
+};
+
+// The map: three layers of one byte per cell, stored column by column, and the two preview
+// pictures that follow every change of a ground code. Cells count from 1; (1, 1) is the
+// top-left cell. Each layer has room for 402 × 340 cells; a map uses its top-left X × Y block
+// and the rest of the room keeps whatever it was given.
+class TMapGrid {
+public:
+    using Layer = std::array<std::uint8_t, GridCells>;
+
+    std::int32_t X = 0;
+    std::int32_t Y = 0;
+    Layer Base{};
+    Layer Overlay{};
+    Layer Road{};
+    RgbPicture SmallPreview;
+    RgbPicture FullPreview;
+    // The minimap shows every second cell of a grid wider than 201 cells.
+    bool HalfScale = false;
+
+    static constexpr bool inRoom(int x, int y) {
+        return x >= 1 && y >= 1 && x <= GridColumns && y <= GridRows;
+    }
+    static constexpr std::size_t cellIndex(int x, int y) {
+        return std::size_t(x - 1) * GridRows + std::size_t(y - 1);
+    }
+
+    // A read outside the room gives 0 on every layer (water, no river, no road); a write
+    // there is dropped. The rendering passes decide for themselves what lies off the map.
+    std::uint8_t GetBase(int x, int y) const { return read(Base, x, y); }
+    std::uint8_t GetOverlay(int x, int y) const { return read(Overlay, x, y); }
+    std::uint8_t GetRoad(int x, int y) const { return read(Road, x, y); }
+
+    // Stores a brush code in the layer it belongs to: 257 marks a road, 110..158 is a river,
+    // anything else is a ground code whose two preview pixels follow at once.
+    void SetCell(int x, int y, std::uint16_t code);
+    Rgb CellColour(int x, int y) const;
+
+    void NewMap(int width, int height, std::uint8_t fill, PreviewSize previews);
+    void RebuildPreviews(PreviewSize previews);
+    void ClearPreview();
+    bool IsCoastal(int x, int y, PreviewSize mapSize) const;
+
+private:
+    static std::uint8_t read(const Layer& layer, int x, int y) {
+        return inRoom(x, y) ? layer[cellIndex(x, y)] : 0;
+    }
+    Rgb sampledColour(int x, int y) const;
+};
+
+Rgb colourOfCode(std::uint8_t code);
+
+} // namespace terravik

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/map/MapGrid.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace terravik {
+
+inline constexpr int PlayerRaceCount = 10; // races 1..10 can take part
+inline constexpr char DefaultDescription[] = "Просто еще один сценарий...";
+inline constexpr char DefaultAuthor[] = "Народ";
+inline constexpr std::int32_t DefaultMoney = 10000;
+
+// What the descriptor of the open scenario holds, and whether it changed since it was
+// last loaded, saved or created.
+struct ScenarioState {
+    std::string ScnDir; // the scenario's folder ending in a separator; empty until first saved
+    std::string ScnName;
+    std::string MapFileName;
+    std::string CitiesFileName;
+    std::string ArmiesFileName;
+    std::int32_t MapW = 0;
+    std::int32_t MapH = 0;
+    std::int32_t ScnMoney = DefaultMoney;
+    std::string ScnAuthor = DefaultAuthor;
+    std::string ScnDescription = DefaultDescription;
+    std::array<bool, PlayerRaceCount + 1> RaceOn{}; // index 1..10; 0 is never used
+    bool Modified = false;
+
+    PreviewSize mapSize() const { return {MapW, MapH}; }
+    bool raceOn(int race) const { return RaceOn[std::size_t(race)]; }
+};
+
+} // namespace terravik
