@@ -1,0 +1,116 @@
+#include "core/map/CellCodes.h"
+#include "core/map/MapGrid.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace terravik {
+namespace {
+
+constexpr Rgb Blue = rgb(0, 0, 255);
+constexpr Rgb Red = rgb(255, 0, 0);
+
+std::unique_ptr<TMapGrid> newGrid(int width, int height, std::uint8_t fill) {
+    auto grid = std::make_unique<TMapGrid>();
+    grid->NewMap(width, height, fill, {width, height});
+    return grid;
+}
+
+TEST(CellCodes, ClassesAndTheirNegations) {
+    struct Case {
+        int code;
+        bool water, notWater, mountain;
+    };
+    for (Case c : {Case{0, true, false, false}, Case{67, true, false, false},
+                   Case{1, false, true, false}, Case{103, false, true, false},
+                   Case{170, false, true, true}, Case{175, false, false, false},
+                   Case{255, false, false, false}}) {
+        EXPECT_EQ(codes::WaterClass.contains(c.code), c.water) << c.code;
+        EXPECT_EQ(codes::NotWater.contains(c.code), c.notWater) << c.code;
+        EXPECT_EQ(codes::MountainClass.contains(c.code), c.mountain) << c.code;
+    }
+}
+
+TEST(MapGrid, SetCellRoutesTheCodeToItsLayer) {
+    auto grid = newGrid(10, 10, 1);
+    RgbPicture small = grid->SmallPreview;
+    grid->SetCell(3, 4, codes::RoadBrush);
+    grid->SetCell(3, 4, 110);
+    EXPECT_EQ(grid->GetRoad(3, 4), 1);
+    EXPECT_EQ(grid->GetOverlay(3, 4), 110);
+    EXPECT_EQ(grid->GetBase(3, 4), 1);
+    EXPECT_EQ(grid->SmallPreview, small);
+    grid->SetCell(3, 4, 0);
+    EXPECT_EQ(grid->GetBase(3, 4), 0);
+    EXPECT_EQ(grid->SmallPreview.pixel(3, 4), Blue);
+    EXPECT_EQ(grid->FullPreview.pixel(3, 4), Blue);
+}
+
+TEST(MapGrid, CellColourFollowsTheClasses) {
+    auto grid = newGrid(5, 5, 1);
+    struct Case {
+        std::uint8_t code;
+        Rgb colour;
+    };
+    for (Case c : {Case{103, Red}, Case{1, rgb(0, 160, 0)}, Case{110, rgb(0, 0, 0)},
+                   Case{50, rgb(255, 255, 0)}, Case{70, rgb(0, 128, 0)},
+                   Case{90, rgb(255, 255, 255)}, Case{160, rgb(128, 128, 128)}}) {
+        grid->SetCell(1, 1, c.code == 110 ? 0 : c.code);
+        if (c.code == 110)
+            grid->Base[TMapGrid::cellIndex(1, 1)] = 110; // a river code found in the ground layer
+        EXPECT_EQ(grid->CellColour(1, 1), c.colour) << int(c.code);
+    }
+}
+
+TEST(MapGrid, HalfScaleStartsAtTwoHundredAndTwoColumns) {
+    EXPECT_FALSE(newGrid(201, 340, 0)->HalfScale);
+    auto wide = newGrid(202, 10, 0);
+    EXPECT_TRUE(wide->HalfScale);
+    EXPECT_EQ(wide->SmallPreview.width(), 101);
+    EXPECT_EQ(wide->SmallPreview.height(), 5);
+    EXPECT_EQ(wide->FullPreview.width(), 202);
+}
+
+TEST(MapGrid, HalfScaleShowsANeighbouringCityOnlyWhereTheSampledCellHasNoClass) {
+    auto grid = newGrid(250, 10, 0);
+    grid->Base[TMapGrid::cellIndex(2, 1)] = codes::City;
+    grid->RebuildPreviews({250, 10});
+    EXPECT_EQ(grid->SmallPreview.pixel(0, 0), Blue);
+    grid->Base[TMapGrid::cellIndex(1, 1)] = 175;
+    grid->RebuildPreviews({250, 10});
+    EXPECT_EQ(grid->SmallPreview.pixel(0, 0), Red);
+}
+
+TEST(MapGrid, NewMapFillsTheWholeRoomAndClearsRiversAndRoads) {
+    auto grid = newGrid(10, 10, 68);
+    grid->SetCell(5, 5, 110);
+    grid->NewMap(3, 3, 68, {3, 3});
+    EXPECT_EQ(grid->GetBase(402, 340), 68);
+    EXPECT_EQ(grid->GetOverlay(5, 5), 0);
+    EXPECT_EQ(grid->X, 3);
+}
+
+TEST(MapGrid, ReadsOutsideTheRoomGiveZeroAndWritesThereAreDropped) {
+    auto grid = newGrid(402, 340, 1);
+    grid->SetCell(0, 5, 68);
+    grid->SetCell(403, 5, 68);
+    EXPECT_EQ(grid->GetBase(0, 1), 0);
+    EXPECT_EQ(grid->GetBase(1, 341), 0);
+    EXPECT_EQ(grid->GetRoad(-3, 2), 0);
+}
+
+TEST(MapGrid, IsCoastalLooksOnlyAtCellsOnTheMap) {
+    auto grid = newGrid(10, 10, 1);
+    EXPECT_FALSE(grid->IsCoastal(1, 1, {10, 10}));
+    grid->SetCell(2, 2, 0);
+    EXPECT_TRUE(grid->IsCoastal(1, 1, {10, 10}));
+    grid->SetCell(2, 2, 1);
+    grid->Base[TMapGrid::cellIndex(11, 5)] = 0; // in the room but off the map
+    EXPECT_FALSE(grid->IsCoastal(10, 5, {10, 10}));
+    grid->SetCell(3, 1, 0);
+    EXPECT_FALSE(grid->IsCoastal(1, 1, {10, 10}));
+}
+
+} // namespace
+} // namespace terravik

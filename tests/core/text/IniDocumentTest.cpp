@@ -1,0 +1,92 @@
+#include "core/text/Cp1251.h"
+#include "core/text/IniDocument.h"
+
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace terravik {
+namespace {
+
+const IniDocument Sample = IniDocument::parse(encodeCp1251("; comment line\r\n"
+                                              "[Files]\r\n"
+                                              "  Map  =  north.map  \r\n"
+                                              "Autor=\"Иван\"\n"
+                                              "Empty=\r"
+                                              "[ MapSize ]\r\n"
+                                              "X=0x20\r\n"
+                                              "Y=abc\r\n"
+                                              "Z=-7\r\n"
+                                              "[files]\r\n"
+                                              "Map=ignored.map\r\n"));
+
+TEST(IniDocumentRead, MatchesNamesWithoutCaseAndTrimsBlanks) {
+    EXPECT_EQ(Sample.readString("FILES", "map", "x"), "north.map");
+    EXPECT_EQ(Sample.readString("mapsize", "x", "x"), "0x20");
+}
+
+TEST(IniDocumentRead, StripsQuotesAndKeepsEmptyValues) {
+    EXPECT_EQ(Sample.readString("Files", "Autor", "x"), "Иван");
+    EXPECT_EQ(Sample.readString("Files", "Empty", "x"), "");
+}
+
+TEST(IniDocumentRead, MissingSectionOrKeyGivesDefault) {
+    EXPECT_EQ(Sample.readString("Races", "1", "yes"), "yes");
+    EXPECT_EQ(Sample.readString("Files", "Cities", ""), "");
+    EXPECT_EQ(IniDocument().readInteger("A", "B", 30), 30);
+}
+
+TEST(IniDocumentRead, IntegersAreDecimalOrHexWithPrefix) {
+    EXPECT_EQ(Sample.readInteger("MapSize", "X", 30), 32);
+    EXPECT_EQ(Sample.readInteger("MapSize", "Y", 30), 30);
+    EXPECT_EQ(Sample.readInteger("MapSize", "Z", 30), -7);
+    for (const char* bad : {"12abc", "", "0x", "99999999999", "1 2"})
+        EXPECT_FALSE(parseProfileInteger(bad).has_value()) << bad;
+    EXPECT_EQ(parseProfileInteger(" 0XfF "), 255);
+}
+
+TEST(IniDocumentWrite, ReplacesInPlaceAndKeepsOtherLinesByteForByte) {
+    const std::string text = "; keep me \n[Files]\nMap = old.map\nOther=1\n\n[Races]\n1=yes\n";
+    IniDocument document = IniDocument::parse(text);
+    document.writeString("files", "MAP", "new.map");
+    EXPECT_EQ(document.serialize(),
+              "; keep me \n[Files]\nMap=new.map\r\nOther=1\n\n[Races]\n1=yes\n");
+}
+
+TEST(IniDocumentWrite, AppendsKeysToTheirSectionAndSectionsAtTheEnd) {
+    IniDocument document = IniDocument::parse("[Files]\r\nMap=a.map\r\n\r\n[Races]\r\n1=yes");
+    document.writeString("Files", "Cities", "a.cts");
+    document.writeString("Races", "2", "no");
+    document.writeString("MapSize", "X", "100");
+    EXPECT_EQ(document.serialize(), "[Files]\r\nMap=a.map\r\nCities=a.cts\r\n\r\n[Races]\r\n"
+                                    "1=yes\r\n2=no\r\n[MapSize]\r\nX=100\r\n");
+}
+
+TEST(IniDocumentWrite, StoresWindows1251) {
+    IniDocument document;
+    document.writeString("Files", "Autor", "Народ");
+    EXPECT_EQ(document.serialize(), "[Files]\r\nAutor=\xCD\xE0\xF0\xEE\xE4\r\n");
+    EXPECT_EQ(document.readString("Files", "Autor", ""), "Народ");
+}
+
+TEST(IniFile, EveryWriteReachesTheFileAtOnce) {
+    test::TempFolder folder;
+    auto ini = IniFile::open(folder.file("a.ini"));
+    ASSERT_TRUE(ini.ok());
+    ASSERT_TRUE(ini->writeString("Files", "Map", "x.map").ok());
+    EXPECT_EQ(folder.read("a.ini"), "[Files]\r\nMap=x.map\r\n");
+    ASSERT_TRUE(ini->writeInteger("MapSize", "X", 7).ok());
+    EXPECT_EQ(folder.read("a.ini"), "[Files]\r\nMap=x.map\r\n[MapSize]\r\nX=7\r\n");
+}
+
+TEST(IniFile, AFailedWriteNamesTheFile) {
+    test::TempFolder folder;
+    auto ini = IniFile::open(folder.file("missing-folder/a.ini"));
+    ASSERT_TRUE(ini.ok());
+    Status written = ini->writeString("A", "B", "C");
+    ASSERT_FALSE(written.ok());
+    EXPECT_NE(written.message().find("a.ini"), std::string::npos);
+}
+
+} // namespace
+} // namespace terravik
