@@ -1,1 +1,3 @@
-int main() { return 0; }
+#include "ui/EditorStartup.h"
+
+int main(int argc, char** argv) { return terravik::runEditor(argc, argv); }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QImage>
+
+#include <vector>
+
+namespace terravik {
+
+// A list of equally sized pictures, drawn by number: opaque ones cover their square, masked
+// ones leave their transparent pixels (pure white in the sheets) untouched.
+class ImageList {
+public:
+    ImageList() = default;
+    ImageList(int width, int height) : m_width(width), m_height(height) {}
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    int count() const { return int(m_images.size()); }
+    bool has(int index) const { return index >= 0 && index < count(); }
+
+    void addOpaque(const QImage& picture);
+    void addMasked(const QImage& picture, QRgb transparent = qRgb(255, 255, 255));
+
+    // Draws image `index` with its top-left corner at (x, y), clipped to the target.
+    // A number without an image draws nothing. The target must be Format_RGB32 or ARGB32.
+    void draw(QImage& target, int index, int x, int y) const;
+    // Draws image `index` scaled over a whole rectangle.
+    void drawStretched(QImage& target, int index, const QRect& rect) const;
+
+    // The picture as the list holds it: transparent pixels have alpha 0.
+    const QImage& image(int index) const { return m_images[std::size_t(index)]; }
+
+private:
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<QImage> m_images; // Format_ARGB32, alpha 0 or 255
+    std::vector<bool> m_opaque;
+};
+
+} // namespace terravik

@@ -1,0 +1,73 @@
+#include "render/PictureFile.h"
+
+#include "core/common/FileIo.h"
+#include "core/common/LittleEndian.h"
+
+#include <QImageReader>
+
+namespace terravik {
+
+namespace {
+
+constexpr int MaxPictureSide = 16384;
+constexpr std::int64_t MaxPicturePixels = 64LL * 1024 * 1024;
+
+Error notABitmap(const std::filesystem::path& path, const std::string& what) {
+    return Error(describeFile(path) + " не является рисунком BMP: " + what);
+}
+
+// The checks a BMP header must pass before its pixels are decoded.
+Status checkBmpHeader(const std::filesystem::path& path, const Bytes& bytes) {
+    if (bytes.size() < 26 || bytes[0] != 'B' || bytes[1] != 'M')
+        return notABitmap(path, "нет заголовка BMP");
+    std::uint32_t dataOffset = loadU32(bytes.data() + 10);
+    std::uint32_t headerSize = loadU32(bytes.data() + 14);
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    int bitsPerPixel = 0;
+    std::uint32_t compression = 0;
+    if (headerSize == 12) {
+        width = loadU16(bytes.data() + 18);
+        height = loadU16(bytes.data() + 20);
+        bitsPerPixel = loadU16(bytes.data() + 24);
+    } else if (headerSize >= 40 && bytes.size() >= 14 + 40) {
+        width = loadI32(bytes.data() + 18);
+        height = loadI32(bytes.data() + 22);
+        bitsPerPixel = loadU16(bytes.data() + 28);
+        compression = loadU32(bytes.data() + 30);
+    } else {
+        return notABitmap(path, "неизвестный заголовок");
+    }
+    if (height < 0)
+        height = -height;
+    if (width <= 0 || height <= 0 || width > MaxPictureSide || height > MaxPictureSide ||
+        width * height > MaxPicturePixels)
+        return notABitmap(path, "недопустимый размер " + std::to_string(width) + " × " +
+                                    std::to_string(height));
+    bool uncompressed = compression == 0 || compression == 3 || compression == 6;
+    if (uncompressed && bitsPerPixel > 0) {
+        std::int64_t rowBytes = ((width * bitsPerPixel + 31) / 32) * 4;
+        if (std::int64_t(dataOffset) + rowBytes * height > std::int64_t(bytes.size()))
+            return notABitmap(path, "файл короче, чем требует заголовок");
+    } else if (dataOffset >= bytes.size()) {
+        return notABitmap(path, "нет данных рисунка");
+    }
+    return {};
+}
+
+} // namespace
+
+Result<QImage> readBitmapFile(const std::filesystem::path& path) {
+    auto bytes = readFileBytes(path);
+    if (!bytes)
+        return bytes.error();
+    if (Status header = checkBmpHeader(path, *bytes); !header)
+        return header.error();
+    QByteArray data(reinterpret_cast<const char*>(bytes->data()), qsizetype(bytes->size()));
+    QImage image;
+    if (!image.loadFromData(data, "BMP") || image.isNull())
+        return notABitmap(path, "рисунок не читается");
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace terravik

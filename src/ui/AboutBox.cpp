@@ -1,0 +1,101 @@
+#include "ui/AboutBox.h"
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace terravik {
+
+namespace {
+
+QLabel* label(const QString& text, QWidget* parent, int x, int y, const QFont& font) {
+    auto* created = new QLabel(text, parent);
+    created->setFont(font);
+    created->move(x, y);
+    created->adjustSize();
+    return created;
+}
+
+QPixmap programIcon() {
+    QImage icon(32, 32, QImage::Format_RGB32);
+    icon.fill(QColor(0, 0, 200));
+    QPainter painter(&icon);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 160, 0));
+    painter.drawEllipse(4, 6, 18, 14);
+    painter.drawEllipse(14, 14, 14, 12);
+    painter.setBrush(QColor(128, 128, 128));
+    painter.drawPolygon(QPolygon({QPoint(10, 16), QPoint(14, 8), QPoint(18, 16)}));
+    painter.setBrush(QColor(255, 0, 0));
+    painter.drawRect(20, 18, 3, 3);
+    return QPixmap::fromImage(icon);
+}
+
+} // namespace
+
+TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
+    setWindowTitle("About");
+    setFixedSize(328, 207);
+
+    auto* panel = new QFrame(this);
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Sunken);
+    panel->setGeometry(8, 8, 312, 153);
+
+    auto* icon = new QLabel(panel);
+    icon->setPixmap(programIcon());
+    icon->setGeometry(8, 8, 32, 32);
+
+    QFont title("Times New Roman", 11);
+    QFont plain = font();
+    label("Имя продукта: Terravik", panel, 56, 8, title);
+    label("Версия: 1.1", panel, 56, 30, title);
+    label("Команда Terravik", panel, 8, 56, plain);
+    label("Графика: команда Terravik", panel, 8, 76, plain);
+    label("Программирование: команда Terravik", panel, 8, 94, plain);
+
+    QFont link = plain;
+    link.setUnderline(true);
+    Label2 = label(MakerSiteAddress, panel, 8, 114, link);
+    Label2->setToolTip("Официальный сайт");
+    Label3 = label(SupportMailAddress, panel, 8, 132, link);
+    Label3->setToolTip("По всем вопросам обращаться сюда...");
+    for (QLabel* linkLabel : {Label2, Label3}) {
+        linkLabel->setCursor(Qt::PointingHandCursor);
+        linkLabel->setStyleSheet("color: #0000c0");
+    }
+    Label2->installEventFilter(this);
+    Label3->installEventFilter(this);
+
+    auto* ok = new QPushButton("OK", this);
+    ok->setGeometry(131, 172, 65, 25);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == Label2)
+            Label2Click();
+        else if (watched == Label3)
+            Label3Click();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TAboutBox::Label2Click() { QDesktopServices::openUrl(QUrl(MakerSiteAddress)); }
+
+void TAboutBox::Label3Click() {
+    QUrl mail(QString("mailto:") + SupportMailAddress);
+    QUrlQuery query;
+    query.addQueryItem("subject", SupportMailSubject);
+    mail.setQuery(query);
+    QDesktopServices::openUrl(mail);
+}
+
+} // namespace terravik

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace terravik {
+
+// A widget whose picture lives in a backing image: drawing goes into canvas() and shows at
+// the next paint, so what is "drawn straight onto the window" stays until drawn over.
+class CanvasWidget : public QWidget {
+    Q_OBJECT
+public:
+    CanvasWidget(QSize size, QColor background, QWidget* parent = nullptr);
+
+    QImage& canvas() { return m_canvas; }
+    const QImage& canvas() const { return m_canvas; }
+
+signals:
+    void mousePressed(QMouseEvent* event);
+    void mouseMoved(QMouseEvent* event);
+    void mouseReleased(QMouseEvent* event);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override { emit mousePressed(event); }
+    void mouseMoveEvent(QMouseEvent* event) override { emit mouseMoved(event); }
+    void mouseReleaseEvent(QMouseEvent* event) override { emit mouseReleased(event); }
+
+private:
+    QImage m_canvas;
+};
+
+} // namespace terravik

@@ -1,0 +1,53 @@
+#include "ui/EditorStartup.h"
+
+#include "core/app/Startup.h"
+#include "render/ImageLists.h"
+#include "ui/MainWindow.h"
+#include "ui/QtPrompts.h"
+#include "ui/QtText.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+
+#include <memory>
+
+namespace terravik {
+
+namespace {
+
+constexpr int StartupFailed = 1;
+
+int failStartup(QtPrompts& prompts, const std::string& message) {
+    prompts.showError("Terravik не может запуститься.\n" + message);
+    return StartupFailed;
+}
+
+} // namespace
+
+int runEditor(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("Terravik");
+    QApplication::setApplicationDisplayName("Terravik");
+    QtPrompts prompts;
+
+    QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1 && !QDir::setCurrent(arguments[1]))
+        return failStartup(prompts, "Папка \"" + utf8(arguments[1]) + "\" недоступна");
+
+    auto session = std::make_unique<Session>();
+    int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
+    if (Status started = runCoreStartup(*session, std::filesystem::current_path(), screenWidth);
+        !started)
+        return failStartup(prompts, started.message());
+    auto lists = loadImageLists(*session);
+    if (!lists)
+        return failStartup(prompts, lists.message());
+
+    TMainWin window(*session, *lists, prompts);
+    prompts.setParent(&window);
+    window.show();
+    return application.exec();
+}
+
+} // namespace terravik

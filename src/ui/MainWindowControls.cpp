@@ -1,0 +1,150 @@
+#include "core/map/CellCodes.h"
+#include "ui/MainWindow.h"
+#include "ui/QtText.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+
+namespace terravik {
+
+namespace {
+
+const QColor ButtonFaceColour(240, 240, 240);
+
+QToolButton* flatButton(const QString& caption, QWidget* parent, QRect place) {
+    auto* button = new QToolButton(parent);
+    button->setText(caption);
+    button->setAutoRaise(true);
+    button->setGeometry(place);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+QPushButton* pushButton(const QString& caption, QWidget* parent, QRect place) {
+    auto* button = new QPushButton(caption, parent);
+    button->setGeometry(place);
+    return button;
+}
+
+QLineEdit* readOut(QWidget* parent, QRect place) {
+    auto* edit = new QLineEdit(parent);
+    edit->setGeometry(place);
+    return edit;
+}
+
+// The little map on the big-map button.
+QIcon mapIcon() {
+    QImage icon(16, 16, QImage::Format_RGB32);
+    icon.fill(QColor(0, 0, 255));
+    QPainter painter(&icon);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 160, 0));
+    painter.drawEllipse(3, 2, 9, 8);
+    painter.drawEllipse(7, 8, 7, 6);
+    painter.setBrush(QColor(255, 0, 0));
+    painter.drawRect(8, 5, 2, 2);
+    return QIcon(QPixmap::fromImage(icon));
+}
+
+} // namespace
+
+void TMainWin::createControls() {
+    Surface = new CanvasWidget(QSize(MainWindowWidth, MainWindowHeight), ButtonFaceColour, this);
+    Surface->setMouseTracking(true);
+    setCentralWidget(Surface);
+
+    SmMap = new CanvasWidget(QSize(200, 200), ButtonFaceColour, Surface);
+    SpeedButton7 = flatButton("Экспорт", Surface, QRect(624, 0, 105, 25));
+
+    SB1 = new QScrollBar(Qt::Horizontal, Surface);
+    SB1->setToolTip("Скрол-бар собственно (лево-право)");
+    SB2 = new QScrollBar(Qt::Vertical, Surface);
+    SB2->setToolTip("Скролл-бар собственно (вверх-вниз)");
+    for (QScrollBar* bar : {SB1, SB2}) {
+        bar->setRange(1, 1);
+        bar->setSingleStep(1);
+        bar->setPageStep(1);
+    }
+
+    CTName = new QLabel("CTName", Surface);
+    CTName->hide();
+
+    pr = new QFrame(Surface);
+    pr->setFrameShape(QFrame::Panel);
+    pr->setAutoFillBackground(true);
+    auto* renderingText = new QLabel("Идет рендеринг карты....", pr);
+    renderingText->setAlignment(Qt::AlignCenter);
+    pr->setGeometry(150, 200, 260, 41);
+    renderingText->setGeometry(0, 0, 260, 41);
+    pr->hide();
+
+    Pb = new QProgressBar(Surface);
+    Pb->setRange(0, 100);
+    Pb->setGeometry(10, 482, 551, 16);
+    Pb->hide();
+
+    createPanel();
+}
+
+void TMainWin::createPanel() {
+    Panel1 = new QFrame(Surface);
+    Panel1->setFrameShape(QFrame::NoFrame);
+    Panel1->setGeometry(584, 232, 201, 273);
+
+    Edit1 = readOut(Panel1, QRect(8, 4, 65, 21));
+    Edit2 = readOut(Panel1, QRect(120, 4, 65, 21));
+    Edit3 = readOut(Panel1, QRect(128, 44, 49, 21));
+
+    Label1 = new QLabel("Кисть - ", Panel1);
+    QFont bold = Label1->font();
+    bold.setBold(true);
+    Label1->setFont(bold);
+    Label1->move(8, 56);
+    Label1->adjustSize();
+
+    SmIcon = new CanvasWidget(QSize(29, 29), ButtonFaceColour, Panel1);
+    SmIcon->move(72, 48);
+
+    LB1 = new QListWidget(Panel1);
+    LB1->setGeometry(0, 88, 105, 177);
+    for (std::string_view text : BrushEntryTexts)
+        LB1->addItem(qt(std::string(text)));
+    UnitBox = new QListWidget(Panel1);
+    UnitBox->setGeometry(0, 88, 105, 177);
+    UnitBox->hide();
+
+    Button2 = pushButton("Загрузить", Panel1, QRect(112, 88, 81, 25));
+    Button1 = pushButton("Сохранить", Panel1, QRect(112, 112, 81, 25));
+    SpeedButton6 = flatButton("Новый", Panel1, QRect(112, 136, 81, 25));
+    MaUn = pushButton("Войска", Panel1, QRect(112, 160, 81, 25));
+    SpeedButton3 = flatButton("Установки", Panel1, QRect(112, 184, 81, 25));
+    SpeedButton1 = flatButton("Карта     ", Panel1, QRect(112, 208, 81, 25));
+    SpeedButton1->setIcon(mapIcon());
+    SpeedButton1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    SpeedButton4 = flatButton("Выход", Panel1, QRect(112, 232, 81, 25));
+    connect(SpeedButton4, &QToolButton::clicked, this, &QWidget::close);
+    connect(LB1, &QListWidget::itemClicked, this, [this] { LB1Click(); });
+}
+
+void TMainWin::placeForDisplayMode() {
+    ViewLayout layout = m_session.View.layout();
+    SmMap->move(layout.minimap.left, layout.minimap.top);
+    Panel1->move(layout.panelLeft, layout.panelTop);
+    auto place = [](QWidget* widget, const PixelRect& rect) {
+        widget->setGeometry(rect.left, rect.top, rect.width, rect.height);
+    };
+    place(SB1, layout.horizontalBar);
+    place(SB2, layout.verticalBar);
+    bool wide = m_session.View.Mode == DisplayMode::Mode800x600;
+    Video800->setChecked(wide);
+    Video640->setChecked(!wide);
+}
+
+} // namespace terravik

@@ -1,0 +1,88 @@
+#include "render/ViewComposer.h"
+
+#include "core/map/CellCodes.h"
+
+#include "support/TempFolder.h"
+#include "support/TestSheets.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace terravik {
+namespace {
+
+using test::tileColour;
+
+class ViewComposerTest : public ::testing::Test {
+protected:
+    std::unique_ptr<Session> session = std::make_unique<Session>();
+    ImageLists lists;
+    QImage picture;
+
+    void SetUp() override {
+        test::TempFolder folder;
+        test::writeTestSheets(folder.path());
+        session->HomeDir = folder.path();
+        lists = *loadImageLists(*session);
+        session->View.applyLayout(layoutFor(DisplayMode::Mode800x600));
+        session->Scn.MapW = session->Scn.MapH = 30;
+        session->Map.NewMap(30, 30, codes::Land, {30, 30});
+        picture = QImage(29 * 19, 29 * 16, QImage::Format_RGB32);
+    }
+    void compose() { composeView(*session, lists, 1, 1, picture, QPoint(0, 0)); }
+    // A pixel inside cell (x, y) of the view that the grid and flags do not cover.
+    QRgb inCell(int x, int y, int dx = 20, int dy = 20) {
+        return picture.pixel((x - 1) * 29 + dx, (y - 1) * 29 + dy);
+    }
+};
+
+TEST_F(ViewComposerTest, DrawsTerrainThenRiverThenRoad) {
+    session->Map.SetCell(2, 1, 110);
+    session->Map.SetCell(3, 1, 110);
+    session->Map.SetCell(3, 1, codes::RoadBrush);
+    compose();
+    EXPECT_EQ(inCell(1, 1), tileColour(test::TerrainSheet, 1));
+    EXPECT_EQ(inCell(2, 1), tileColour(test::TerrainSheet, 1)); // white of the river is see-through
+    EXPECT_EQ(inCell(2, 1, 12, 12), tileColour(test::TerrainSheet, 110));
+    EXPECT_EQ(inCell(3, 1, 12, 12), tileColour(test::RoadSheet, 1)); // the road covers the river
+}
+
+TEST_F(ViewComposerTest, ACityCellShowsNeitherRiverNorRoad) {
+    session->Map.SetCell(4, 4, codes::City);
+    session->Map.SetCell(4, 4, 110);
+    session->Map.SetCell(4, 4, codes::RoadBrush);
+    compose();
+    EXPECT_EQ(inCell(4, 4, 12, 12), tileColour(test::TerrainSheet, codes::City));
+    EXPECT_EQ(session->Map.GetOverlay(4, 4), 110);
+}
+
+TEST_F(ViewComposerTest, GridLinesLieOnTheFirstPixelOfEachSquare) {
+    compose();
+    for (int i = 0; i <= 18; ++i)
+        EXPECT_EQ(picture.pixel(i * 29, 100), qRgb(0, 0, 0)) << i;
+    for (int j = 0; j <= 15; ++j)
+        EXPECT_EQ(picture.pixel(100, j * 29), qRgb(0, 0, 0)) << j;
+    EXPECT_EQ(picture.pixel(29 * 19 - 1, 100), tileColour(test::TerrainSheet, 1));
+    EXPECT_EQ(picture.pixel(100, 29 * 16 - 1), tileColour(test::TerrainSheet, 1));
+
+    session->View.GridOn = false;
+    compose();
+    EXPECT_EQ(picture.pixel(29, 100), tileColour(test::TerrainSheet, 1));
+}
+
+TEST_F(ViewComposerTest, CellsBeyondTheMapShowWhatTheRoomHolds) {
+    session->Scn.MapW = session->Scn.MapH = 10;
+    session->Map.NewMap(10, 10, codes::Forest, {10, 10});
+    compose();
+    EXPECT_EQ(inCell(19, 16), tileColour(test::TerrainSheet, codes::Forest));
+}
+
+TEST_F(ViewComposerTest, ACodeWithoutATileShowsBlack) {
+    session->Map.Base[TMapGrid::cellIndex(5, 5)] = 200;
+    compose();
+    EXPECT_EQ(inCell(5, 5), qRgb(0, 0, 0));
+}
+
+} // namespace
+} // namespace terravik

@@ -1,0 +1,120 @@
+#include "ui/MainWindow.h"
+
+#include "core/app/Startup.h"
+
+#include "support/DataFolder.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestSheets.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace terravik {
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    test::TempFolder folder;
+    test::ScriptedPrompts prompts;
+    std::unique_ptr<Session> session = std::make_unique<Session>();
+    ImageLists lists;
+    std::unique_ptr<TMainWin> window;
+
+    void start(int screenWidth) {
+        test::writeMinimalDataFolder(folder);
+        test::writeTestSheets(folder.path());
+        ASSERT_TRUE(runCoreStartup(*session, folder.path(), screenWidth).ok());
+        lists = *loadImageLists(*session);
+        window = std::make_unique<TMainWin>(*session, lists, prompts);
+    }
+};
+
+TEST_F(MainWindowTest, LaysOutTheControlsOfThe800x600Mode) {
+    start(1024);
+    EXPECT_EQ(window->size(), QSize(812, 559));
+    EXPECT_EQ(window->windowTitle(), QString(82, ' ') + "Terravik v1.1");
+    EXPECT_EQ(window->SmMap->geometry(), QRect(590, 16, 200, 200));
+    EXPECT_EQ(window->Panel1->pos(), QPoint(584, 232));
+    EXPECT_EQ(window->SB2->geometry(), QRect(563, 17, 16, 481));
+    EXPECT_EQ(window->SB1->geometry(), QRect(10, 482, 551, 16));
+    EXPECT_EQ(window->SpeedButton7->geometry(), QRect(624, 0, 105, 25));
+    EXPECT_EQ(window->LB1->geometry(), QRect(0, 88, 105, 177));
+    EXPECT_EQ(window->LB1->count(), 9);
+    EXPECT_EQ(window->LB1->item(0)->text(), "Вода           W");
+    EXPECT_EQ(window->LB1->currentRow(), 1);
+    EXPECT_EQ(window->UnitBox->count(), 2);
+    EXPECT_TRUE(window->UnitBox->isHidden());
+    EXPECT_EQ(window->MaUn->text(), "Войска");
+    EXPECT_EQ(window->SB1->toolTip(), "Скрол-бар собственно (лево-право)");
+    EXPECT_TRUE(window->Video800->isChecked());
+    EXPECT_FALSE(window->Video640->isChecked());
+}
+
+TEST_F(MainWindowTest, The640x480ModeMovesThePanelAndShrinksTheView) {
+    start(640);
+    EXPECT_EQ(window->SmMap->pos(), QPoint(435, 16));
+    EXPECT_EQ(window->Panel1->pos(), QPoint(424, 232));
+    EXPECT_EQ(window->SB2->geometry(), QRect(410, 17, 16, 394));
+    EXPECT_EQ(window->SB1->geometry(), QRect(2, 395, 406, 16));
+    EXPECT_TRUE(window->Video640->isChecked());
+}
+
+TEST_F(MainWindowTest, MenusCarryTheirShortcutsAndTheVideoAndRacesMenusAreDisabled) {
+    start(1024);
+    EXPECT_EQ(window->N1->shortcut(), QKeySequence("Ctrl+N"));
+    EXPECT_EQ(window->N5->shortcut(), QKeySequence("Ctrl+C"));
+    EXPECT_EQ(window->N12->shortcut(), QKeySequence("Ctrl+L"));
+    EXPECT_TRUE(window->N16->shortcut().isEmpty());
+    EXPECT_FALSE(window->VideoMenu->isEnabled());
+    EXPECT_FALSE(window->RacesMenu->isEnabled());
+}
+
+TEST_F(MainWindowTest, DrawsTheViewOnTheSurfaceAtItsCorner) {
+    start(1024);
+    window->FormPaint();
+    const QImage& surface = window->Surface->canvas();
+    EXPECT_EQ(surface.pixel(10, 16), qRgb(0, 0, 0));                            // grid
+    EXPECT_EQ(surface.pixel(10 + 15, 16 + 15), test::tileColour(test::TerrainSheet, 0)); // water
+    EXPECT_EQ(window->SmMap->canvas().pixel(50, 50), qRgb(0, 0, 255));
+}
+
+TEST_F(MainWindowTest, TheMinimapFrameIsDrawnInExclusiveOr) {
+    start(1024);
+    window->smalmap();
+    QImage clean = window->SmMap->canvas().copy();
+    window->smxor();
+    EXPECT_EQ(window->SmMap->canvas().pixel(1, 1), qRgb(255, 255, 0)); // white XOR blue
+    EXPECT_EQ(window->SmMap->canvas().pixel(19, 16), qRgb(255, 255, 0));
+    EXPECT_EQ(window->SmMap->canvas().pixel(10, 10), qRgb(0, 0, 255));
+    window->smxor();
+    EXPECT_EQ(window->SmMap->canvas(), clean);
+}
+
+TEST_F(MainWindowTest, TheBrushPictureShowsTheChosenEntry) {
+    start(1024);
+    window->LB1Click();
+    EXPECT_EQ(window->SmIcon->canvas().pixel(5, 5), test::tileColour(test::TerrainSheet, 1));
+}
+
+TEST_F(MainWindowTest, ClosingAsksAreYouSure) {
+    start(1024);
+    window->show();
+    prompts.answers = {Answer::No};
+    EXPECT_FALSE(window->close());
+    prompts.answers = {Answer::Yes};
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(prompts.questions, (std::vector<std::string>{"Вы уверены?", "Вы уверены?"}));
+}
+
+} // namespace
+} // namespace terravik
