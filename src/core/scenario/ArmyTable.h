@@ -8,7 +8,7 @@ inline constexpr int MaxArmies = 500;
 
 // The armies of the open scenario in table order.
 class TArmyTable {
-public:
+  public:
     std::int32_t Count = 0;
 
     void ClearArmies() { Count = 0; }
