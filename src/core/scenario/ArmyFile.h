@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/common/FileIo.h"
+#include "core/common/Result.h"
+#include "core/scenario/ArmyTable.h"
+
+#include <filesystem>
+
+namespace terravik {
+
+// A .uts file is the table's records one after the other, 84 bytes each, no header.
+
+// Replaces the table with the file's armies, ids as stored. A missing file or one shorter
+// than a record reads as an empty table. A cut last record, more than MaxArmies records or
+// an id outside 1..MaxArmyId is an error naming the file and the record, and the table keeps
+// what it held.
+Status ReadArmies(TArmyTable& table, const std::filesystem::path& path);
+
+// Writes records 1..Count; the file is replaced only once it is complete.
+Status WriteArmies(const TArmyTable& table, const std::filesystem::path& path);
+
+Bytes packArmies(const TArmyTable& table);
+
+} // namespace terravik

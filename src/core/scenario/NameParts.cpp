@@ -1,0 +1,67 @@
+#include "core/scenario/NameParts.h"
+
+#include "core/common/FileIo.h"
+#include "core/common/LittleEndian.h"
+#include "core/scenario/FixedText.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace terravik {
+
+namespace {
+
+constexpr std::size_t PartSize = 1 + NamePartLength;
+constexpr std::size_t CountsOffset = PartSize * NamePartGroupCount * NamePartsPerGroup;
+
+} // namespace
+
+Status TNameParts::LoadNameParts(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        m_loaded = false;
+        for (int g = 0; g < NamePartGroupCount; ++g)
+            setCount(g, 0);
+        return {};
+    }
+    auto bytes = readFileBytes(path);
+    if (!bytes)
+        return bytes.error();
+    if (bytes->size() < NamePartsFileSize)
+        return Error(describeFile(path) + ": файл обрезан: " + std::to_string(bytes->size()) +
+                     " байт вместо " + std::to_string(NamePartsFileSize));
+    std::copy(bytes->begin(), bytes->begin() + std::ptrdiff_t(NamePartsFileSize), m_image.begin());
+    m_loaded = true;
+    return {};
+}
+
+int TNameParts::Count(int group) const {
+    return std::min<int>(loadU16(&m_image[CountsOffset + 2 * std::size_t(group)]),
+                         NamePartsPerGroup);
+}
+
+std::uint8_t* TNameParts::partField(int group, int index) {
+    return &m_image[PartSize * std::size_t(group * NamePartsPerGroup + index)];
+}
+
+const std::uint8_t* TNameParts::partField(int group, int index) const {
+    return &m_image[PartSize * std::size_t(group * NamePartsPerGroup + index)];
+}
+
+std::string TNameParts::Part(int group, int index) const {
+    return readFixedText(partField(group, index), NamePartLength);
+}
+
+std::string TNameParts::Pick(int group, RandomSource& random) const {
+    return Part(group, random.below(Count(group)));
+}
+
+void TNameParts::setPart(int group, int index, std::string_view utf8) {
+    writeFixedText(partField(group, index), NamePartLength, utf8);
+}
+
+void TNameParts::setCount(int group, std::uint16_t count) {
+    storeU16(&m_image[CountsOffset + 2 * std::size_t(group)], count);
+}
+
+} // namespace terravik

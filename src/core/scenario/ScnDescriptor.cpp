@@ -1,0 +1,113 @@
+#include "core/scenario/ScnDescriptor.h"
+
+#include "core/common/FileIo.h"
+#include "core/common/Paths.h"
+
+namespace terravik {
+
+namespace {
+
+constexpr char FilesSection[] = "Files";
+constexpr char MapSizeSection[] = "MapSize";
+constexpr char RacesSection[] = "Races";
+
+// What a descriptor without the keys reads as; a new scenario starts with other values.
+constexpr char ReadDefaultAuthor[] = "Narod";
+constexpr std::int32_t ReadDefaultMapSize = 30;
+
+} // namespace
+
+std::filesystem::path scnDescriptorPath(const ScenarioState& scn) {
+    return std::filesystem::path(scn.ScnDir + withNativeSeparators(scn.ScnName));
+}
+
+void readScnDescriptor(const IniDocument& descriptor, ScenarioState& scn) {
+    scn.CitiesFileName = descriptor.readString("files", "Cities", "");
+    scn.MapFileName = descriptor.readString(FilesSection, "Map", "");
+    scn.ArmiesFileName = descriptor.readString(FilesSection, "Units", "");
+    scn.MapW = descriptor.readInteger(MapSizeSection, "X", ReadDefaultMapSize);
+    scn.MapH = descriptor.readInteger(MapSizeSection, "Y", ReadDefaultMapSize);
+    scn.ScnMoney = descriptor.readInteger(FilesSection, "Money", DefaultMoney);
+    scn.ScnAuthor = descriptor.readString(FilesSection, "Autor", ReadDefaultAuthor);
+    scn.ScnDescription = descriptor.readString(FilesSection, "Description", DefaultDescription);
+    for (int k = 1; k <= PlayerRaceCount; ++k)
+        scn.RaceOn[std::size_t(k)] =
+            descriptor.readString(RacesSection, std::to_string(k), "yes") == "yes";
+}
+
+Result<IniDocument> loadScnDescriptor(const ScenarioState& scn) {
+    auto file = IniFile::open(scnDescriptorPath(scn));
+    if (!file)
+        return file.error();
+    return file->document();
+}
+
+Status ReadScnDescriptor(ScenarioState& scn) {
+    auto descriptor = loadScnDescriptor(scn);
+    if (!descriptor)
+        return descriptor.error();
+    readScnDescriptor(*descriptor, scn);
+    return {};
+}
+
+Status saveScnDescriptor(const ScenarioState& scn, const IniDocument& descriptor) {
+    std::string text = descriptor.serialize();
+    return writeFileAtomically(scnDescriptorPath(scn), Bytes(text.begin(), text.end()));
+}
+
+void WriteScnDescriptorFileNames(IniDocument& descriptor, ScenarioState& scn,
+                                 const std::string& baseName, const TCityTable& cities,
+                                 const TArmyTable& armies) {
+    if (scn.MapFileName.empty())
+        scn.MapFileName = baseName + ".map";
+    descriptor.writeString(FilesSection, "Map", scn.MapFileName);
+
+    if (cities.Count > 0) {
+        if (scn.CitiesFileName.empty())
+            scn.CitiesFileName = baseName + ".cts";
+        descriptor.writeString(FilesSection, "Cities", scn.CitiesFileName);
+    } else {
+        scn.CitiesFileName.clear();
+    }
+
+    if (armies.Count > 0) {
+        if (scn.ArmiesFileName.empty())
+            scn.ArmiesFileName = baseName + ".uts";
+        descriptor.writeString(FilesSection, "Units", filePart(scn.ArmiesFileName));
+    } else {
+        scn.ArmiesFileName.clear();
+    }
+}
+
+void WriteScnDescriptorSettings(IniDocument& descriptor, const ScenarioState& scn,
+                                const TCityTable& cities) {
+    descriptor.writeInteger(MapSizeSection, "X", scn.MapW);
+    descriptor.writeInteger(MapSizeSection, "Y", scn.MapH);
+
+    // The game's own data files; this program never reads these keys.
+    descriptor.writeString(FilesSection, "Armies", "Armies.dat");
+    descriptor.writeString(FilesSection, "Races", "race.nm");
+    descriptor.writeString(FilesSection, "Captains", "Captain.nm");
+    descriptor.writeString(FilesSection, "Randomnames", "rnames.dat");
+
+    descriptor.writeString(FilesSection, "Autor", scn.ScnAuthor);
+    descriptor.writeString(FilesSection, "Description", scn.ScnDescription);
+    descriptor.writeInteger(FilesSection, "Money", scn.ScnMoney);
+
+    for (int k = 1; k <= PlayerRaceCount; ++k)
+        descriptor.writeString(RacesSection, std::to_string(k),
+                               cities.HasCityOfOwner(static_cast<std::uint8_t>(k + 1)) ? "yes"
+                                                                                       : "no");
+}
+
+Status WriteScnDescriptor(ScenarioState& scn, const std::string& baseName, const TCityTable& cities,
+                          const TArmyTable& armies) {
+    auto descriptor = loadScnDescriptor(scn);
+    if (!descriptor)
+        return descriptor.error();
+    WriteScnDescriptorFileNames(*descriptor, scn, baseName, cities, armies);
+    WriteScnDescriptorSettings(*descriptor, scn, cities);
+    return saveScnDescriptor(scn, *descriptor);
+}
+
+} // namespace terravik

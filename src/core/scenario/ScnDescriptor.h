@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/common/Result.h"
+#include "core/scenario/ArmyTable.h"
+#include "core/scenario/CityTable.h"
+#include "core/scenario/ScenarioState.h"
+#include "core/text/IniDocument.h"
+
+#include <filesystem>
+#include <string>
+
+namespace terravik {
+
+// The .scn descriptor: an INI file naming the map, city and army files and holding the
+// scenario's settings.
+
+// ScnDir + ScnName.
+std::filesystem::path scnDescriptorPath(const ScenarioState& scn);
+
+// Reads the descriptor into the scenario state; a missing file or key gives its default.
+// Nothing but the descriptor's fields changes.
+Status ReadScnDescriptor(ScenarioState& scn);
+void readScnDescriptor(const IniDocument& descriptor, ScenarioState& scn);
+
+// The descriptor as it is on disk, empty when there is none yet.
+Result<IniDocument> loadScnDescriptor(const ScenarioState& scn);
+// Replaces the descriptor only once the new one is complete.
+Status saveScnDescriptor(const ScenarioState& scn, const IniDocument& descriptor);
+
+// The file names (Map, then Cities and Units for tables that hold something), deriving the
+// missing ones from the base name. A table that is empty drops its file name from the state
+// but leaves its key in the document as it was. Save as writes the data files after this.
+void WriteScnDescriptorFileNames(IniDocument& descriptor, ScenarioState& scn,
+                                 const std::string& baseName, const TCityTable& cities,
+                                 const TArmyTable& armies);
+// Map size, the shared data file names, author, description, money and the races, which take
+// part exactly when they own a city.
+void WriteScnDescriptorSettings(IniDocument& descriptor, const ScenarioState& scn,
+                                const TCityTable& cities);
+
+// The whole descriptor into ScnDir + ScnName: keys already in the file keep their place.
+Status WriteScnDescriptor(ScenarioState& scn, const std::string& baseName, const TCityTable& cities,
+                          const TArmyTable& armies);
+
+} // namespace terravik

@@ -1,0 +1,127 @@
+#include "TempFolder.h"
+#include "core/scenario/MakeArmyName.h"
+#include "core/scenario/PercentChance.h"
+
+#include <gtest/gtest.h>
+#include <regex>
+#include <set>
+
+namespace terravik {
+namespace {
+
+class ArmyNames : public testing::TempFolderTest {
+  protected:
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        random.seed(12345);
+    }
+    // Every group g holds parts "g<g>n<i>", so a name shows where its parts came from.
+    TNameParts loadedParts(int perGroup) {
+        TNameParts parts;
+        for (int g = 0; g < NamePartGroupCount; ++g) {
+            for (int i = 0; i < perGroup; ++i)
+                parts.setPart(g, i, "g" + std::to_string(g) + "n" + std::to_string(i));
+            parts.setCount(g, static_cast<std::uint16_t>(perGroup));
+        }
+        return reload(parts);
+    }
+    TNameParts reload(const TNameParts& parts) {
+        writeBytes("rnames.dat", Bytes(parts.image().begin(), parts.image().end()));
+        TNameParts loaded;
+        EXPECT_TRUE(loaded.LoadNameParts(file("rnames.dat")).ok());
+        return loaded;
+    }
+
+    RandomSource random;
+};
+
+TEST_F(ArmyNames, WithoutNamePartsTheUnitForm) {
+    TNameParts parts;
+    ASSERT_TRUE(parts.LoadNameParts(file("rnames.dat")).ok());
+    EXPECT_FALSE(parts.Loaded());
+    const std::regex unitForm("Unit[0-9]{1,3}");
+    for (int i = 0; i < 100; ++i) {
+        std::string name = MakeArmyName(parts, random);
+        EXPECT_TRUE(std::regex_match(name, unitForm)) << name;
+    }
+}
+
+TEST_F(ArmyNames, FormsPairTheirGroups) {
+    TNameParts parts = loadedParts(5);
+    const std::regex twoParts("g([345])n[0-4] g([012])n[0-4]");
+    const std::regex onePart("g[0-5]n[0-4]");
+    std::set<std::string> forms;
+    for (int i = 0; i < 2000; ++i) {
+        std::string name = MakeArmyName(parts, random);
+        std::smatch match;
+        if (std::regex_match(name, match, twoParts)) {
+            EXPECT_EQ(std::stoi(match[1]) - 3, std::stoi(match[2])) << name;
+            forms.insert(match[1]);
+        } else {
+            EXPECT_TRUE(std::regex_match(name, onePart)) << name;
+            forms.insert("one");
+        }
+    }
+    EXPECT_EQ(forms, (std::set<std::string>{"3", "4", "5", "one"}));
+}
+
+TEST_F(ArmyNames, EmptySecondPartLeavesTheBlank) {
+    TNameParts parts;
+    parts.setPart(3, 0, "Северный");
+    parts.setCount(3, 1);
+    parts.setPart(4, 0, "Северная");
+    parts.setCount(4, 1);
+    parts.setPart(5, 0, "Северное");
+    parts.setCount(5, 1);
+    TNameParts loaded = reload(parts);
+    std::set<std::string> names;
+    for (int i = 0; i < 300; ++i)
+        names.insert(MakeArmyName(loaded, random));
+    EXPECT_TRUE(names.count("Северный "));
+    EXPECT_TRUE(names.count("Северное"));
+}
+
+TEST_F(ArmyNames, FileOfZerosFallsBackInsteadOfHanging) {
+    writeBytes("rnames.dat", Bytes(NamePartsFileSize, 0));
+    TNameParts parts;
+    ASSERT_TRUE(parts.LoadNameParts(file("rnames.dat")).ok());
+    ASSERT_TRUE(parts.Loaded());
+    EXPECT_TRUE(std::regex_match(MakeArmyName(parts, random), std::regex("Unit[0-9]{1,3}")));
+}
+
+TEST_F(ArmyNames, CountsAboveTheGroupSizeStayInTheGroup) {
+    TNameParts parts;
+    for (int i = 0; i < NamePartsPerGroup; ++i)
+        parts.setPart(0, i, "свой");
+    parts.setPart(1, 0, "чужой");
+    parts.setCount(0, 60000);
+    TNameParts loaded = reload(parts);
+    EXPECT_EQ(loaded.Count(0), NamePartsPerGroup);
+    for (int i = 0; i < 2000; ++i)
+        ASSERT_EQ(loaded.Pick(0, random), "свой");
+}
+
+TEST_F(ArmyNames, ShortFileIsRefusedAndTheBookKept) {
+    TNameParts parts = loadedParts(3);
+    writeBytes("short.dat", Bytes(NamePartsFileSize - 1, 0));
+    Status loaded = parts.LoadNameParts(file("short.dat"));
+    ASSERT_FALSE(loaded.ok());
+    EXPECT_NE(loaded.message().find("short.dat"), std::string::npos) << loaded.message();
+    EXPECT_TRUE(parts.Loaded());
+    EXPECT_EQ(parts.Part(2, 1), "g2n1");
+}
+
+TEST_F(ArmyNames, PercentChance) {
+    for (int i = 0; i < 200; ++i)
+        ASSERT_TRUE(PercentChance(100, random));
+    for (int n : {0, -1, 101})
+        EXPECT_FALSE(PercentChance(n, random)) << n;
+    int hits = 0;
+    for (int i = 0; i < 10000; ++i)
+        hits += PercentChance(1, random);
+    EXPECT_GT(hits, 50);
+    EXPECT_LT(hits, 160);
+}
+
+} // namespace
+} // namespace terravik

@@ -1,0 +1,160 @@
+#include "core/scenario/ScnDescriptor.h"
+
+#include "TempFolder.h"
+#include "core/text/Cp1251.h"
+#include "core/text/TextLines.h"
+
+#include <gtest/gtest.h>
+
+namespace terravik {
+namespace {
+
+class ScnDescriptor : public testing::TempFolderTest {
+  protected:
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        scn.ScnDir = folder().string() + "/";
+        scn.ScnName = "north.scn";
+        scn.MapW = 100;
+        scn.MapH = 100;
+    }
+    std::string descriptorText() { return decodeCp1251(readText("north.scn")); }
+
+    ScenarioState scn;
+    TCityTable cities;
+    TArmyTable armies;
+};
+
+TEST_F(ScnDescriptor, FreshFileMatchesTheExampleByteForByte) {
+    ASSERT_EQ(cities.AddCity(1, 1, "Северск", 2, 10, 0), AddCityResult::Added);
+    ASSERT_EQ(armies.AddArmy(0, 1, 1, 1, 0, "Отряд"), AddArmyResult::Added);
+    ASSERT_TRUE(WriteScnDescriptor(scn, "north", cities, armies).ok());
+
+    std::vector<std::string> lines = {
+        "[Files]",
+        "Map=north.map",
+        "Cities=north.cts",
+        "Units=north.uts",
+        "Armies=Armies.dat",
+        "Races=race.nm",
+        "Captains=Captain.nm",
+        "Randomnames=rnames.dat",
+        "Autor=Народ",
+        "Description=Просто еще один сценарий...",
+        "Money=10000",
+        "[MapSize]",
+        "X=100",
+        "Y=100",
+        "[Races]",
+        "1=yes",
+    };
+    for (int k = 2; k <= 10; ++k)
+        lines.push_back(std::to_string(k) + "=no");
+    EXPECT_EQ(readText("north.scn"), encodeCp1251(joinLinesCrLf(lines)));
+    EXPECT_EQ(scn.MapFileName, "north.map");
+    EXPECT_EQ(scn.CitiesFileName, "north.cts");
+    EXPECT_EQ(scn.ArmiesFileName, "north.uts");
+}
+
+TEST_F(ScnDescriptor, SplitWriteGivesTheSameFileAsThePlainOne) {
+    ASSERT_EQ(cities.AddCity(1, 1, "Северск", 5, 10, 0), AddCityResult::Added);
+    ScenarioState plain = scn;
+    ASSERT_TRUE(WriteScnDescriptor(plain, "north", cities, armies).ok());
+    std::string expected = readText("north.scn");
+    ASSERT_TRUE(std::filesystem::remove(file("north.scn")));
+
+    IniDocument descriptor;
+    WriteScnDescriptorFileNames(descriptor, scn, "north", cities, armies);
+    EXPECT_FALSE(std::filesystem::exists(file("north.scn"))); // data files are written here
+    WriteScnDescriptorSettings(descriptor, scn, cities);
+    ASSERT_TRUE(saveScnDescriptor(scn, descriptor).ok());
+    EXPECT_EQ(readText("north.scn"), expected);
+}
+
+TEST_F(ScnDescriptor, MissingFileGivesEveryDefault) {
+    scn.MapFileName = "old.map";
+    ASSERT_TRUE(ReadScnDescriptor(scn).ok());
+    EXPECT_EQ(scn.MapFileName, "");
+    EXPECT_EQ(scn.CitiesFileName, "");
+    EXPECT_EQ(scn.ArmiesFileName, "");
+    EXPECT_EQ(scn.MapW, 30);
+    EXPECT_EQ(scn.MapH, 30);
+    EXPECT_EQ(scn.ScnMoney, 10000);
+    EXPECT_EQ(scn.ScnAuthor, "Narod");
+    EXPECT_EQ(scn.ScnDescription, "Просто еще один сценарий...");
+    for (int k = 1; k <= 10; ++k)
+        EXPECT_TRUE(scn.raceOn(k)) << k;
+}
+
+TEST_F(ScnDescriptor, ReadsValuesTheWayProfilesDo) {
+    writeText("north.scn", encodeCp1251("[files]\r\nCITIES=a.cts\r\nmap=a.map\r\nUnits=a.uts\r\n"
+                                        "Autor=Кто-то\r\nMoney=-5\r\n"
+                                        "[MapSize]\r\nX=0x20\r\nY=abc\r\n"
+                                        "[Races]\r\n1=Yes\r\n2=no\r\n3=yes\r\n4=\r\n"));
+    ASSERT_TRUE(ReadScnDescriptor(scn).ok());
+    EXPECT_EQ(scn.CitiesFileName, "a.cts");
+    EXPECT_EQ(scn.MapFileName, "a.map");
+    EXPECT_EQ(scn.ArmiesFileName, "a.uts");
+    EXPECT_EQ(scn.ScnAuthor, "Кто-то");
+    EXPECT_EQ(scn.ScnMoney, -5);
+    EXPECT_EQ(scn.MapW, 32);
+    EXPECT_EQ(scn.MapH, 30);
+    EXPECT_FALSE(scn.raceOn(1)); // exact comparison
+    EXPECT_FALSE(scn.raceOn(2));
+    EXPECT_TRUE(scn.raceOn(3));
+    EXPECT_FALSE(scn.raceOn(4));
+    EXPECT_TRUE(scn.raceOn(5)); // missing key
+}
+
+TEST_F(ScnDescriptor, SaveWithoutCitiesLeavesTheOldKeyAndKeepsEveryLine) {
+    writeText("north.scn", "; written by hand\r\n[MapSize]\r\nX=5\r\n[Files]\r\nCities=old.cts\r\n"
+                           "Units=old.uts\r\nExtra=kept\r\n");
+    scn.CitiesFileName = "old.cts";
+    scn.ArmiesFileName = "old.uts";
+    ASSERT_TRUE(WriteScnDescriptor(scn, "north", cities, armies).ok());
+    EXPECT_EQ(scn.CitiesFileName, "");
+    EXPECT_EQ(scn.ArmiesFileName, "");
+    std::string text = descriptorText();
+    EXPECT_EQ(text.rfind("; written by hand\r\n[MapSize]\r\nX=100\r\nY=100\r\n[Files]\r\n"
+                         "Cities=old.cts\r\nUnits=old.uts\r\nExtra=kept\r\nMap=north.map\r\n",
+                         0),
+              0u)
+        << text;
+    ASSERT_TRUE(ReadScnDescriptor(scn).ok());
+    EXPECT_EQ(scn.CitiesFileName, "old.cts"); // the next open reads the old city file
+}
+
+TEST_F(ScnDescriptor, RacesComeFromTheCityOwners) {
+    ASSERT_EQ(cities.AddCity(1, 1, "А", 1, 0, 0), AddCityResult::Added);  // race 0: never listed
+    ASSERT_EQ(cities.AddCity(1, 2, "Б", 11, 0, 0), AddCityResult::Added); // race 10
+    scn.RaceOn.fill(true);
+    ASSERT_TRUE(WriteScnDescriptor(scn, "north", cities, armies).ok());
+    ASSERT_TRUE(ReadScnDescriptor(scn).ok());
+    for (int k = 1; k <= 9; ++k)
+        EXPECT_FALSE(scn.raceOn(k)) << k;
+    EXPECT_TRUE(scn.raceOn(10));
+}
+
+TEST_F(ScnDescriptor, KeptFileNamesAndTheArmyFilePart) {
+    ASSERT_EQ(cities.AddCity(1, 1, "А", 2, 0, 0), AddCityResult::Added);
+    ASSERT_EQ(armies.AddArmy(0, 1, 1, 1, 0, "x"), AddArmyResult::Added);
+    scn.MapFileName = "given.map";
+    scn.CitiesFileName = "given.cts";
+    scn.ArmiesFileName = "sub\\given.uts";
+    ASSERT_TRUE(WriteScnDescriptor(scn, "north", cities, armies).ok());
+    std::string text = descriptorText();
+    EXPECT_NE(text.find("Map=given.map\r\nCities=given.cts\r\nUnits=given.uts\r\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(scn.ArmiesFileName, "sub\\given.uts");
+}
+
+TEST_F(ScnDescriptor, FailedWriteNamesTheFile) {
+    scn.ScnDir = folder().string() + "/missing-folder/";
+    Status written = WriteScnDescriptor(scn, "north", cities, armies);
+    ASSERT_FALSE(written.ok());
+    EXPECT_NE(written.message().find("north.scn"), std::string::npos) << written.message();
+}
+
+} // namespace
+} // namespace terravik
