@@ -78,6 +78,20 @@ TEST_F(ViewComposerTest, CellsBeyondTheMapShowWhatTheRoomHolds) {
     EXPECT_EQ(inCell(19, 16), tileColour(test::TerrainSheet, codes::Forest));
 }
 
+TEST_F(ViewComposerTest, AnArmyShowsItsUnitThenItsOwnersFlagAndACityItsFlagLast) {
+    ASSERT_EQ(session->Armies.AddArmy(3, 4, 2, 2, 0, "A"), AddArmyResult::Added);
+    ASSERT_EQ(session->Armies.AddArmy(7, 9, 5, 5, 0, "B"), AddArmyResult::Added);
+    session->Map.SetCell(5, 5, codes::City);
+    ASSERT_EQ(session->Cities.AddCity(5, 5, "Town", 1, 10, 0), AddCityResult::Added);
+    session->Map.SetCell(6, 6, codes::City); // a city cell with no city behind it
+    compose();
+    EXPECT_EQ(inCell(2, 2, 12, 12), tileColour(test::UnitSheet, 3));
+    EXPECT_EQ(inCell(2, 2, 4, 4), tileColour(test::FlagSheet, 4));
+    EXPECT_EQ(inCell(5, 5, 12, 12), tileColour(test::UnitSheet, 7));
+    EXPECT_EQ(inCell(5, 5, 4, 4), tileColour(test::FlagSheet, 0)); // owner code 1: flag 0
+    EXPECT_EQ(inCell(6, 6, 4, 4), tileColour(test::TerrainSheet, codes::City));
+}
+
 TEST_F(ViewComposerTest, ACodeWithoutATileShowsBlack) {
     session->Map.Base[TMapGrid::cellIndex(5, 5)] = 200;
     compose();
