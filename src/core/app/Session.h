@@ -30,6 +30,9 @@ struct Session {
     std::vector<std::string> UnitKindNames; // the army kinds of "Army.nm"
     bool MapInputOn = true;                 // presses on the view are acted on only while true
     bool PaintPending = false;              // a press was accepted; the release renders
+    std::uint8_t NewFillCode = 0;           // the new-scenario dialog's filling
+    // Where opening a scenario writes the listing of its cities; nowhere when empty.
+    std::filesystem::path ListingFile;
 
     // The path of a shared data file, found in HomeDir without regard to letter case.
     std::filesystem::path dataFile(const std::string& name) const;

@@ -2,6 +2,7 @@
 
 #include "core/common/FileIo.h"
 #include "core/common/Paths.h"
+#include "core/flows/ScenarioFlows.h"
 #include "core/text/Cp1251.h"
 #include "core/text/TextLines.h"
 
@@ -82,8 +83,8 @@ Status runCoreStartup(Session& session, const std::filesystem::path& homeDir, in
         setUpDefaultScenario(session);
     } else {
         session.Scn.ScnDir = configuredScenarioFolder(homeDir, session.Config.ScnSubDir);
-        return Error("Сценарий \"" + session.Scn.ScnName +
-                     "\" из mapkraft.ini: открытие сценариев при запуске ещё не поддерживается");
+        if (Status opened = loadConfiguredScenario(session); !opened)
+            return opened;
     }
 
     session.Random.seedFromClock();

@@ -1,0 +1,214 @@
+#include "core/flows/ScenarioFlows.h"
+
+#include "core/common/Paths.h"
+#include "core/flows/CloseQuery.h"
+#include "core/flows/DescriptorNaming.h"
+#include "core/flows/ScenarioFiles.h"
+#include "core/scenario/ScnDescriptor.h"
+
+#include <system_error>
+
+namespace terravik {
+
+namespace {
+
+// The dialogs leave the working directory at the chosen folder; files opened later by bare
+// name follow it.
+void enterFolder(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    if (!folder.empty())
+        std::filesystem::current_path(folder, ignored);
+}
+
+std::string folderWithSeparator(const std::filesystem::path& file) {
+    std::string folder = file.parent_path().string();
+    if (folder.empty() || folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+class BusyCursor {
+public:
+    explicit BusyCursor(UserPrompts& prompts) : m_prompts(prompts) { m_prompts.setBusy(true); }
+    ~BusyCursor() { m_prompts.setBusy(false); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+private:
+    UserPrompts& m_prompts;
+};
+
+bool fileExists(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(path, ignored);
+}
+
+Status loadFiles(Session& session, ScenarioState fresh) {
+    auto loaded = readScenarioFiles(fresh, session.Map);
+    if (!loaded)
+        return loaded.error();
+    if (!session.ListingFile.empty()) {
+        if (Status listed = writeCityListing((*loaded)->Cities, session.ListingFile); !listed)
+            return listed;
+    }
+    adoptScenario(session, **loaded);
+    return {};
+}
+
+} // namespace
+
+FileDialogRequest ScenarioFlows::saveRequest() const {
+    return {SaveDialogTitle, SaveDialogFilter, m_session.HomeDir / ScenarioFolderName};
+}
+
+void ScenarioFlows::takeChosenName(const std::filesystem::path& chosen) {
+    m_session.Scn.ScnName = chosen.string();
+    m_session.Scn.ScnDir = folderWithSeparator(chosen);
+    enterFolder(chosen.parent_path());
+}
+
+bool ScenarioFlows::askToOverwrite() {
+    const ScenarioState& scn = m_session.Scn;
+    // The descriptor the save will write is checked too: a name typed without ".scn" would
+    // otherwise replace an existing descriptor without a word.
+    std::string descriptor = scn.ScnDir + nameDescriptor(scn.ScnName).scnName;
+    if (!fileExists(scn.ScnName) && !fileExists(descriptor))
+        return true;
+    return m_prompts.confirm(OverwriteQuestion) == Answer::Yes;
+}
+
+Status ScenarioFlows::Save() {
+    if (m_session.Scn.ScnName.empty()) {
+        auto chosen = m_prompts.chooseFileToSave(saveRequest());
+        if (!chosen)
+            return {};
+        takeChosenName(*chosen);
+    }
+    if (!askToOverwrite())
+        return {};
+    ScenarioState& scn = m_session.Scn;
+    DescriptorName name = nameDescriptor(scn.ScnName);
+    scn.ScnName = name.scnName;
+    auto descriptor = loadScnDescriptor(scn);
+    if (!descriptor)
+        return descriptor.error();
+    WriteScnDescriptorFileNames(*descriptor, scn, name.baseName, m_session.Cities,
+                                m_session.Armies);
+    WriteScnDescriptorSettings(*descriptor, scn, m_session.Cities);
+    if (Status written = saveScnDescriptor(scn, *descriptor); !written)
+        return written;
+    BusyCursor busy(m_prompts);
+    if (Status written = writeScenarioFiles(m_session); !written)
+        return written;
+    scn.Modified = false;
+    return {};
+}
+
+Status ScenarioFlows::SaveAs() {
+    auto chosen = m_prompts.chooseFileToSave(saveRequest());
+    if (!chosen)
+        return {};
+    ScenarioState& scn = m_session.Scn;
+    scn.MapFileName.clear();
+    scn.CitiesFileName.clear();
+    scn.ArmiesFileName.clear();
+    takeChosenName(*chosen);
+    if (!askToOverwrite())
+        return {};
+    DescriptorName name = nameDescriptor(scn.ScnName);
+    scn.ScnName = name.scnName;
+    // A fresh descriptor, which replaces the old one only once the save has succeeded.
+    IniDocument descriptor;
+    WriteScnDescriptorFileNames(descriptor, scn, name.baseName, m_session.Cities,
+                                m_session.Armies);
+    {
+        BusyCursor busy(m_prompts);
+        if (Status written = writeScenarioFiles(m_session); !written)
+            return written;
+    }
+    WriteScnDescriptorSettings(descriptor, scn, m_session.Cities);
+    if (Status written = saveScnDescriptor(scn, descriptor); !written)
+        return written;
+    scn.Modified = false;
+    return {};
+}
+
+Status ScenarioFlows::Open() {
+    if (m_session.Scn.Modified && m_prompts.confirm(SaveChangesQuestion) == Answer::Yes) {
+        if (Status saved = Save(); !saved)
+            return saved;
+    }
+    // Presses on the view wait while the dialog runs, however the flow ends.
+    m_session.MapInputOn = false;
+    struct InputBackOn {
+        Session& session;
+        ~InputBackOn() { session.MapInputOn = true; }
+    } inputBackOn{m_session};
+
+    auto chosen = m_prompts.chooseFileToOpen(
+        {"", OpenDialogFilter, m_session.HomeDir / ScenarioFolderName});
+    if (!chosen)
+        return {};
+    return openChosen(*chosen);
+}
+
+Status ScenarioFlows::openChosen(const std::filesystem::path& chosen) {
+    ScenarioState fresh = m_session.Scn;
+    fresh.ScnDir = folderWithSeparator(chosen);
+    fresh.ScnName = chosen.filename().string();
+    enterFolder(chosen.parent_path());
+    m_session.View.CellX = m_session.View.CellY = 1;
+    m_session.Map.ClearPreview();
+    m_window.blankMinimap();
+
+    Status loaded = ReadScnDescriptor(fresh);
+    if (loaded) {
+        BusyCursor busy(m_prompts);
+        loaded = loadFiles(m_session, fresh);
+    }
+    if (!loaded) {
+        // The open scenario stays; bring back its minimap.
+        m_session.Map.RebuildPreviews(m_session.Scn.mapSize());
+        m_window.showMinimap();
+        m_window.toggleMinimapFrame();
+        return loaded;
+    }
+    m_window.showRaceMarks();
+    m_session.View.ViewX = m_session.View.ViewY = 1;
+    m_window.showMinimap();
+    m_window.toggleMinimapFrame();
+    m_window.drawView();
+    m_window.resetScrollBars();
+    return {};
+}
+
+Status ScenarioFlows::NewScenario() {
+    if (!m_window.runNewScenarioDialog())
+        return {};
+    ScenarioState& scn = m_session.Scn;
+    scn.ScnMoney = DefaultMoney;
+    scn.ScnDescription = DefaultDescription;
+    scn.ScnAuthor = DefaultAuthor;
+    m_session.View.CellX = m_session.View.CellY = 1;
+    m_session.Map.ClearPreview();
+    m_window.blankMinimap();
+    m_session.Map.NewMap(scn.MapW, scn.MapH, m_session.NewFillCode, scn.mapSize());
+    m_session.Armies.ClearArmies();
+    m_session.Cities.ClearCities();
+    m_window.resetScrollBars();
+    m_session.View.ViewX = m_session.View.ViewY = 1;
+    // The new preview with one frame over it, so that the frame's exclusive-or pairing holds.
+    m_window.showMinimap();
+    m_window.toggleMinimapFrame();
+    m_window.drawView();
+    return {};
+}
+
+Status loadConfiguredScenario(Session& session) {
+    ScenarioState fresh = session.Scn;
+    if (Status read = ReadScnDescriptor(fresh); !read)
+        return read;
+    return loadFiles(session, fresh);
+}
+
+} // namespace terravik

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/app/Session.h"
+#include "core/common/Result.h"
+#include "core/flows/ScenarioWindow.h"
+#include "core/flows/UserPrompts.h"
+
+namespace terravik {
+
+inline constexpr char OverwriteQuestion[] = "Сценарий уже существует, записать на него?";
+inline constexpr char SaveDialogTitle[] = "Имя сценария(без расширения)";
+inline constexpr char SaveDialogFilter[] = "Нужно дать имя сценарию|*.SCN";
+inline constexpr char OpenDialogFilter[] = "Файлы сценария .SCN|*.scn";
+inline constexpr char ScenarioFolderName[] = "Scenario";
+
+// The scenario commands of the main window. A cancelled dialog or a No is no error; a failed
+// step returns the error and leaves what was on disk and in memory as it was before.
+class ScenarioFlows {
+public:
+    ScenarioFlows(Session& session, UserPrompts& prompts, ScenarioWindow& window)
+        : m_session(session), m_prompts(prompts), m_window(window) {}
+
+    Status Save();       // the panel's "Сохранить"
+    Status SaveAs();     // "Сохранить как..."
+    Status Open();       // the panel's "Загрузить"
+    Status NewScenario(); // "Создать новый"
+
+private:
+    Status writeNamedScenario();
+    Status openChosen(const std::filesystem::path& chosen);
+    bool askToOverwrite();
+    void takeChosenName(const std::filesystem::path& chosen);
+    FileDialogRequest saveRequest() const;
+
+    Session& m_session;
+    UserPrompts& m_prompts;
+    ScenarioWindow& m_window;
+};
+
+// Reads the configured scenario at start-up: its descriptor, then its files.
+Status loadConfiguredScenario(Session& session);
+
+} // namespace terravik
