@@ -1,4 +1,5 @@
 #include "DataWriters.h"
+#include "ScenarioDataFiles.h"
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     for (auto write : {writeTerrainSheet, writeUnitSheet, writeFlagSheet, writeRoadSheet,
-                       writeTileRules, writeKindNames, writeScenarioFolder}) {
+                       writeTileRules, writeKindNames, writeScenarioFolder, writeScenarioDataFiles}) {
         if (Status written = write(folder); !written) {
             std::fprintf(stderr, "terravik-datagen: %s\n", written.message().c_str());
             return 1;

@@ -5,8 +5,11 @@
 #include "core/map/MapGrid.h"
 #include "core/rules/TileRules.h"
 #include "core/scenario/ArmyTable.h"
+#include "core/scenario/CityNameBook.h"
 #include "core/scenario/CityTable.h"
+#include "core/scenario/NameParts.h"
 #include "core/scenario/ScenarioState.h"
+#include "core/scenario/UnitTypes.h"
 #include "core/view/ViewState.h"
 
 #include <filesystem>
@@ -24,6 +27,9 @@ struct Session {
     TMapGrid Map;
     TCityTable Cities;
     TArmyTable Armies;
+    TUnitTypeTable UnitTypes;
+    TCityNameBook CityNames;
+    TNameParts NameParts;
     TileRuleTable TileRules;
     ViewState View;
     RandomSource Random;

@@ -12,6 +12,15 @@ namespace {
 
 constexpr int DefaultMapSize = 100;
 
+// The name books may be missing; the unit types may not.
+Status readSharedData(Session& session) {
+    if (Status read = session.CityNames.LoadCityNames(session.dataFile(CityNamesFileName)); !read)
+        return read;
+    if (Status read = session.NameParts.LoadNameParts(session.dataFile(NamePartsFileName)); !read)
+        return read;
+    return session.UnitTypes.LoadUnitTypes(session.dataFile(UnitTypesFileName));
+}
+
 Status readConfiguration(Session& session) {
     auto ini = IniFile::open(session.dataFile(ConfigFileName));
     if (!ini)
@@ -66,6 +75,8 @@ Status runCoreStartup(Session& session, const std::filesystem::path& homeDir, in
     session.PaintPending = false;
     session.MapInputOn = true;
     session.HomeDir = homeDir;
+    if (Status read = readSharedData(session); !read)
+        return read;
 
     if (Status read = readConfiguration(session); !read)
         return read;

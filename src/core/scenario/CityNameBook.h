@@ -13,6 +13,7 @@ namespace terravik {
 inline constexpr int RaceCount = 11;
 inline constexpr int MaxNamesPerRace = 150;
 inline constexpr std::size_t BookCityNameLength = 20;
+inline constexpr char CityNamesFileName[] = "citnames.dat";
 
 // Ready-made city names per race, from citnames.dat: section g holds race g's names under
 // the keys 1, 2, ... up to the first missing key or the value "none".

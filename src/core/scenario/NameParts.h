@@ -16,6 +16,7 @@ inline constexpr int NamePartGroupCount = 6;
 inline constexpr int NamePartsPerGroup = 200;
 inline constexpr std::size_t NamePartLength = 12;
 inline constexpr std::size_t NamePartsFileSize = 15612;
+inline constexpr char NamePartsFileName[] = "rnames.dat";
 
 // Parts of army names from rnames.dat: six groups of 200 parts of 13 bytes (a length byte and
 // 12 bytes of Windows-1251 text), then six 16-bit counts. The image is kept as read.

@@ -14,6 +14,7 @@ namespace terravik {
 inline constexpr std::size_t UnitTypeRecordSize = 240;
 inline constexpr int UnitTypeCount = 15;
 inline constexpr std::size_t UnitTypeNameLength = 15;
+inline constexpr char UnitTypesFileName[] = "armies.dat";
 
 // One unit type of armies.dat. The editor reads three fields; the other bytes are the game's
 // and are kept as read.

@@ -20,7 +20,8 @@ Bytes foreignRecords(int count) {
         record[0] = static_cast<std::uint8_t>(10 + r), record[1] = 0, record[2] = 0, record[3] = 0;
         bytes.insert(bytes.end(), record.begin(), record.end());
     }
-    bytes[ArmyRecordSize + 12] = 0xFF;
+    if (count > 1)
+        bytes[ArmyRecordSize + 12] = 0xFF;
     return bytes;
 }
 
@@ -59,9 +60,10 @@ TEST_F(ArmyFile, MissingOrShorterThanARecordReadsEmpty) {
 TEST_F(ArmyFile, BadFilesAreRefusedAndTheTableKept) {
     Bytes cut = foreignRecords(2);
     cut.resize(cut.size() + 10, 0);
-    Bytes tooMany = foreignRecords(1);
-    for (int i = 0; i < MaxArmies; ++i)
-        tooMany.insert(tooMany.end(), tooMany.begin(), tooMany.begin() + ArmyRecordSize);
+    Bytes record = foreignRecords(1);
+    Bytes tooMany;
+    for (int i = 0; i <= MaxArmies; ++i)
+        tooMany.insert(tooMany.end(), record.begin(), record.end());
     Bytes highId = foreignRecords(2);
     highId[ArmyRecordSize] = 0xB9, highId[ArmyRecordSize + 1] = 0x0B; // 3001
     Bytes zeroId(ArmyRecordSize, 0);

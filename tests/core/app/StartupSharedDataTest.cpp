@@ -1,0 +1,42 @@
+#include "../scenario/TempFolder.h"
+#include "core/app/Startup.h"
+
+#include <gtest/gtest.h>
+
+namespace terravik {
+namespace {
+
+class StartupSharedData : public testing::TempFolderTest {};
+
+TEST_F(StartupSharedData, StopsWithoutUnitTypes) {
+    auto session = std::make_unique<Session>();
+    Status started = runCoreStartup(*session, folder(), 800);
+    ASSERT_FALSE(started.ok());
+    EXPECT_NE(started.message().find("armies.dat"), std::string::npos) << started.message();
+}
+
+TEST_F(StartupSharedData, ReadsTheBooksAndTheUnitTypesFirst) {
+    Bytes types(UnitTypeRecordSize * UnitTypeCount, 0);
+    types[0] = 1, types[1] = 'A';
+    writeBytes("ARMIES.DAT", types); // found without regard to case
+    writeText("citnames.dat", "[3]\r\n1=Name\r\n");
+    writeBytes("rnames.dat", Bytes(NamePartsFileSize, 0));
+    auto session = std::make_unique<Session>();
+    (void)runCoreStartup(*session, folder(), 800); // the later files are not here
+    EXPECT_EQ(session->UnitTypes.at(0).Name(), "A");
+    EXPECT_EQ(session->CityNames.Count(3), 1);
+    EXPECT_TRUE(session->NameParts.Loaded());
+}
+
+TEST_F(StartupSharedData, MissingNameBooksAreNoError) {
+    writeBytes("armies.dat", Bytes(UnitTypeRecordSize * UnitTypeCount, 0));
+    auto session = std::make_unique<Session>();
+    Status started = runCoreStartup(*session, folder(), 800);
+    EXPECT_FALSE(session->NameParts.Loaded());
+    if (!started.ok()) {
+        EXPECT_EQ(started.message().find("armies.dat"), std::string::npos) << started.message();
+    }
+}
+
+} // namespace
+} // namespace terravik
