@@ -14,6 +14,7 @@ inline void writeMinimalDataFolder(const TempFolder& folder) {
         rule.Pattern.fill(255); // never fits
     folder.write("Icons.how", formatTileRules(rules));
     folder.write("Army.nm", encodeCp1251("Пехота\r\nАртиллерия\r\n"));
+    folder.write("armies.dat", std::string(3600, '\0')); // 15 unit types of 240 bytes
 }
 
 } // namespace terravik::test
