@@ -76,11 +76,11 @@ void infantry(QPainter& p) {
 }
 
 void artillery(QPainter& p) {
-    line(p, 10, 17, 26, 8, SteelDark, 3); // barrel
-    shape(p, QPolygon({QPoint(8, 12), QPoint(14, 10), QPoint(15, 19), QPoint(9, 20)}), Olive);
-    line(p, 9, 21, 2, 25, Wood, 2); // trail
-    disc(p, 6, 16, 10, OliveDark);
-    disc(p, 9, 19, 4, Steel);
+    line(p, 12, 19, 2, 25, Wood, 2);      // trail
+    line(p, 11, 16, 27, 9, SteelDark, 3); // barrel
+    box(p, 8, 14, 6, 5, OliveDark);       // breech
+    disc(p, 9, 14, 11, Olive);            // wheel
+    disc(p, 12, 17, 5, OliveDark);
 }
 
 void airDefence(QPainter& p) {

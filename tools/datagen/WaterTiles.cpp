@@ -35,7 +35,7 @@ QImage drawWaterTile(unsigned land, int variant, Rng& rng) {
 
     QImage grass = blankTile(GrassColour);
     paintGrass(grass, 0, rng);
-    BorderLine line(rng, 1.6);
+    BorderLine line(rng, 2.2);
     for (int y = 0; y < TileSize; ++y)
         for (int x = 0; x < TileSize; ++x) {
             double d = line.depth(land, CoastWidth, x, y);
