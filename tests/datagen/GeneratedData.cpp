@@ -1,6 +1,7 @@
 #include "GeneratedData.h"
 
 #include "DataWriters.h"
+#include "ScenarioDataFiles.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ const GeneratedData& GeneratedData::instance() {
 void GeneratedData::writeInto(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
     for (auto write : {writeTerrainSheet, writeUnitSheet, writeFlagSheet, writeRoadSheet,
-                       writeTileRules, writeKindNames, writeScenarioFolder}) {
+                       writeTileRules, writeKindNames, writeScenarioFolder, writeScenarioDataFiles}) {
         Status written = write(folder);
         EXPECT_TRUE(written.ok()) << (written.ok() ? "" : written.message());
     }
