@@ -1,6 +1,8 @@
 #include "core/editing/RenderRivers.h"
 
+#include "core/editing/NeighbourKeys.h"
 #include "core/editing/OffMapCell.h"
+#include "core/editing/PatternScan.h"
 #include "core/editing/PatternValues.h"
 
 namespace terravik {
@@ -22,23 +24,15 @@ void chooseRiverVariants(TMapGrid& grid, const RenderArea& inView, RandomSource&
 
 void RenderRivers(TMapGrid& grid, const TileRuleTable& rules, const RenderArea& area,
                   const RenderArea& inView, RandomSource& random) {
-    for (int x = area.firstColumn; x <= area.lastColumn; ++x)
-        for (int y = area.firstRow; y <= area.lastRow; ++y)
-            for (int k = FirstRiverRule; k <= LastRiverRule; ++k) {
-                const TTileRule& rule = rules.rule(k);
-                bool fits = true;
-                for (int column = 1; column <= 3 && fits; ++column)
-                    for (int row = 1; row <= 3 && fits; ++row) {
-                        int nx = x + column - 2;
-                        int ny = y + row - 2;
-                        fits = riverValueFits(rule.at(column, row), passBase(grid, nx, ny),
-                                              passOverlay(grid, nx, ny));
-                    }
-                if (fits) {
-                    grid.SetCell(x, y, rule.Tile);
-                    break;
-                }
-            }
+    using Masks = RuleMasks<LastRiverRule - FirstRiverRule + 1, GroundKeyCount>;
+    const Masks masks = Masks::compile(rules, FirstRiverRule, [](std::uint16_t value, int key) {
+        GroundSample sample = GroundSamples[std::size_t(key)];
+        return riverValueFits(value, sample.b, sample.o);
+    });
+    scanInPlace(
+        area, masks,
+        [&](int x, int y) { return groundKey(passBase(grid, x, y), passOverlay(grid, x, y)); },
+        [&](int x, int y, std::uint16_t tile) { grid.SetCell(x, y, tile); });
     chooseRiverVariants(grid, inView, random);
 }
 
