@@ -38,6 +38,17 @@ constexpr std::uint8_t roadKey(std::uint8_t d) {
     return d != 0 ? 1 : 0;
 }
 
+// The key of a cell once SetCell has stored `tile` there, routed the way SetCell routes it:
+// the road mark leaves ground and river alone, a river code sets the river, anything else
+// replaces the ground code by its low byte.
+constexpr std::uint8_t groundKeyAfterSetCell(std::uint8_t key, std::uint16_t tile) {
+    if (tile == codes::RoadBrush)
+        return key;
+    if (codes::isRiverCode(tile))
+        return static_cast<std::uint8_t>(key | 1);
+    return static_cast<std::uint8_t>(GroundClassOfCode[tile & 0xFF] * 2 | (key & 1));
+}
+
 // A ground code and river code that stand for every neighbour with this key.
 struct GroundSample {
     std::uint8_t b = 0;

@@ -24,14 +24,16 @@ void chooseRiverVariants(TMapGrid& grid, const RenderArea& inView, RandomSource&
 
 void RenderRivers(TMapGrid& grid, const TileRuleTable& rules, const RenderArea& area,
                   const RenderArea& inView, RandomSource& random) {
+    static const ValueFits valueFits =
+        tabulateValueFits<GroundKeyCount>([](std::uint16_t value, int key) {
+            GroundSample sample = GroundSamples[std::size_t(key)];
+            return riverValueFits(value, sample.b, sample.o);
+        });
     using Masks = RuleMasks<LastRiverRule - FirstRiverRule + 1, GroundKeyCount>;
-    const Masks masks = Masks::compile(rules, FirstRiverRule, [](std::uint16_t value, int key) {
-        GroundSample sample = GroundSamples[std::size_t(key)];
-        return riverValueFits(value, sample.b, sample.o);
-    });
+    const Masks masks = Masks::compile(rules, FirstRiverRule, valueFits, groundKeyAfterSetCell);
     scanInPlace(
-        area, masks,
-        [&](int x, int y) { return groundKey(passBase(grid, x, y), passOverlay(grid, x, y)); },
+        area, grid, masks, groundKey(OffMapBase, OffMapOverlay),
+        [&](std::size_t index) { return groundKey(grid.Base[index], grid.Overlay[index]); },
         [&](int x, int y, std::uint16_t tile) { grid.SetCell(x, y, tile); });
     chooseRiverVariants(grid, inView, random);
 }
