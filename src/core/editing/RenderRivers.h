@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/app/RandomSource.h"
+#include "core/editing/RenderArea.h"
+#include "core/map/MapGrid.h"
+#include "core/rules/TileRules.h"
+
+namespace terravik {
+
+// Matches the cells of `area` against the river rules 113..160 in the scan order of
+// RenderTerrain, then picks the river variants over the cells in view (`inView`, even after
+// a whole-map scan): 110 and 112 become one of the two at random, and so do 111 and 113.
+void RenderRivers(TMapGrid& grid, const TileRuleTable& rules, const RenderArea& area,
+                  const RenderArea& inView, RandomSource& random);
+
+} // namespace terravik

@@ -1,0 +1,28 @@
+#include "core/editing/RenderRoads.h"
+
+#include "core/editing/NeighbourKeys.h"
+#include "core/editing/OffMapCell.h"
+#include "core/editing/PatternScan.h"
+#include "core/editing/PatternValues.h"
+
+namespace terravik {
+
+void RenderRoads(TMapGrid& grid, const TileRuleTable& rules, const RenderArea& area) {
+    static const ValueFits valueFits =
+        tabulateValueFits<RoadKeyCount>([](std::uint16_t value, int key) {
+            return roadValueFits(value, key == 0 ? 0 : codes::RoadMark);
+        });
+    using Masks = RuleMasks<LastRoadRule - FirstRoadRule + 1, RoadKeyCount>;
+    const Masks masks =
+        Masks::compile(rules, FirstRoadRule, valueFits, [](std::uint8_t, std::uint16_t tile) {
+            return roadKey(static_cast<std::uint8_t>(tile & 0xFF));
+        });
+    scanInPlace(
+        area, grid, masks, roadKey(OffMapRoad),
+        [&](std::size_t index) { return roadKey(grid.Road[index]); },
+        [&](int x, int y, std::uint16_t tile) {
+            grid.Road[TMapGrid::cellIndex(x, y)] = static_cast<std::uint8_t>(tile & 0xFF);
+        });
+}
+
+} // namespace terravik

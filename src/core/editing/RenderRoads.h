@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/editing/RenderArea.h"
+#include "core/map/MapGrid.h"
+#include "core/rules/TileRules.h"
+
+namespace terravik {
+
+// Matches the cells of the area against the road rules 161..319 in the scan order of
+// RenderTerrain and stores the low byte of the first fitting rule's tile in the road layer.
+// Roads have no preview colour, so the previews stay as they are.
+void RenderRoads(TMapGrid& grid, const TileRuleTable& rules, const RenderArea& area);
+
+} // namespace terravik
