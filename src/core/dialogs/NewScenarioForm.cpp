@@ -1,0 +1,61 @@
+#include "core/dialogs/NewScenarioForm.h"
+
+#include "core/common/WholeNumber.h"
+#include "core/flows/CloseQuery.h"
+#include "core/map/MapGrid.h"
+
+namespace terravik {
+
+namespace {
+
+// The size read from a field, or nothing after the box that says why it is refused.
+std::optional<int> readSize(const std::string& text, int limit, UserPrompts& prompts) {
+    auto size = parseWholeNumber(text);
+    if (!size) {
+        prompts.showError(size.message());
+        return std::nullopt;
+    }
+    if (*size > limit) {
+        prompts.showError(MapTooLargeMessage);
+        return std::nullopt;
+    }
+    // A map without columns or rows has nothing to show or save.
+    if (*size < 1) {
+        prompts.showError(MapTooSmallMessage);
+        return std::nullopt;
+    }
+    return *size;
+}
+
+} // namespace
+
+bool NewScenarioForm::CreatClick(Session& session, UserPrompts& prompts,
+                                 const std::function<Status()>& save) {
+    auto width = readSize(Xsize, GridColumns, prompts);
+    if (!width)
+        return false;
+    auto height = readSize(Ysize, GridRows, prompts);
+    if (!height)
+        return false;
+    if (session.Scn.Modified && prompts.confirm(SaveChangesQuestion) == Answer::Yes) {
+        // A save that fails keeps the dialog open: the changes are still there to save.
+        if (Status saved = save(); !saved) {
+            prompts.showError(saved.message());
+            return false;
+        }
+    }
+    ScenarioState& scn = session.Scn;
+    scn.MapW = *width;
+    scn.MapH = *height;
+    scn.ScnName.clear();
+    scn.CitiesFileName.clear();
+    scn.MapFileName.clear();
+    scn.ArmiesFileName.clear();
+    session.NewFillCode = Filler >= 0 && Filler < int(FillerCodes.size())
+                              ? FillerCodes[std::size_t(Filler)]
+                              : FillerCodes[0];
+    scn.Modified = false;
+    return true;
+}
+
+} // namespace terravik

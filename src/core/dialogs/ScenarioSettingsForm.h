@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/flows/UserPrompts.h"
+#include "core/scenario/ScenarioState.h"
+
+#include <string>
+#include <vector>
+
+namespace terravik {
+
+// The scenario settings dialog: author, description and starting money. It keeps nothing
+// of its own between openings.
+struct ScenarioSettingsForm {
+    std::string e_autor;
+    std::vector<std::string> m_descr; // the description's lines
+    std::string e_money = "10000";
+
+    void FormActivate(const ScenarioState& scn);
+    // "Принять": true when the dialog closes. Money that is no whole number is refused and
+    // nothing changes.
+    bool SpeedButton1Click(ScenarioState& scn, UserPrompts& prompts) const;
+};
+
+} // namespace terravik
