@@ -96,8 +96,9 @@ TileRuleTable realisticRules() {
     return table;
 }
 
-// Every rule drawn at random, leaning towards "always" so that many of them fit.
-TileRuleTable randomRules() {
+// Every rule drawn at random. Dense tables lean towards "always", so that an early rule fits
+// most cells; uniform tables draw every value alike, so that most cells fit no rule at all.
+TileRuleTable randomRules(bool dense) {
     constexpr std::array<std::uint16_t, 14> pool = {9, 0,  10, 66, 77, 2,  12,
                                                     3, 13, 4,  14, 5,  15, 99};
     RandomSource random;
@@ -105,7 +106,7 @@ TileRuleTable randomRules() {
     TileRuleTable table;
     for (int k = 1; k <= TileRuleCount; ++k) {
         TTileRule& rule = table.rule(k);
-        int permissive = random.below(90);
+        int permissive = dense ? random.below(90) : 0;
         for (std::uint16_t& value : rule.Pattern)
             value = random.below(100) < permissive
                         ? (k <= LastTerrainRule ? 9 : 3)
@@ -122,12 +123,15 @@ const TMapGrid& sharedMap() {
 
 const TileRuleTable& rulesFor(const benchmark::State& state) {
     static const TileRuleTable realistic = realisticRules();
-    static const TileRuleTable random = randomRules();
-    return state.range(0) == 0 ? realistic : random;
+    static const TileRuleTable dense = randomRules(true);
+    static const TileRuleTable uniform = randomRules(false);
+    return state.range(0) == 0 ? realistic : state.range(0) == 1 ? dense : uniform;
 }
 
 void labelRules(benchmark::State& state) {
-    state.SetLabel(state.range(0) == 0 ? "realistic rules" : "random 112-rule table");
+    state.SetLabel(state.range(0) == 0   ? "realistic rules"
+                   : state.range(0) == 1 ? "random table, dense fits"
+                                         : "random table, uniform values");
 }
 
 // Each run starts from the same painted map, restored outside the timing.
@@ -201,12 +205,12 @@ void BM_ThreePassesInView_Literal(benchmark::State& state) {
     });
 }
 
-BENCHMARK(BM_TerrainWholeMap_Fast)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TerrainWholeMap_Literal)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RiversWholeMap_Fast)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RiversWholeMap_Literal)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ThreePassesInView_Fast)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ThreePassesInView_Literal)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TerrainWholeMap_Fast)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TerrainWholeMap_Literal)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RiversWholeMap_Fast)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RiversWholeMap_Literal)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThreePassesInView_Fast)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ThreePassesInView_Literal)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace terravik
