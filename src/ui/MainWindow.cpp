@@ -4,7 +4,11 @@
 #include "core/map/CellCodes.h"
 #include "render/ViewComposer.h"
 #include "ui/AboutBox.h"
+#include "ui/BigMapWindow.h"
+#include "ui/KeyPreview.h"
+#include "ui/PreviewImage.h"
 #include "ui/QtText.h"
+#include "ui/XorOutline.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -20,12 +24,6 @@ namespace {
 
 constexpr int CaptionPadding = 82;
 constexpr int StartupTimerMs = 500;
-
-QImage previewImage(const RgbPicture& picture) {
-    // Wraps the core's pixels without a copy; they outlive the draw.
-    return QImage(reinterpret_cast<const uchar*>(picture.data()), picture.width(),
-                  picture.height(), picture.width() * 4, QImage::Format_RGB32);
-}
 
 } // namespace
 
@@ -57,6 +55,12 @@ TMainWin::TMainWin(Session& session, const ImageLists& lists, UserPrompts& promp
         LB1Click();
     });
     Timer1->start();
+
+    FormBigmap = new TFormBigmap(
+        m_session, [this] { drawxy(m_session.View.ViewX, m_session.View.ViewY); }, this);
+    connectNavigation();
+    m_keyPreview = new KeyPreview(*this);
+    ResetScrollBars();
 }
 
 void TMainWin::drawxy(int x0, int y0) {
@@ -96,24 +100,7 @@ void TMainWin::smxor() {
     int fy = half ? view.ViewY / 2 : view.ViewY;
     int fw = half ? view.ViewCols / 2 : view.ViewCols;
     int fh = half ? view.ViewRows / 2 : view.ViewRows;
-    QImage& canvas = SmMap->canvas();
-    // Every outline pixel is flipped exactly once, so a second call restores the picture.
-    auto flip = [&canvas](int x, int y) {
-        if (x >= 0 && y >= 0 && x < canvas.width() && y < canvas.height()) {
-            auto* pixel = reinterpret_cast<QRgb*>(canvas.scanLine(y)) + x;
-            *pixel = (*pixel ^ 0x00FFFFFFu) | 0xFF000000u;
-        }
-    };
-    for (int x = fx; x <= fx + fw; ++x) {
-        flip(x, fy);
-        if (fh > 0)
-            flip(x, fy + fh);
-    }
-    for (int y = fy + 1; y < fy + fh; ++y) {
-        flip(fx, y);
-        if (fw > 0)
-            flip(fx + fw, y);
-    }
+    xorOutline(SmMap->canvas(), fx, fy, fx + fw, fy + fh);
     SmMap->update();
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/app/Session.h"
 #include "core/flows/UserPrompts.h"
+#include "core/view/BrushKeys.h"
+#include "core/view/ViewNavigation.h"
 #include "render/ImageLists.h"
 #include "ui/CanvasWidget.h"
 
@@ -21,6 +23,9 @@ class QTimer;
 class QToolButton;
 
 namespace terravik {
+
+class KeyPreview;
+class TFormBigmap;
 
 inline constexpr int MainWindowWidth = 812;
 inline constexpr int MainWindowHeight = 559;
@@ -43,6 +48,29 @@ public:
     void LB1Click();
     // Save, as the panel button and the close query run it.
     Status Button1Click();
+
+    // Navigation (MainWindowNavigation.cpp): the one way to move the view origin, clamped
+    // into the map, with the minimap frame moved and the view redrawn.
+    void SetView(int x, int y);
+    // After the map's size may have changed: scroll ranges from the map, origin (1, 1).
+    void ResetScrollBars();
+    void SB1Scroll(int position);
+    void SB2Scroll(int position);
+    // The view's mouse move: the drag step first, then painting and the read-outs, and the
+    // pointer kept for the next step.
+    void BMapMouseMove(int x, int y, Qt::MouseButtons buttons);
+    void SmMapMouseDown(int x, int y);
+    void SmMapMouseMove(int x, int y, Qt::MouseButtons buttons);
+    // Opens the big map with the minimap frame erased, and draws it again afterwards.
+    void N15Click();
+
+    // Keyboard (MainWindowKeys.cpp), previewed before the focused control gets the key.
+    void FormKeyPress(char32_t character);
+    void FormKeyDown(int key);
+    // Shows the unit list (army mode) or the terrain list, and names the other mode on MaUn.
+    void showBrushList(BrushList list);
+    // The unit list's click handler; the army insertion fills it in.
+    void UnitBoxClick();
 
     Session& session() { return m_session; }
     const ImageLists& imageLists() const { return m_lists; }
@@ -72,6 +100,7 @@ public:
     QFrame* pr = nullptr;
     QProgressBar* Pb = nullptr;
     QTimer* Timer1 = nullptr;
+    TFormBigmap* FormBigmap = nullptr;
 
     // The menu's items, under the names of their handlers.
     QAction* N1 = nullptr;  // Создать новый
@@ -103,11 +132,20 @@ private:
     void createMenu();
     void placeForDisplayMode();
     void About1Click();
+    void connectNavigation();
+    MapExtent mapExtent() const;
+    // SetView's steps after the clamp: frame off, store, frame on, redraw.
+    void moveViewTo(ViewOrigin origin);
+    void dragStep(int x, int y, Qt::MouseButtons buttons);
+    // Seams of the move handler for painting along a drag and the pointed cell's read-outs.
+    void paintAlongDrag(int x, int y, Qt::MouseButtons buttons);
+    void showPointedCell(int x, int y);
 
     Session& m_session;
     const ImageLists& m_lists;
     UserPrompts& m_prompts;
     bool m_shownOnce = false;
+    KeyPreview* m_keyPreview = nullptr;
 };
 
 } // namespace terravik

@@ -68,7 +68,6 @@ void TMainWin::createControls() {
     SB2 = new QScrollBar(Qt::Vertical, Surface);
     SB2->setToolTip("Скролл-бар собственно (вверх-вниз)");
     for (QScrollBar* bar : {SB1, SB2}) {
-        bar->setRange(1, 1);
         bar->setSingleStep(1);
         bar->setPageStep(1);
     }

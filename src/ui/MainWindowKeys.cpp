@@ -1,0 +1,43 @@
+#include "ui/MainWindow.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+namespace terravik {
+
+void TMainWin::FormKeyDown(int key) {
+    if (key != Qt::Key_F9)
+        return;
+    m_session.View.GridOn = !m_session.View.GridOn;
+    drawxy(m_session.View.ViewX, m_session.View.ViewY);
+}
+
+void TMainWin::FormKeyPress(char32_t character) {
+    std::optional<BrushKey> key = brushKeyFor(character);
+    if (!key)
+        return;
+    showBrushList(key->list);
+    QListWidget* list = key->list == BrushList::Units ? UnitBox : LB1;
+    if (key->entry < list->count()) {
+        list->setCurrentRow(key->entry);
+    } else {
+        // A short unit list: nothing stays selected, and the click handler still runs.
+        list->setCurrentRow(-1);
+        list->clearSelection();
+    }
+    if (key->list == BrushList::Units)
+        UnitBoxClick();
+    else
+        LB1Click();
+}
+
+void TMainWin::showBrushList(BrushList list) {
+    bool units = list == BrushList::Units;
+    UnitBox->setVisible(units);
+    LB1->setVisible(!units);
+    MaUn->setText(units ? "Ландшафт" : "Войска");
+}
+
+void TMainWin::UnitBoxClick() {}
+
+} // namespace terravik

@@ -1,0 +1,150 @@
+#include "ui/NavigationFixture.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+
+namespace terravik::test {
+namespace {
+
+TEST_F(NavigationTest, ScrollRangesFollowTheMapAndStartAtTheFirstCell) {
+    start(100, 90);
+    EXPECT_EQ(window->SB1->minimum(), 1);
+    EXPECT_EQ(window->SB1->maximum(), 82);
+    EXPECT_EQ(window->SB2->maximum(), 75);
+    EXPECT_EQ(window->SB1->value(), 1);
+    EXPECT_EQ(origin(), (ViewOrigin{1, 1}));
+
+    window->SetView(40, 30);
+    session->Scn.MapW = 12; // a map no larger than the view
+    session->Scn.MapH = 16;
+    window->ResetScrollBars();
+    EXPECT_EQ(window->SB1->minimum(), 1);
+    EXPECT_EQ(window->SB1->maximum(), 1);
+    EXPECT_EQ(window->SB2->maximum(), 1);
+    EXPECT_EQ(origin(), (ViewOrigin{1, 1}));
+}
+
+TEST_F(NavigationTest, SetViewClampsMovesTheFrameRedrawsAndSetsTheBars) {
+    start(100, 100);
+    window->SetView(500, -3);
+    EXPECT_EQ(origin(), (ViewOrigin{82, 1}));
+    EXPECT_EQ(window->SB1->value(), 82);
+    EXPECT_EQ(window->SB2->value(), 1);
+    EXPECT_EQ(viewTile(0, 0), tileOf(82, 1));
+    EXPECT_EQ(viewTile(18, 15), tileOf(100, 16)); // the map's last column is the view's last
+    expectOneFrameAtTheOrigin();
+}
+
+TEST_F(NavigationTest, ScrollActionsMoveTheViewAndGiveTheFocusBack) {
+    start(100, 100);
+    window->show();
+    window->Edit1->setFocus();
+    window->SB1->triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_EQ(origin(), (ViewOrigin{82, 1}));
+    EXPECT_EQ(viewTile(18, 0), tileOf(100, 1));
+    EXPECT_NE(window->focusWidget(), window->Edit1);
+    window->SB2->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    window->SB2->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(origin(), (ViewOrigin{82, 3}));
+    window->SB1->triggerAction(QAbstractSlider::SliderToMinimum);
+    EXPECT_EQ(origin(), (ViewOrigin{1, 3}));
+    EXPECT_EQ(viewTile(0, 0), tileOf(1, 3));
+    EXPECT_EQ(window->SB1->value(), 1);
+    expectOneFrameAtTheOrigin();
+}
+
+TEST_F(NavigationTest, TheRightDragStepsOneCellPerEventAndStopsAtTheEnds) {
+    start(100, 100);
+    moveOnView({200, 200}, Qt::NoButton);
+    EXPECT_EQ(view().PrevMouseX, 200);
+    EXPECT_EQ(view().PrevMouseY, 200);
+
+    // At the first origin, dragging right and down keeps the origin but still redraws.
+    window->Surface->canvas().fill(Qt::magenta);
+    moveOnView({300, 300}, Qt::RightButton);
+    EXPECT_EQ(origin(), (ViewOrigin{1, 1}));
+    EXPECT_EQ(viewTile(0, 0), tileOf(1, 1));
+
+    moveOnView({20, 20}, Qt::RightButton); // far left and up in one event: one cell
+    EXPECT_EQ(origin(), (ViewOrigin{2, 2}));
+    EXPECT_EQ(window->SB1->value(), 2);
+    moveOnView({19, 21}, Qt::RightButton);
+    EXPECT_EQ(origin(), (ViewOrigin{3, 1}));
+    moveOnView({19, 21}, Qt::NoButton | Qt::LeftButton); // no right button: no step
+    EXPECT_EQ(origin(), (ViewOrigin{3, 1}));
+
+    window->SetView(82, 85);
+    moveOnView({400, 400}, Qt::NoButton);
+    moveOnView({300, 300}, Qt::RightButton);
+    EXPECT_EQ(origin(), (ViewOrigin{82, 85}));
+    expectOneFrameAtTheOrigin();
+
+    // Outside the view nothing happens and the pointer is not kept.
+    moveOnView({700, 300}, Qt::RightButton);
+    EXPECT_EQ(view().PrevMouseX, 300);
+    // On the view's top-left edge the step does not run, but the pointer is kept.
+    moveOnView({10, 16}, Qt::RightButton);
+    EXPECT_EQ(origin(), (ViewOrigin{82, 85}));
+    EXPECT_EQ(view().PrevMouseX, 10);
+}
+
+TEST_F(NavigationTest, MinimapClicksAtFullScale) {
+    start(100, 100);
+    mouse(window->SmMap, QEvent::MouseButtonPress, {60, 40}, Qt::RightButton, Qt::RightButton);
+    EXPECT_EQ(origin(), (ViewOrigin{51, 33}));
+    mouse(window->SmMap, QEvent::MouseButtonPress, {0, 0}, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(origin(), (ViewOrigin{1, 1}));
+    // Past the picture of a map smaller than the minimap: the last origin.
+    window->SmMapMouseDown(199, 150);
+    EXPECT_EQ(origin(), (ViewOrigin{82, 85}));
+    EXPECT_EQ(viewTile(0, 0), tileOf(82, 85));
+    expectOneFrameAtTheOrigin();
+}
+
+TEST_F(NavigationTest, MinimapClicksAtHalfScaleAndDraggingTheFrame) {
+    start(250, 250);
+    ASSERT_TRUE(session->Map.HalfScale);
+    window->SmMapMouseDown(60, 40);
+    EXPECT_EQ(origin(), (ViewOrigin{111, 73}));
+    expectOneFrameAtTheOrigin();
+    mouse(window->SmMap, QEvent::MouseMove, {70, 50}, Qt::NoButton, Qt::RightButton);
+    EXPECT_EQ(origin(), (ViewOrigin{111, 73}));
+    mouse(window->SmMap, QEvent::MouseMove, {70, 50}, Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(origin(), (ViewOrigin{131, 93}));
+    mouse(window->SmMap, QEvent::MouseMove, {150, 150}, Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(origin(), (ViewOrigin{232, 235}));
+    expectOneFrameAtTheOrigin();
+}
+
+TEST_F(NavigationTest, AMapNoLargerThanTheViewNeverMoves) {
+    start(12, 16);
+    window->SmMapMouseDown(100, 100);
+    EXPECT_EQ(origin(), (ViewOrigin{1, 1}));
+    moveOnView({300, 300}, Qt::NoButton);
+    moveOnView({100, 100}, Qt::RightButton);
+    EXPECT_EQ(origin(), (ViewOrigin{1, 1}));
+    window->SB1->triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_EQ(origin(), (ViewOrigin{1, 1}));
+    expectOneFrameAtTheOrigin();
+}
+
+TEST_F(NavigationTest, AnySequenceOfMovesLeavesOneFrameAtTheOrigin) {
+    start(250, 180);
+    window->SetView(30, 40);
+    window->SmMapMouseDown(90, 20);
+    window->SB2->triggerAction(QAbstractSlider::SliderToMaximum);
+    moveOnView({300, 300}, Qt::NoButton);
+    for (int step = 0; step < 5; ++step)
+        moveOnView({300 - step - 1, 300 + step + 1}, Qt::RightButton);
+    type(Qt::Key_F9, {});
+    window->SetView(1, 1);
+    window->SmMapMouseDown(0, 0);
+    window->SB1->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    expectOneFrameAtTheOrigin();
+    EXPECT_EQ(window->SB1->value(), view().ViewX);
+    EXPECT_EQ(window->SB2->value(), view().ViewY);
+}
+
+} // namespace
+} // namespace terravik::test
