@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
+#include <QStandardPaths>
 
 #include <memory>
 
@@ -36,6 +37,10 @@ int runEditor(int argc, char** argv) {
         return failStartup(prompts, "Папка \"" + utf8(arguments[1]) + "\" недоступна");
 
     auto session = std::make_unique<Session>();
+    // The listing of the cities of every opened scenario; the user's own cache folder, where
+    // no one else can plant a link.
+    session->ListingFile =
+        utf8(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)) + "/cit";
     int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
     if (Status started = runCoreStartup(*session, std::filesystem::current_path(), screenWidth);
         !started)

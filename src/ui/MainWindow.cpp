@@ -1,6 +1,8 @@
 #include "ui/MainWindow.h"
 
 #include "core/flows/CloseQuery.h"
+#include "core/flows/ScenarioFlows.h"
+#include "ui/FlowsWindow.h"
 #include "core/map/CellCodes.h"
 #include "render/ViewComposer.h"
 #include "ui/AboutBox.h"
@@ -59,6 +61,7 @@ TMainWin::TMainWin(Session& session, const ImageLists& lists, UserPrompts& promp
     FormBigmap = new TFormBigmap(
         m_session, [this] { drawxy(m_session.View.ViewX, m_session.View.ViewY); }, this);
     connectNavigation();
+    connectScenarioCommands();
     m_keyPreview = new KeyPreview(*this);
     ResetScrollBars();
 }
@@ -113,10 +116,6 @@ void TMainWin::LB1Click() {
     else
         m_lists.il1.draw(SmIcon->canvas(), BrushCodes[std::size_t(entry)], 0, 0);
     SmIcon->update();
-}
-
-Status TMainWin::Button1Click() {
-    return Error("Сохранение сценария ещё не подключено");
 }
 
 void TMainWin::About1Click() {

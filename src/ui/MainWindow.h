@@ -9,6 +9,8 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class QAction;
 class QActionGroup;
 class QFrame;
@@ -26,6 +28,10 @@ namespace terravik {
 
 class KeyPreview;
 class TFormBigmap;
+class TNewscn;
+class Tf_us;
+class ScenarioFlows;
+class FlowsWindow;
 
 inline constexpr int MainWindowWidth = 812;
 inline constexpr int MainWindowHeight = 559;
@@ -36,6 +42,7 @@ class TMainWin final : public QMainWindow {
     Q_OBJECT
 public:
     TMainWin(Session& session, const ImageLists& lists, UserPrompts& prompts);
+    ~TMainWin() override;
 
     // Draws the view with map cell (x0, y0) in its top-left corner.
     void drawxy(int x0, int y0);
@@ -46,8 +53,15 @@ public:
     void smxor();
     // Paints the chosen brush into SmIcon.
     void LB1Click();
-    // Save, as the panel button and the close query run it.
+    // The scenario commands (MainWindowScenario.cpp): Save as the panel button, the menu and
+    // the close query run it; Open; Save as; New; the scenario settings.
     Status Button1Click();
+    void Button2Click();
+    void N16Click();
+    void N1Click();
+    void N18Click();
+    // The players dialog's marks follow RaceOn after an open.
+    void showRaceMarks();
 
     // Navigation (MainWindowNavigation.cpp): the one way to move the view origin, clamped
     // into the map, with the minimap frame moved and the view redrawn.
@@ -101,6 +115,8 @@ public:
     QProgressBar* Pb = nullptr;
     QTimer* Timer1 = nullptr;
     TFormBigmap* FormBigmap = nullptr;
+    TNewscn* Newscn = nullptr;
+    Tf_us* f_us = nullptr;
 
     // The menu's items, under the names of their handlers.
     QAction* N1 = nullptr;  // Создать новый
@@ -133,6 +149,8 @@ private:
     void placeForDisplayMode();
     void About1Click();
     void connectNavigation();
+    void connectScenarioCommands();
+    void showFailure(const Status& status);
     MapExtent mapExtent() const;
     // SetView's steps after the clamp: frame off, store, frame on, redraw.
     void moveViewTo(ViewOrigin origin);
@@ -145,6 +163,8 @@ private:
     const ImageLists& m_lists;
     UserPrompts& m_prompts;
     bool m_shownOnce = false;
+    std::unique_ptr<FlowsWindow> m_flowsWindow;
+    std::unique_ptr<ScenarioFlows> m_flows;
     KeyPreview* m_keyPreview = nullptr;
 };
 

@@ -1,0 +1,52 @@
+#include "core/flows/ScenarioFlows.h"
+#include "ui/FlowsWindow.h"
+#include "ui/MainWindow.h"
+#include "ui/NewScenarioDialog.h"
+#include "ui/SettingsDialog.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace terravik {
+
+TMainWin::~TMainWin() = default;
+
+void TMainWin::connectScenarioCommands() {
+    m_flowsWindow = std::make_unique<FlowsWindow>(*this);
+    m_flows = std::make_unique<ScenarioFlows>(m_session, m_prompts, *m_flowsWindow);
+    Newscn = new TNewscn(m_session, m_prompts, [this] { return Button1Click(); }, this);
+    f_us = new Tf_us(m_session.Scn, m_prompts, this);
+
+    connect(Button1, &QPushButton::clicked, this, [this] { showFailure(Button1Click()); });
+    connect(N3, &QAction::triggered, Button1, &QPushButton::click);
+    connect(Button2, &QPushButton::clicked, this, &TMainWin::Button2Click);
+    connect(N2, &QAction::triggered, Button2, &QPushButton::click);
+    connect(N16, &QAction::triggered, this, &TMainWin::N16Click);
+    connect(N1, &QAction::triggered, this, &TMainWin::N1Click);
+    connect(SpeedButton6, &QToolButton::clicked, this, &TMainWin::N1Click);
+    connect(N18, &QAction::triggered, this, &TMainWin::N18Click);
+    connect(SpeedButton3, &QToolButton::clicked, this, &TMainWin::N18Click);
+}
+
+void TMainWin::showFailure(const Status& status) {
+    if (!status)
+        m_prompts.showError(status.message());
+}
+
+Status TMainWin::Button1Click() { return m_flows->Save(); }
+
+void TMainWin::Button2Click() { showFailure(m_flows->Open()); }
+
+void TMainWin::N16Click() { showFailure(m_flows->SaveAs()); }
+
+void TMainWin::N1Click() { showFailure(m_flows->NewScenario()); }
+
+void TMainWin::N18Click() {
+    f_us->FormActivate();
+    f_us->exec();
+}
+
+void TMainWin::showRaceMarks() {}
+
+} // namespace terravik

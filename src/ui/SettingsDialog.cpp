@@ -1,0 +1,57 @@
+#include "ui/SettingsDialog.h"
+
+#include "ui/QtText.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace terravik {
+
+Tf_us::Tf_us(ScenarioState& scn, UserPrompts& prompts, QWidget* parent)
+    : QDialog(parent), m_scn(scn), m_prompts(prompts) {
+    setWindowTitle("Установки");
+    setFixedSize(330, 260);
+
+    auto* heading = new QLabel("Установки сценария", this);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    heading->move(8, 8);
+    (new QLabel("Автор", this))->move(8, 36);
+    e_autor = new QLineEdit(this);
+    e_autor->setGeometry(120, 32, 200, 21);
+    (new QLabel("Краткое описание", this))->move(8, 64);
+    m_descr = new QPlainTextEdit(this);
+    m_descr->setGeometry(8, 82, 312, 100);
+    (new QLabel("Денег в начале:", this))->move(8, 196);
+    e_money = new QLineEdit("10000", this);
+    e_money->setGeometry(120, 192, 100, 21);
+
+    auto* accept = new QPushButton("Принять", this);
+    accept->setGeometry(80, 226, 81, 25);
+    auto* cancel = new QPushButton("Отмена", this);
+    cancel->setGeometry(170, 226, 81, 25);
+    connect(accept, &QPushButton::clicked, this, &Tf_us::SpeedButton1Click);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void Tf_us::FormActivate() {
+    m_form.FormActivate(m_scn);
+    e_autor->setText(qt(m_form.e_autor));
+    e_money->setText(qt(m_form.e_money));
+    m_descr->setPlainText(qt(m_form.m_descr.empty() ? std::string() : m_form.m_descr.front()));
+}
+
+void Tf_us::SpeedButton1Click() {
+    m_form.e_autor = utf8(e_autor->text());
+    m_form.e_money = utf8(e_money->text());
+    m_form.m_descr.clear();
+    for (const QString& line : m_descr->toPlainText().split('\n'))
+        m_form.m_descr.push_back(utf8(QString(line).remove('\r')));
+    if (m_form.SpeedButton1Click(m_scn, m_prompts))
+        accept();
+}
+
+} // namespace terravik

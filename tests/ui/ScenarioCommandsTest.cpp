@@ -1,0 +1,73 @@
+#include "ui/NewScenarioDialog.h"
+#include "ui/SettingsDialog.h"
+
+#include "support/WorkingDirectory.h"
+#include "ui/NavigationFixture.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace terravik {
+namespace {
+
+class ScenarioCommandsTest : public test::NavigationTest {
+protected:
+    test::KeepWorkingDirectory keepDirectory;
+};
+
+TEST_F(ScenarioCommandsTest, SaveThenOpenThroughThePanelButtons) {
+    start(40, 30);
+    std::filesystem::create_directories(folder.file("Scenario"));
+    prompts.files = {folder.file("Scenario/north")};
+    window->Button1->click();
+    ASSERT_TRUE(prompts.errors.empty()) << prompts.errors.front();
+    EXPECT_TRUE(std::filesystem::exists(folder.file("Scenario/north.scn")));
+    EXPECT_EQ(prompts.fileRequests[0].startFolder, folder.file("Scenario"));
+
+    session->Map.SetCell(1, 1, 85);
+    window->SetView(10, 10);
+    prompts.files = {folder.file("Scenario/north.scn")};
+    prompts.answers = {Answer::No}; // do not save the change
+    window->Button2->click();
+    ASSERT_TRUE(prompts.errors.empty()) << prompts.errors.front();
+    EXPECT_EQ(session->Map.GetBase(1, 1), codeAt(1, 1));
+    EXPECT_EQ(view().ViewX, 1);
+    EXPECT_EQ(window->SB1->value(), 1);
+    EXPECT_EQ(viewTile(0, 0), tileOf(1, 1));
+    expectOneFrameAtTheOrigin();
+}
+
+TEST_F(ScenarioCommandsTest, NewMakesTheMapTheDialogAsksFor) {
+    start(40, 30);
+    QTimer::singleShot(0, [this] {
+        window->Newscn->Xsize->setText("250");
+        window->Newscn->Ysize->setText("60");
+        window->Newscn->CreatClick();
+    });
+    window->N1->trigger();
+    EXPECT_EQ(session->Map.X, 250);
+    EXPECT_EQ(session->Scn.MapH, 60);
+    EXPECT_TRUE(session->Map.HalfScale);
+    EXPECT_EQ(window->SB1->maximum(), 250 - 18);
+    expectOneFrameAtTheOrigin();
+}
+
+TEST_F(ScenarioCommandsTest, SettingsShowAndStoreTheScenariosValues) {
+    start(40, 30);
+    QTimer::singleShot(0, [this] {
+        EXPECT_EQ(window->f_us->e_money->text(), "10000");
+        window->f_us->e_autor->setText("Автор");
+        window->f_us->m_descr->setPlainText("раз\nдва");
+        window->f_us->SpeedButton1Click();
+    });
+    window->N18->trigger();
+    EXPECT_EQ(session->Scn.ScnAuthor, "Автор");
+    EXPECT_EQ(session->Scn.ScnDescription, "раз два ");
+    EXPECT_FALSE(session->Scn.Modified);
+}
+
+} // namespace
+} // namespace terravik
