@@ -80,6 +80,7 @@ inline constexpr std::array<std::string_view, BrushEntryCount> BrushEntryTexts =
     "Арктика      A",   "Город          C", "Горы           M", "Реки           R",
     "Дороги       T"};
 inline constexpr int CityBrushEntry = 5;
+inline constexpr int LastGroundBrushEntry = 6; // entries 0..6 paint the ground layer
 inline constexpr int RiverBrushEntry = 7;
 inline constexpr int RoadBrushEntry = 8;
 
