@@ -82,14 +82,7 @@ void TMainWin::FormPaint() {
 }
 
 void TMainWin::smalmap() {
-    QImage& canvas = SmMap->canvas();
-    const RgbPicture& preview = m_session.Map.SmallPreview;
-    int width = std::min(preview.width(), canvas.width());
-    int height = std::min(preview.height(), canvas.height());
-    QImage source = previewImage(preview);
-    for (int y = 0; y < height; ++y)
-        std::copy_n(reinterpret_cast<const QRgb*>(source.constScanLine(y)), width,
-                    reinterpret_cast<QRgb*>(canvas.scanLine(y)));
+    drawPreview(SmMap->canvas(), m_session.Map.SmallPreview);
     SmMap->update();
 }
 
