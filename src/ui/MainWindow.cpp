@@ -36,6 +36,11 @@ TMainWin::TMainWin(Session& session, const ImageLists& lists, UserPrompts& promp
     createControls();
     createMenu();
     placeForDisplayMode();
+    FormBigmap = new TFormBigmap(
+        m_session, [this] { drawxy(m_session.View.ViewX, m_session.View.ViewY); }, this);
+    connectNavigation();
+    m_keyPreview = new KeyPreview(*this);
+    ResetScrollBars();
     setFixedSize(MainWindowWidth, MainWindowHeight);
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -55,12 +60,6 @@ TMainWin::TMainWin(Session& session, const ImageLists& lists, UserPrompts& promp
         LB1Click();
     });
     Timer1->start();
-
-    FormBigmap = new TFormBigmap(
-        m_session, [this] { drawxy(m_session.View.ViewX, m_session.View.ViewY); }, this);
-    connectNavigation();
-    m_keyPreview = new KeyPreview(*this);
-    ResetScrollBars();
 }
 
 void TMainWin::drawxy(int x0, int y0) {
