@@ -62,11 +62,7 @@ void TFormBigmap::FormActivate() {
     // A copy of its own, so the rectangle's XOR never touches the map's picture.
     QImage copy(mapW, mapH, QImage::Format_RGB32);
     copy.fill(ButtonFaceColour);
-    QImage preview = previewImage(m_session.Map.FullPreview);
-    for (int y = 0; y < std::min(copy.height(), preview.height()); ++y)
-        std::copy_n(reinterpret_cast<const QRgb*>(preview.constScanLine(y)),
-                    std::min(copy.width(), preview.width()),
-                    reinterpret_cast<QRgb*>(copy.scanLine(y)));
+    drawPreview(copy, m_session.Map.FullPreview);
     BigMapIm->canvas() = copy;
     BigMapIm->show();
     DrawCell();

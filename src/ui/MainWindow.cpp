@@ -38,6 +38,12 @@ TMainWin::TMainWin(Session& session, const ImageLists& lists, UserPrompts& promp
     createControls();
     createMenu();
     placeForDisplayMode();
+    FormBigmap = new TFormBigmap(
+        m_session, [this] { drawxy(m_session.View.ViewX, m_session.View.ViewY); }, this);
+    connectNavigation();
+    connectScenarioCommands();
+    m_keyPreview = new KeyPreview(*this);
+    ResetScrollBars();
     setFixedSize(MainWindowWidth, MainWindowHeight);
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -57,13 +63,6 @@ TMainWin::TMainWin(Session& session, const ImageLists& lists, UserPrompts& promp
         LB1Click();
     });
     Timer1->start();
-
-    FormBigmap = new TFormBigmap(
-        m_session, [this] { drawxy(m_session.View.ViewX, m_session.View.ViewY); }, this);
-    connectNavigation();
-    connectScenarioCommands();
-    m_keyPreview = new KeyPreview(*this);
-    ResetScrollBars();
 }
 
 void TMainWin::drawxy(int x0, int y0) {
@@ -85,14 +84,7 @@ void TMainWin::FormPaint() {
 }
 
 void TMainWin::smalmap() {
-    QImage& canvas = SmMap->canvas();
-    const RgbPicture& preview = m_session.Map.SmallPreview;
-    int width = std::min(preview.width(), canvas.width());
-    int height = std::min(preview.height(), canvas.height());
-    QImage source = previewImage(preview);
-    for (int y = 0; y < height; ++y)
-        std::copy_n(reinterpret_cast<const QRgb*>(source.constScanLine(y)), width,
-                    reinterpret_cast<QRgb*>(canvas.scanLine(y)));
+    drawPreview(SmMap->canvas(), m_session.Map.SmallPreview);
     SmMap->update();
 }
 
