@@ -42,6 +42,7 @@ TMainWin::TMainWin(Session& session, const ImageLists& lists, UserPrompts& promp
         m_session, [this] { drawxy(m_session.View.ViewX, m_session.View.ViewY); }, this);
     connectNavigation();
     connectScenarioCommands();
+    connectPainting();
     m_keyPreview = new KeyPreview(*this);
     ResetScrollBars();
     setFixedSize(MainWindowWidth, MainWindowHeight);
@@ -103,6 +104,8 @@ void TMainWin::LB1Click() {
     int entry = LB1->currentRow();
     if (entry < 0 || entry >= BrushEntryCount)
         return;
+    if (entry == CityBrushEntry)
+        setBrushSize("1");
     if (entry == RoadBrushEntry)
         m_lists.Rl.draw(SmIcon->canvas(), codes::RoadMark, 0, 0);
     else

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/app/Session.h"
+#include "core/dialogs/BrushForm.h"
+#include "core/editing/Painting.h"
 #include "core/flows/UserPrompts.h"
 #include "core/view/BrushKeys.h"
 #include "core/view/ViewNavigation.h"
@@ -29,6 +31,7 @@ namespace terravik {
 class KeyPreview;
 class TFormBigmap;
 class TNewscn;
+class TBrus;
 class Tf_us;
 class ScenarioFlows;
 class FlowsWindow;
@@ -60,6 +63,21 @@ public:
     void N16Click();
     void N1Click();
     void N18Click();
+    // Painting (MainWindowPainting.cpp): the view's press and release, one painted cell with
+    // its feedback, the brush dialog, and the rendering and diversify commands.
+    void BMapMouseDown(int x, int y, Qt::MouseButtons buttons);
+    void BMapMouseUp();
+    void drawiconxy(int rx, int ry, std::uint16_t code);
+    void N17Click();
+    void Button3Click();
+    void Button4Click();
+    // Both brush size fields, as choosing the city or a unit kind sets them.
+    void setBrushSize(const std::string& size);
+    Brush currentBrush() const;
+    // The dialogs a press opens: the city dialog on the current cell, the army dialogs.
+    void PlaceTown();
+    void openArmyDialogForCell();
+
     // The players dialog's marks follow RaceOn after an open.
     void showRaceMarks();
 
@@ -117,6 +135,7 @@ public:
     TFormBigmap* FormBigmap = nullptr;
     TNewscn* Newscn = nullptr;
     Tf_us* f_us = nullptr;
+    TBrus* Brus = nullptr;
 
     // The menu's items, under the names of their handlers.
     QAction* N1 = nullptr;  // Создать новый
@@ -150,6 +169,7 @@ private:
     void About1Click();
     void connectNavigation();
     void connectScenarioCommands();
+    void connectPainting();
     void showFailure(const Status& status);
     MapExtent mapExtent() const;
     // SetView's steps after the clamp: frame off, store, frame on, redraw.
@@ -163,6 +183,7 @@ private:
     const ImageLists& m_lists;
     UserPrompts& m_prompts;
     bool m_shownOnce = false;
+    BrushForm m_brushForm;
     std::unique_ptr<FlowsWindow> m_flowsWindow;
     std::unique_ptr<ScenarioFlows> m_flows;
     KeyPreview* m_keyPreview = nullptr;

@@ -91,10 +91,6 @@ void TMainWin::dragStep(int x, int y, Qt::MouseButtons buttons) {
     moveViewTo(dragStepOrigin(view, x, y, mapExtent()));
 }
 
-void TMainWin::paintAlongDrag(int, int, Qt::MouseButtons) {}
-
-void TMainWin::showPointedCell(int, int) {}
-
 void TMainWin::SmMapMouseDown(int x, int y) {
     ViewOrigin target = minimapTarget(m_session.View, m_session.Map.HalfScale, x, y);
     SetView(target.x, target.y);

@@ -71,7 +71,7 @@ TEST_F(NavigationTest, TheRightDragStepsOneCellPerEventAndStopsAtTheEnds) {
     EXPECT_EQ(window->SB1->value(), 2);
     moveOnView({19, 21}, Qt::RightButton);
     EXPECT_EQ(origin(), (ViewOrigin{3, 1}));
-    moveOnView({19, 21}, Qt::NoButton | Qt::LeftButton); // no right button: no step
+    moveOnView({19, 21}, Qt::MiddleButton); // no right button: no step
     EXPECT_EQ(origin(), (ViewOrigin{3, 1}));
 
     window->SetView(82, 85);

@@ -1,0 +1,75 @@
+#include "ui/BrushDialog.h"
+
+#include "ui/QtText.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+
+namespace terravik {
+
+namespace {
+
+QLineEdit* sizeField(QWidget* parent, QRect place) {
+    auto* field = new QLineEdit(parent);
+    field->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9 ]{0,3}"), field));
+    field->setMaxLength(3);
+    field->setGeometry(place);
+    return field;
+}
+
+} // namespace
+
+TBrus::TBrus(BrushForm& form, UserPrompts& prompts, QWidget* parent)
+    : QDialog(parent), m_form(form), m_prompts(prompts) {
+    setWindowTitle("Параметры кисти");
+    setFixedSize(220, 250);
+    (new QLabel("Размер кисьти:", this))->move(10, 10);
+    (new QLabel("X            Y", this))->move(30, 32);
+    Xsize = sizeField(this, QRect(20, 50, 40, 21));
+    Ysize = sizeField(this, QRect(90, 50, 40, 21));
+
+    auto* filling = new QGroupBox("Заполнение:", this);
+    filling->setGeometry(10, 80, 200, 126);
+    Fill = new QButtonGroup(this);
+    for (int item = 0; item < int(BrushFillItems.size()); ++item) {
+        auto* choice = new QRadioButton(BrushFillItems[std::size_t(item)], filling);
+        choice->move(10 + (item / 3) * 96, 24 + (item % 3) * 30);
+        Fill->addButton(choice, item);
+    }
+    auto* ok = new QPushButton("OK", this);
+    ok->setGeometry(70, 214, 81, 27);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &TBrus::BitBtn1Click);
+}
+
+std::optional<int> TBrus::run(int viewCols, int viewRows) {
+    m_viewCols = viewCols;
+    m_viewRows = viewRows;
+    m_chosenEntry.reset();
+    Xsize->setText(qt(m_form.Xsize));
+    Ysize->setText(qt(m_form.Ysize));
+    if (QAbstractButton* chosen = Fill->button(m_form.Choice))
+        chosen->setChecked(true);
+    exec();
+    // Closing with the close box keeps whatever was typed.
+    m_form.Xsize = utf8(Xsize->text());
+    m_form.Ysize = utf8(Ysize->text());
+    return m_chosenEntry;
+}
+
+void TBrus::BitBtn1Click() {
+    m_form.Xsize = utf8(Xsize->text());
+    m_form.Ysize = utf8(Ysize->text());
+    m_form.Choice = Fill->checkedId();
+    m_chosenEntry = m_form.BitBtn1Click(m_viewCols, m_viewRows, m_prompts);
+    Xsize->setText(qt(m_form.Xsize));
+    Ysize->setText(qt(m_form.Ysize));
+    accept(); // also after a size error: the dialog closes, the brush stays as it was
+}
+
+} // namespace terravik

@@ -1,0 +1,168 @@
+#include "core/editing/Diversify.h"
+#include "core/editing/RenderArea.h"
+#include "core/editing/RenderRivers.h"
+#include "core/editing/RenderTerrain.h"
+#include "ui/BrushDialog.h"
+#include "ui/MainWindow.h"
+#include "ui/QtText.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QThread>
+
+namespace terravik {
+
+namespace {
+
+constexpr int RenderingPauseMs = 500;
+
+// Painting's feedback straight onto the window's surface and the minimap.
+class ViewFeedback final : public PaintFeedback {
+public:
+    ViewFeedback(TMainWin& window) : m_window(window) {}
+
+    void drawTile(int rx, int ry, Sheet sheet, int image) override {
+        const ViewState& view = m_window.session().View;
+        int x = view.ViewLeft + view.CellPx * rx;
+        int y = view.ViewTop + view.CellPx * ry;
+        const ImageList& list = sheet == Sheet::Roads ? m_window.imageLists().Rl
+                                                      : m_window.imageLists().il1;
+        list.draw(m_window.Surface->canvas(), image, x, y);
+        m_window.Surface->update(x, y, view.CellPx, view.CellPx);
+    }
+    void setMinimapPixel(int x, int y, Rgb colour) override {
+        QImage& canvas = m_window.SmMap->canvas();
+        if (x >= 0 && y >= 0 && x < canvas.width() && y < canvas.height()) {
+            canvas.setPixel(x, y, colour);
+            m_window.SmMap->update(x, y, 1, 1);
+        }
+    }
+
+private:
+    TMainWin& m_window;
+};
+
+} // namespace
+
+void TMainWin::connectPainting() {
+    Brus = new TBrus(m_brushForm, m_prompts, this);
+    connect(Surface, &CanvasWidget::mousePressed, this, [this](QMouseEvent* event) {
+        QPoint at = event->position().toPoint();
+        BMapMouseDown(at.x(), at.y(), event->buttons());
+    });
+    connect(Surface, &CanvasWidget::mouseReleased, this, [this](QMouseEvent*) { BMapMouseUp(); });
+    connect(N17, &QAction::triggered, this, &TMainWin::N17Click);
+    connect(N6, &QAction::triggered, this, &TMainWin::Button3Click);
+    connect(N5, &QAction::triggered, this, &TMainWin::Button4Click);
+}
+
+Brush TMainWin::currentBrush() const {
+    return {LB1->currentRow(), m_brushForm.Xsize, m_brushForm.Ysize, !UnitBox->isHidden()};
+}
+
+void TMainWin::setBrushSize(const std::string& size) {
+    m_brushForm.Xsize = size;
+    m_brushForm.Ysize = size;
+}
+
+void TMainWin::drawiconxy(int rx, int ry, std::uint16_t code) {
+    ViewFeedback feedback(*this);
+    terravik::drawiconxy(m_session, feedback, rx, ry, code);
+}
+
+void TMainWin::BMapMouseDown(int x, int y, Qt::MouseButtons buttons) {
+    ViewFeedback feedback(*this);
+    PressResult press = pressOnView(m_session, feedback, currentBrush(), x, y,
+                                    buttons.testFlag(Qt::LeftButton));
+    switch (press.action) {
+    case PressAction::Ignored:
+        return;
+    case PressAction::OpenArmyDialog:
+        openArmyDialogForCell();
+        drawxy(m_session.View.ViewX, m_session.View.ViewY);
+        break;
+    case PressAction::OpenCityDialog:
+        PlaceTown();
+        break;
+    case PressAction::Painted:
+        if (press.error)
+            m_prompts.showError(press.error->message());
+        break;
+    }
+    // The minimap shows what the press painted, also after an error box.
+    smalmap();
+    smxor();
+}
+
+void TMainWin::BMapMouseUp() {
+    if (releaseOnView(m_session))
+        drawxy(m_session.View.ViewX, m_session.View.ViewY);
+}
+
+void TMainWin::paintAlongDrag(int x, int y, Qt::MouseButtons buttons) {
+    ViewFeedback feedback(*this);
+    terravik::paintAlongDrag(m_session, feedback, currentBrush(), x, y,
+                             buttons.testFlag(Qt::LeftButton));
+}
+
+void TMainWin::showPointedCell(int x, int y) {
+    PointedCell pointed = pointAt(m_session, x, y);
+    if (pointed.cityLabelShown) {
+        CTName->move(pointed.labelX, pointed.labelY);
+        CTName->setText(qt(pointed.cityName));
+        CTName->adjustSize();
+        CTName->show();
+        CTName->raise();
+    } else {
+        CTName->hide();
+    }
+    Edit1->setText(qt(pointed.xText));
+    Edit2->setText(qt(pointed.yText));
+    Edit3->setText(qt(pointed.codeText));
+}
+
+void TMainWin::N17Click() {
+    std::optional<int> entry = Brus->run(m_session.View.ViewCols, m_session.View.ViewRows);
+    if (entry) {
+        showBrushList(BrushList::Terrain);
+        LB1->setCurrentRow(*entry);
+    }
+    LB1Click();
+}
+
+void TMainWin::Button3Click() {
+    pr->show();
+    pr->raise();
+    m_prompts.setBusy(true);
+    QApplication::processEvents();
+    QThread::msleep(RenderingPauseMs);
+    RenderArea whole = wholeMapArea(m_session.Map);
+    RenderTerrain(m_session.Map, m_session.TileRules, whole);
+    RenderRivers(m_session.Map, m_session.TileRules, whole, viewArea(m_session.View),
+                 m_session.Random);
+    m_prompts.setBusy(false);
+    pr->hide();
+    drawxy(m_session.View.ViewX, m_session.View.ViewY);
+}
+
+void TMainWin::Button4Click() {
+    Pb->setValue(0);
+    Pb->show();
+    m_session.Random.seedFromClock();
+    Diversify(m_session.Map, m_session.Scn.mapSize(), m_session.Random, [this](int percent) {
+        if (percent != Pb->value()) {
+            Pb->setValue(percent);
+            Pb->repaint();
+        }
+    });
+    Pb->hide();
+    drawxy(m_session.View.ViewX, m_session.View.ViewY);
+}
+
+} // namespace terravik
