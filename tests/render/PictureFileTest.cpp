@@ -66,7 +66,7 @@ TEST_F(PictureFileTest, ImportPixelsPutRedInTheLowByteRowByRow) {
     image.setPixel(1, 0, qRgb(255, 0, 0));
     image.setPixel(0, 1, qRgb(0, 0, 255));
     image.setPixel(1, 1, qRgb(0, 255, 0));
-    std::string bytes = savedBitmap(image);
+    savedBitmap(image);
     auto read = readBitmapFile(folder.file("saved.bmp"));
     ASSERT_TRUE(read.ok()) << read.message();
 
