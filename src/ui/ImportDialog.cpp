@@ -6,6 +6,7 @@
 #include "ui/PictureArea.h"
 #include "ui/QtText.h"
 
+#include <QFrame>
 #include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,8 +66,12 @@ void Tf_nmap::createRows() {
         int top = RowsTop + i * RowPitch;
         auto* label = new QLabel(ImportRowLabels[std::size_t(i)], this);
         label->setGeometry(RowsLeft, top + 2, 60, 17);
-        auto* swatch = new CanvasWidget(SwatchSize, SwatchBlank, this);
-        swatch->move(RowsLeft + 64, top);
+        // A sunken frame, so that a swatch still blank can be told from the dialog.
+        auto* frame = new QFrame(this);
+        frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        frame->setGeometry(RowsLeft + 63, top - 1, SwatchSize.width() + 2, SwatchSize.height() + 2);
+        auto* swatch = new CanvasWidget(SwatchSize, SwatchBlank, frame);
+        swatch->move(1, 1);
         auto* edit = new QLineEdit(qt(m_form.Fields[std::size_t(i)]), this);
         edit->setGeometry(RowsLeft + 96, top, 85, 21);
         connect(edit, &QLineEdit::textChanged, this,
