@@ -3,6 +3,7 @@
 #include "core/common/FileIo.h"
 #include "core/common/LittleEndian.h"
 
+#include <QBuffer>
 #include <QImageReader>
 
 namespace terravik {
@@ -10,7 +11,9 @@ namespace terravik {
 namespace {
 
 constexpr int MaxPictureSide = 16384;
-constexpr std::int64_t MaxPicturePixels = 64LL * 1024 * 1024;
+constexpr std::int64_t MaxPicturePixels = 16LL * 1024 * 1024;
+// What the decoder may allocate, in megabytes: the largest picture above at four bytes a pixel.
+constexpr int DecoderAllocationLimitMb = int(MaxPicturePixels * 4 / (1024 * 1024));
 
 Error notABitmap(const std::filesystem::path& path, const std::string& what) {
     return Error(describeFile(path) + " не является рисунком BMP: " + what);
@@ -44,14 +47,17 @@ Status checkBmpHeader(const std::filesystem::path& path, const Bytes& bytes) {
         width * height > MaxPicturePixels)
         return notABitmap(path, "недопустимый размер " + std::to_string(width) + " × " +
                                     std::to_string(height));
+    // Only plain rows can be checked against the file's length. The decoder leaves whatever
+    // a short run-length stream does not reach undefined, so compressed pictures are refused.
     bool uncompressed = compression == 0 || compression == 3 || compression == 6;
-    if (uncompressed && bitsPerPixel > 0) {
-        std::int64_t rowBytes = ((width * bitsPerPixel + 31) / 32) * 4;
-        if (std::int64_t(dataOffset) + rowBytes * height > std::int64_t(bytes.size()))
-            return notABitmap(path, "файл короче, чем требует заголовок");
-    } else if (dataOffset >= bytes.size()) {
-        return notABitmap(path, "нет данных рисунка");
-    }
+    if (!uncompressed)
+        return notABitmap(path, "сжатые рисунки не поддерживаются");
+    if (bitsPerPixel != 1 && bitsPerPixel != 4 && bitsPerPixel != 8 && bitsPerPixel != 16 &&
+        bitsPerPixel != 24 && bitsPerPixel != 32)
+        return notABitmap(path, "недопустимая глубина цвета " + std::to_string(bitsPerPixel));
+    std::int64_t rowBytes = ((width * bitsPerPixel + 31) / 32) * 4;
+    if (std::int64_t(dataOffset) + rowBytes * height > std::int64_t(bytes.size()))
+        return notABitmap(path, "файл короче, чем требует заголовок");
     return {};
 }
 
@@ -63,9 +69,14 @@ Result<QImage> readBitmapFile(const std::filesystem::path& path) {
         return bytes.error();
     if (Status header = checkBmpHeader(path, *bytes); !header)
         return header.error();
-    QByteArray data(reinterpret_cast<const char*>(bytes->data()), qsizetype(bytes->size()));
+    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes->data()),
+                                              qsizetype(bytes->size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "BMP");
+    reader.setAllocationLimit(DecoderAllocationLimitMb);
     QImage image;
-    if (!image.loadFromData(data, "BMP") || image.isNull())
+    if (!reader.read(&image) || image.isNull())
         return notABitmap(path, "рисунок не читается");
     return image.convertToFormat(QImage::Format_RGB32);
 }

@@ -28,6 +28,8 @@ class QToolButton;
 
 namespace terravik {
 
+class Tf_nmap;
+
 class KeyPreview;
 class TFormBigmap;
 class TNewscn;
@@ -104,12 +106,16 @@ public:
     // The unit list's click handler; the army insertion fills it in.
     void UnitBoxClick();
 
+    // "Экспорт" (MainWindowImport.cpp): the import dialog, then the window repainted.
+    void SpeedButton7Click();
+
     Session& session() { return m_session; }
     const ImageLists& imageLists() const { return m_lists; }
 
     // The controls, under the names of the form.
     CanvasWidget* Surface = nullptr; // the client area: the view is drawn here
     CanvasWidget* SmMap = nullptr;
+    Tf_nmap* f_nmap = nullptr; // the import dialog, made at the first "Экспорт"
     QToolButton* SpeedButton7 = nullptr;
     QScrollBar* SB1 = nullptr;
     QScrollBar* SB2 = nullptr;

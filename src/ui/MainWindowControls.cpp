@@ -62,6 +62,7 @@ void TMainWin::createControls() {
 
     SmMap = new CanvasWidget(QSize(200, 200), ButtonFaceColour, Surface);
     SpeedButton7 = flatButton("Экспорт", Surface, QRect(624, 0, 105, 25));
+    connect(SpeedButton7, &QToolButton::clicked, this, [this] { SpeedButton7Click(); });
 
     SB1 = new QScrollBar(Qt::Horizontal, Surface);
     SB1->setToolTip("Скрол-бар собственно (лево-право)");

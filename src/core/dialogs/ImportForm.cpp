@@ -1,0 +1,32 @@
+#include "core/dialogs/ImportForm.h"
+
+namespace terravik {
+
+ImportRow rowForKeys(bool ctrl, bool alt) {
+    if (ctrl && alt)
+        return ImportRow::Forests;
+    if (ctrl)
+        return ImportRow::Mountains;
+    if (alt)
+        return ImportRow::Rivers;
+    return ImportRow::Water;
+}
+
+ImportRow ImportForm::pickColour(ColourValue colour, bool ctrl, bool alt) {
+    ImportRow row = rowForKeys(ctrl, alt);
+    Swatches[std::size_t(row)] = colour;
+    field(row) = colourHex(colour, row == ImportRow::Water ? 8 : 6);
+    return row;
+}
+
+ImportColours ImportForm::colours() const {
+    ImportColours colours;
+    colours.water = ParseColour(field(ImportRow::Water));
+    colours.mountains = ParseColour(field(ImportRow::Mountains));
+    colours.rivers = ParseColour(field(ImportRow::Rivers));
+    colours.deserts = ParseColour(field(ImportRow::Deserts));
+    colours.forests = ParseColour(field(ImportRow::Forests));
+    return colours;
+}
+
+} // namespace terravik

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/editing/ColourValue.h"
+#include "core/editing/ImportPicture.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace terravik {
+
+// The five rows of the import dialog, in the order of their fields Edit1..Edit5.
+enum class ImportRow { Water, Mountains, Rivers, Deserts, Forests };
+inline constexpr int ImportRowCount = 5;
+inline constexpr std::array<const char*, ImportRowCount> ImportRowLabels = {"Вода", "Горы", "Реки",
+                                                                            "Пустыни", "Леса"};
+
+// The row a press on the picture gives its colour to. Shift plays no part, and no keys pick
+// the desert row: its colour is typed.
+ImportRow rowForKeys(bool ctrl, bool alt);
+
+// The import dialog's rows, kept from one opening to the next.
+struct ImportForm {
+    // "Edit1" is no number, so an untouched row stands for black.
+    std::array<std::string, ImportRowCount> Fields = {"Edit1", "Edit1", "Edit1", "Edit1", "Edit1"};
+    // What each swatch shows; nothing until a colour was picked for it.
+    std::array<std::optional<ColourValue>, ImportRowCount> Swatches{};
+
+    std::string& field(ImportRow row) { return Fields[std::size_t(row)]; }
+    const std::string& field(ImportRow row) const { return Fields[std::size_t(row)]; }
+
+    // A press on the picture with the given keys held: the chosen row's swatch and field take
+    // the colour, as 8 hexadecimal digits for water and 6 for the others. Returns the row.
+    ImportRow pickColour(ColourValue colour, bool ctrl, bool alt);
+    // The fields as the import reads them.
+    ImportColours colours() const;
+};
+
+} // namespace terravik

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/app/Session.h"
+#include "core/dialogs/ImportForm.h"
+#include "core/editing/ImportPicture.h"
+#include "core/flows/UserPrompts.h"
+
+#include <QDialog>
+#include <QImage>
+#include <array>
+#include <memory>
+#include <optional>
+
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace terravik {
+
+class CanvasWidget;
+class PictureArea;
+
+inline constexpr char ImportDialogCaption[] = "Экспорт из BMP";
+inline constexpr char ImportFileFilter[] = "BMP Files|*.bmp";
+
+// The import dialog: a picture is opened, its colours are picked for the terrains and the
+// map is made from it. Created once; its rows keep their contents between openings, while
+// the opened picture lasts one opening only.
+class Tf_nmap final : public QDialog {
+    Q_OBJECT
+  public:
+    Tf_nmap(Session& session, UserPrompts& prompts, std::unique_ptr<ImportWindow> window,
+            QWidget* parent = nullptr);
+    ~Tf_nmap() override;
+
+    void SpeedButton1Click();
+    void mimMouseDown(QPoint at, Qt::KeyboardModifiers modifiers);
+    void SpeedButton5Click();
+
+    const ImportForm& form() const { return m_form; }
+    bool hasImportPicture() const { return m_importPicture.has_value(); }
+
+    // The controls, under the names of the form.
+    PictureArea* mim = nullptr;
+    CanvasWidget* im1 = nullptr;    // water
+    CanvasWidget* im2 = nullptr;    // mountains
+    CanvasWidget* im3 = nullptr;    // rivers
+    CanvasWidget* Image1 = nullptr; // deserts
+    CanvasWidget* im5 = nullptr;    // forests
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QLineEdit* Edit3 = nullptr;
+    QLineEdit* Edit4 = nullptr;
+    QLineEdit* Edit5 = nullptr;
+    QLineEdit* fname = nullptr;
+    QToolButton* SpeedButton1 = nullptr; // open
+    QPushButton* SpeedButton5 = nullptr; // Импортировать
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+  private:
+    void createRows();
+    void FormActivate();
+    void FormDeactivate();
+    CanvasWidget* swatch(ImportRow row) const;
+    QLineEdit* field(ImportRow row) const;
+
+    Session& m_session;
+    UserPrompts& m_prompts;
+    std::unique_ptr<ImportWindow> m_window;
+    ImportForm m_form;
+    // The picture opened in this opening of the dialog; mim keeps showing older ones.
+    std::optional<QImage> m_importPicture;
+    std::filesystem::path m_pictureFile;
+};
+
+} // namespace terravik

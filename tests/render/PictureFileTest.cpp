@@ -1,0 +1,82 @@
+#include "render/PictureFile.h"
+
+#include "core/common/LittleEndian.h"
+#include "render/ImportPixels.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace terravik {
+namespace {
+
+class PictureFileTest : public ::testing::Test {
+  protected:
+    test::TempFolder folder;
+
+    std::string savedBitmap(const QImage& image) {
+        image.save(QString::fromStdString(folder.file("saved.bmp").string()), "BMP");
+        return folder.read("saved.bmp");
+    }
+    Result<QImage> read(const std::string& name, const std::string& bytes) {
+        folder.write(name, bytes);
+        return readBitmapFile(folder.file(name));
+    }
+    static void patch32(std::string& bytes, std::size_t at, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            bytes[at + std::size_t(i)] = char((value >> (8 * i)) & 0xFF);
+    }
+};
+
+// However little is missing, the pixels the decoder would leave undefined are not shown.
+TEST_F(PictureFileTest, RefusesABitmapCutShortAndNamesIt) {
+    QImage image(60, 40, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    std::string bytes = savedBitmap(image);
+    for (std::size_t cut : {std::size_t(1), std::size_t(100), bytes.size() - 54}) {
+        auto result = read("island.bmp", bytes.substr(0, bytes.size() - cut));
+        ASSERT_FALSE(result.ok()) << cut;
+        EXPECT_NE(result.message().find("island.bmp"), std::string::npos) << result.message();
+    }
+    EXPECT_TRUE(read("whole.bmp", bytes).ok());
+}
+
+TEST_F(PictureFileTest, RefusesAHeaderClaimingAHugePictureBeforeDecoding) {
+    std::string bytes = savedBitmap(QImage(8, 8, QImage::Format_RGB32));
+    patch32(bytes, 18, 5000);
+    patch32(bytes, 22, 5000);
+    auto result = read("huge.bmp", bytes);
+    ASSERT_FALSE(result.ok());
+    EXPECT_NE(result.message().find("huge.bmp"), std::string::npos);
+    EXPECT_NE(result.message().find("5000 × 5000"), std::string::npos) << result.message();
+}
+
+// A run-length stream that stops early leaves pixels undefined; its length proves nothing.
+TEST_F(PictureFileTest, RefusesCompressedPictures) {
+    std::string bytes = savedBitmap(QImage(8, 8, QImage::Format_Indexed8));
+    patch32(bytes, 30, 1); // RLE8
+    auto result = read("rle.bmp", bytes);
+    ASSERT_FALSE(result.ok());
+    EXPECT_NE(result.message().find("rle.bmp"), std::string::npos);
+}
+
+TEST_F(PictureFileTest, ImportPixelsPutRedInTheLowByteRowByRow) {
+    QImage image(2, 2, QImage::Format_RGB32);
+    image.setPixel(0, 0, qRgb(1, 2, 3));
+    image.setPixel(1, 0, qRgb(255, 0, 0));
+    image.setPixel(0, 1, qRgb(0, 0, 255));
+    image.setPixel(1, 1, qRgb(0, 255, 0));
+    savedBitmap(image);
+    auto read = readBitmapFile(folder.file("saved.bmp"));
+    ASSERT_TRUE(read.ok()) << read.message();
+
+    PicturePixels pixels = picturePixels(*read, "saved.bmp");
+
+    EXPECT_EQ(pixels.width, 2);
+    EXPECT_EQ(pixels.height, 2);
+    EXPECT_EQ(pixels.pixels, (std::vector<ColourValue>{0x030201, 0x0000FF, 0xFF0000, 0x00FF00}));
+    EXPECT_EQ(colourAt(*read, 0, 1), 0xFF0000);
+}
+
+} // namespace
+} // namespace terravik

@@ -1,0 +1,177 @@
+#include "ui/ImportDialog.h"
+
+#include "support/RenderFixtures.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TempFolder.h"
+#include "ui/CanvasWidget.h"
+#include "ui/PictureArea.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace terravik {
+namespace {
+
+struct CountingWindow final : ImportWindow {
+    int frames = 0;
+    int scrollResets = 0;
+    void toggleMinimapFrame() override { ++frames; }
+    void resetScrollBars() override { ++scrollResets; }
+};
+
+class ImportDialogTest : public ::testing::Test {
+  protected:
+    test::TempFolder folder;
+    test::ScriptedPrompts prompts;
+    std::unique_ptr<Session> session = std::make_unique<Session>();
+    CountingWindow* window = nullptr;
+    std::unique_ptr<Tf_nmap> dialog;
+
+    void SetUp() override {
+        session->TileRules = testing::neverFittingRules();
+        session->Map.NewMap(100, 100, 0, {100, 100});
+        session->Scn.MapW = session->Scn.MapH = 100;
+        auto counting = std::make_unique<CountingWindow>();
+        window = counting.get();
+        dialog = std::make_unique<Tf_nmap>(*session, prompts, std::move(counting));
+    }
+
+    // Water, mountains, river in the top row; forest, desert and an unused colour below.
+    std::filesystem::path writePicture(const std::string& name) {
+        QImage image(3, 2, QImage::Format_RGB32);
+        const QRgb colours[] = {qRgb(0, 0, 255), qRgb(128, 128, 128), qRgb(0, 200, 200),
+                                qRgb(0, 160, 0), qRgb(230, 200, 120), qRgb(255, 100, 200)};
+        for (int i = 0; i < 6; ++i)
+            image.setPixel(i % 3, i / 3, colours[i]);
+        image.save(QString::fromStdString(folder.file(name).string()), "BMP");
+        return folder.file(name);
+    }
+    void open(const std::filesystem::path& file) {
+        prompts.files.push_back(file);
+        dialog->SpeedButton1Click();
+    }
+    void press(QPoint at, Qt::KeyboardModifiers modifiers) {
+        QMouseEvent event(QEvent::MouseButtonPress, QPointF(at),
+                          dialog->mim->mapToGlobal(QPointF(at)), Qt::LeftButton, Qt::LeftButton,
+                          modifiers);
+        QApplication::sendEvent(dialog->mim, &event);
+    }
+};
+
+TEST_F(ImportDialogTest, StartsWithABlackPictureAreaAndEveryFieldReadingEdit1) {
+    EXPECT_EQ(dialog->windowTitle(), "Экспорт из BMP");
+    EXPECT_EQ(dialog->mim->size(), QSize(385, 377));
+    EXPECT_EQ(dialog->mim->picture().size(), QSize(385, 377));
+    EXPECT_EQ(dialog->mim->picture().pixel(200, 200), qRgb(0, 0, 0));
+    EXPECT_EQ(dialog->mim->cursor().shape(), Qt::CrossCursor);
+    for (QLineEdit* edit :
+         {dialog->Edit1, dialog->Edit2, dialog->Edit3, dialog->Edit4, dialog->Edit5})
+        EXPECT_EQ(edit->text(), "Edit1");
+    EXPECT_TRUE(dialog->SpeedButton1->text().isEmpty());
+    EXPECT_FALSE(dialog->SpeedButton1->icon().isNull());
+    EXPECT_EQ(dialog->SpeedButton5->text(), "Импортировать");
+}
+
+TEST_F(ImportDialogTest, OpenedPictureShowsAtItsOwnSizeAndPressesPickByTheKeysHeld) {
+    dialog->show();
+    open(writePicture("island.bmp"));
+
+    ASSERT_EQ(prompts.fileRequests.size(), 1u);
+    EXPECT_EQ(prompts.fileRequests[0].filter, "BMP Files|*.bmp");
+    EXPECT_TRUE(dialog->fname->text().endsWith("island.bmp"));
+    ASSERT_EQ(dialog->mim->picture().size(), QSize(3, 2));
+    EXPECT_EQ(dialog->mim->picture().pixel(2, 1), qRgb(255, 100, 200));
+
+    struct Case {
+        QPoint at;
+        Qt::KeyboardModifiers keys;
+        QLineEdit* field;
+        CanvasWidget* swatch;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{0, 0}, Qt::NoModifier, dialog->Edit1, dialog->im1, "00FF0000"},
+        {{1, 0}, Qt::ControlModifier, dialog->Edit2, dialog->im2, "808080"},
+        {{2, 0}, Qt::AltModifier, dialog->Edit3, dialog->im3, "C8C800"},
+        {{0, 1}, Qt::ControlModifier | Qt::AltModifier, dialog->Edit5, dialog->im5, "00A000"},
+        // Shift plays no part.
+        {{1, 1}, Qt::ShiftModifier | Qt::ControlModifier, dialog->Edit2, dialog->im2, "78C8E6"},
+        {{2, 1}, Qt::ShiftModifier, dialog->Edit1, dialog->im1, "00C864FF"},
+    };
+    for (const Case& c : cases) {
+        press(c.at, c.keys);
+        EXPECT_EQ(c.field->text(), c.text) << c.text;
+        EXPECT_EQ(c.swatch->canvas().pixel(3, 3), dialog->mim->picture().pixel(c.at)) << c.text;
+    }
+    EXPECT_EQ(dialog->Edit4->text(), "Edit1"); // the desert colour is only typed
+    press({50, 50}, Qt::NoModifier);           // beyond the picture: nothing to take
+    EXPECT_EQ(dialog->Edit1->text(), "00C864FF");
+}
+
+TEST_F(ImportDialogTest, ImportMakesTheMapFromThePictureAndCloses) {
+    dialog->show();
+    open(writePicture("island.bmp"));
+    press({0, 0}, Qt::NoModifier);
+    press({1, 0}, Qt::ControlModifier);
+    dialog->Edit4->setText("$78C8E6");
+
+    dialog->SpeedButton5Click();
+
+    EXPECT_TRUE(prompts.errors.empty());
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(session->Scn.MapW, 3);
+    EXPECT_EQ(session->Map.GetBase(1, 1), 0);
+    EXPECT_EQ(session->Map.GetBase(2, 1), 105);
+    EXPECT_EQ(session->Map.GetBase(2, 2), 47);
+    EXPECT_EQ(session->Map.GetBase(3, 2), 1);
+    EXPECT_EQ(window->frames, 1);
+    EXPECT_EQ(window->scrollResets, 1);
+}
+
+// The picture lasts one opening; the area and the fields stay as they were.
+TEST_F(ImportDialogTest, RefusesToImportUntilAPictureIsOpenedInThisOpening) {
+    dialog->show();
+    dialog->SpeedButton5Click();
+    ASSERT_EQ(prompts.errors.size(), 1u);
+    EXPECT_EQ(prompts.errors[0], NoPictureMessage);
+    EXPECT_TRUE(dialog->isVisible());
+
+    open(writePicture("island.bmp"));
+    press({1, 0}, Qt::ControlModifier);
+    dialog->hide();
+    dialog->show();
+    EXPECT_FALSE(dialog->hasImportPicture());
+    EXPECT_EQ(dialog->mim->picture().size(), QSize(3, 2));
+    EXPECT_EQ(dialog->Edit2->text(), "808080");
+
+    dialog->SpeedButton5Click();
+    EXPECT_EQ(prompts.errors.size(), 2u);
+    EXPECT_EQ(session->Scn.MapW, 100);
+    EXPECT_EQ(window->frames, 0);
+}
+
+TEST_F(ImportDialogTest, AFileThatIsNoBitmapIsNamedAndThePictureStays) {
+    dialog->show();
+    open(writePicture("island.bmp"));
+    folder.write("broken.bmp", "BM not really a picture");
+
+    open(folder.file("broken.bmp"));
+
+    ASSERT_EQ(prompts.errors.size(), 1u);
+    EXPECT_NE(prompts.errors[0].find("broken.bmp"), std::string::npos) << prompts.errors[0];
+    EXPECT_TRUE(dialog->fname->text().endsWith("island.bmp"));
+    EXPECT_EQ(dialog->mim->picture().size(), QSize(3, 2));
+    EXPECT_TRUE(dialog->hasImportPicture());
+    prompts.files.push_back(std::nullopt); // a cancelled file dialog changes nothing
+    dialog->SpeedButton1Click();
+    EXPECT_EQ(dialog->mim->picture().size(), QSize(3, 2));
+}
+
+} // namespace
+} // namespace terravik
