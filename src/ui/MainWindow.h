@@ -7,6 +7,9 @@
 
 #include <QMainWindow>
 
+#include <cstdint>
+#include <functional>
+
 class QAction;
 class QActionGroup;
 class QFrame;
@@ -21,6 +24,11 @@ class QTimer;
 class QToolButton;
 
 namespace terravik {
+
+class TFindCityDlg;
+class TListOCity;
+class TPTown;
+class TchRaceform;
 
 inline constexpr int MainWindowWidth = 812;
 inline constexpr int MainWindowHeight = 559;
@@ -43,6 +51,20 @@ public:
     void LB1Click();
     // Save, as the panel button and the close query run it.
     Status Button1Click();
+
+    // Cities (MainWindowCities.cpp). PlaceTown opens the city dialog on CellX, CellY; the
+    // find and list commands centre the view on the city first.
+    void PlaceTown();
+    void CTNameClick();
+    void N11Click();
+    void N12Click();
+    void N14Click();
+    // The players dialog's marks follow RaceOn; the open flow calls this.
+    void showRaceMarks();
+    // Paints view cell (rx, ry) with a ground code and shows it on the view and the minimap.
+    void drawiconxy(int rx, int ry, std::uint16_t code);
+    // The terrain rendering pass over the cells in view, run after the city dialog closes.
+    std::function<void()> renderTerrainInView;
 
     Session& session() { return m_session; }
     const ImageLists& imageLists() const { return m_lists; }
@@ -72,6 +94,10 @@ public:
     QFrame* pr = nullptr;
     QProgressBar* Pb = nullptr;
     QTimer* Timer1 = nullptr;
+    TPTown* PTown = nullptr;
+    TFindCityDlg* FindCityDlg = nullptr;
+    TListOCity* ListOCity = nullptr;
+    TchRaceform* chRaceform = nullptr;
 
     // The menu's items, under the names of their handlers.
     QAction* N1 = nullptr;  // Создать новый
@@ -103,6 +129,8 @@ private:
     void createMenu();
     void placeForDisplayMode();
     void About1Click();
+    void createCityDialogs();
+    void centreViewOn(int x, int y);
 
     Session& m_session;
     const ImageLists& m_lists;

@@ -58,6 +58,7 @@ void CityListForm::RaceListClick(const Session& session) {
     Ids.clear();
     session.Cities.ListCitiesOfOwner(ownerCode(), Names, Levels, Ids);
     total = std::to_string(Names.size());
+    totMap = std::to_string(session.Cities.Count);
     SelectedRow = 0;
 }
 

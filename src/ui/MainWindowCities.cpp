@@ -1,0 +1,130 @@
+#include "core/dialogs/ViewCentring.h"
+#include "core/map/CellCodes.h"
+#include "ui/CityDialog.h"
+#include "ui/CityListWindow.h"
+#include "ui/FindCityDialog.h"
+#include "ui/MainWindow.h"
+#include "ui/PlayersDialog.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace terravik {
+
+namespace {
+
+// QLabel has no click signal: the name label over a city opens the city dialog.
+class ClickFilter final : public QObject {
+  public:
+    ClickFilter(std::function<void()> onClick, QObject* parent)
+        : QObject(parent), m_onClick(std::move(onClick)) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            m_onClick();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    std::function<void()> m_onClick;
+};
+
+} // namespace
+
+void TMainWin::createCityDialogs() {
+    PTown = new TPTown(
+        m_session, m_prompts,
+        [this](int rx, int ry, std::uint16_t code) { drawiconxy(rx, ry, code); }, this);
+    FindCityDlg = new TFindCityDlg(m_session, m_prompts, this);
+    ListOCity = new TListOCity(m_session, m_prompts, this);
+    chRaceform =
+        new TchRaceform(m_session, m_prompts, m_lists.fl, PTown->form(), ListOCity->form(), this);
+    connect(N11, &QAction::triggered, this, &TMainWin::N11Click);
+    connect(N12, &QAction::triggered, this, &TMainWin::N12Click);
+    connect(N14, &QAction::triggered, this, &TMainWin::N14Click);
+    CTName->installEventFilter(new ClickFilter([this] { CTNameClick(); }, CTName));
+}
+
+void TMainWin::PlaceTown() {
+    PTown->exec();
+    if (renderTerrainInView)
+        renderTerrainInView();
+    FormPaint();
+}
+
+void TMainWin::CTNameClick() {
+    PlaceTown();
+}
+
+void TMainWin::centreViewOn(int x, int y) {
+    smxor();
+    ViewOrigin origin = centredViewOrigin(m_session.View, m_session.Scn, x, y);
+    m_session.View.ViewX = origin.x;
+    m_session.View.ViewY = origin.y;
+    drawxy(origin.x, origin.y);
+    smxor();
+}
+
+void TMainWin::N11Click() {
+    if (FindCityDlg->exec() != QDialog::Accepted)
+        return;
+    std::optional<MapCell> cell = FindCityDlg->form().foundCell(m_session);
+    if (!cell)
+        return;
+    centreViewOn(cell->x, cell->y);
+    m_session.View.CellX = cell->x;
+    m_session.View.CellY = cell->y;
+    PlaceTown();
+}
+
+void TMainWin::N12Click() {
+    ListOCity->exec();
+    if (!ListOCity->form().CityChosen)
+        return;
+    std::optional<MapCell> cell = ListOCity->form().chosenCell(m_session, m_prompts);
+    if (!cell)
+        return;
+    centreViewOn(cell->x, cell->y);
+    m_session.View.CellX = cell->x;
+    m_session.View.CellY = cell->y;
+    PlaceTown();
+}
+
+void TMainWin::N14Click() {
+    chRaceform->exec();
+}
+
+void TMainWin::showRaceMarks() {
+    chRaceform->form().showRaceMarks(m_session.Scn);
+    chRaceform->push();
+}
+
+// Only the ground codes the city dialog paints with; rivers and roads belong to the brush.
+void TMainWin::drawiconxy(int rx, int ry, std::uint16_t code) {
+    const ViewState& view = m_session.View;
+    int x = view.ViewX + rx;
+    int y = view.ViewY + ry;
+    if (m_session.Map.GetBase(x, y) == codes::City)
+        return;
+    int left = view.ViewLeft + view.CellPx * rx;
+    int top = view.ViewTop + view.CellPx * ry;
+    m_lists.il1.draw(Surface->canvas(), code, left, top);
+    Surface->update(left, top, view.CellPx, view.CellPx);
+    m_session.Map.SetCell(x, y, code);
+    bool half = m_session.Map.HalfScale;
+    int px = half ? x / 2 - 1 : x - 1;
+    int py = half ? y / 2 - 1 : y - 1;
+    QImage& minimap = SmMap->canvas();
+    if (px >= 0 && py >= 0 && px < minimap.width() && py < minimap.height()) {
+        minimap.setPixel(px, py, m_session.Map.CellColour(x, y));
+        SmMap->update(px, py, 1, 1);
+    }
+}
+
+} // namespace terravik
