@@ -28,8 +28,10 @@ QLabel* label(const QString& text, QWidget* parent, int x, int y) {
 
 } // namespace
 
-TPTown::TPTown(Session& session, UserPrompts& prompts, CellPainter drawiconxy, QWidget* parent)
-    : QDialog(parent), m_session(session), m_prompts(prompts), m_drawiconxy(std::move(drawiconxy)) {
+TPTown::TPTown(Session& session, UserPrompts& prompts, CellPainter drawiconxy, QWidget* viewSurface,
+               QWidget* parent)
+    : QDialog(parent), m_session(session), m_prompts(prompts), m_drawiconxy(std::move(drawiconxy)),
+      m_viewSurface(viewSurface) {
     setFixedSize(CityDialogWidth, CityDialogHeight);
     createControls();
     if (Status loaded = m_form.FormCreate(); !loaded)
@@ -123,8 +125,11 @@ void TPTown::showEvent(QShowEvent* event) {
     pull();
     m_form.FormShow(m_session);
     QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QPoint origin =
+        m_viewSurface ? m_viewSurface->mapToGlobal(QPoint(0, 0)) - screen.topLeft() : QPoint();
     ScreenPoint place = m_form.FormActivate(m_session, {screen.width(), screen.height()},
-                                            {frameGeometry().width(), frameGeometry().height()});
+                                            {frameGeometry().width(), frameGeometry().height()},
+                                            {origin.x(), origin.y()});
     push();
     move(screen.left() + place.left, screen.top() + place.top);
     Edit1->setFocus();

@@ -21,7 +21,9 @@ inline constexpr int CityDialogHeight = 210;
 class TPTown final : public QDialog {
     Q_OBJECT
   public:
-    TPTown(Session& session, UserPrompts& prompts, CellPainter drawiconxy, QWidget* parent);
+    // The dialog places itself beside the cell on `viewSurface`, where the view is drawn.
+    TPTown(Session& session, UserPrompts& prompts, CellPainter drawiconxy, QWidget* viewSurface,
+           QWidget* parent);
 
     CityForm& form() { return m_form; }
 
@@ -51,6 +53,7 @@ class TPTown final : public QDialog {
     Session& m_session;
     UserPrompts& m_prompts;
     CellPainter m_drawiconxy;
+    QWidget* m_viewSurface;
     CityForm m_form;
 };
 

@@ -61,9 +61,10 @@ void CityForm::FormShow(const Session& session) {
     ownerIndex();
 }
 
-ScreenPoint cityDialogPlace(const ViewState& view, ScreenSize screen, ScreenSize dialog) {
-    ScreenPoint place{(view.ViewCellX + 1) * view.CellPx + 1,
-                      (view.ViewCellY + 2) * (view.CellPx + 1)};
+ScreenPoint cityDialogPlace(const ViewState& view, ScreenSize screen, ScreenSize dialog,
+                            ScreenPoint viewOrigin) {
+    ScreenPoint place{viewOrigin.left + (view.ViewCellX + 1) * view.CellPx + 1,
+                      viewOrigin.top + (view.ViewCellY + 2) * (view.CellPx + 1)};
     if (screen.height < place.top + dialog.height)
         place.top = place.top - dialog.height - view.CellPx + 1;
     if (screen.width < place.left + dialog.width)
@@ -71,11 +72,12 @@ ScreenPoint cityDialogPlace(const ViewState& view, ScreenSize screen, ScreenSize
     return place;
 }
 
-ScreenPoint CityForm::FormActivate(Session& session, ScreenSize screen, ScreenSize dialog) {
+ScreenPoint CityForm::FormActivate(Session& session, ScreenSize screen, ScreenSize dialog,
+                                   ScreenPoint viewOrigin) {
     ViewState& view = session.View;
     view.ViewCellX = view.CellX - view.ViewX;
     view.ViewCellY = view.CellY - view.ViewY;
-    ScreenPoint place = cityDialogPlace(view, screen, dialog);
+    ScreenPoint place = cityDialogPlace(view, screen, dialog, viewOrigin);
     if (!Editing)
         SpeedButton1Click(session);
     return place;

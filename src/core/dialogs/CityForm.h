@@ -62,7 +62,9 @@ class CityForm {
 
     void FormShow(const Session& session);
     // The view cell and the random proposal; gives where the dialog goes on the screen.
-    ScreenPoint FormActivate(Session& session, ScreenSize screen, ScreenSize dialog);
+    // `viewOrigin` is where the main window's client area lies on the screen.
+    ScreenPoint FormActivate(Session& session, ScreenSize screen, ScreenSize dialog,
+                             ScreenPoint viewOrigin = {});
     void SpeedButton1Click(Session& session);
     // Save; true when the dialog closes.
     bool Button1Click(Session& session, UserPrompts& prompts, const CellPainter& drawiconxy);
@@ -80,6 +82,9 @@ class CityForm {
 };
 
 // Next to the cell, in screen pixels, moved to the other side of it at the screen's edges.
-ScreenPoint cityDialogPlace(const ViewState& view, ScreenSize screen, ScreenSize dialog);
+// The cell counts from `viewOrigin`, so the dialog stays beside the cell wherever the main
+// window lies.
+ScreenPoint cityDialogPlace(const ViewState& view, ScreenSize screen, ScreenSize dialog,
+                            ScreenPoint viewOrigin = {});
 
 } // namespace terravik

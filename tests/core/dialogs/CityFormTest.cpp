@@ -242,6 +242,9 @@ TEST(CityDialogPlace, MovesToTheOtherSideAtTheScreensEdges) {
     // 18 × 29 + 1 = 523 and 17 × 30 = 510 overflow a 640 × 480 screen.
     EXPECT_EQ(cityDialogPlace(view, {640, 480}, {250, 210}), (ScreenPoint{523 - 250 - 28, 272}));
     EXPECT_EQ(cityDialogPlace(view, {1280, 1024}, {250, 210}), (ScreenPoint{523, 510}));
+    // Counted from the main window's place, the edge test uses the place on the screen.
+    EXPECT_EQ(cityDialogPlace(view, {1280, 1024}, {250, 210}, {200, 400}),
+              (ScreenPoint{723, 910 - 210 - 28}));
 }
 
 } // namespace
