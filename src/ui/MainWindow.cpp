@@ -64,6 +64,7 @@ TMainWin::TMainWin(Session& session, const ImageLists& lists, UserPrompts& promp
         LB1Click();
     });
     Timer1->start();
+    createCityDialogs();
 }
 
 void TMainWin::drawxy(int x0, int y0) {

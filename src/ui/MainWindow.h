@@ -12,6 +12,8 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <cstdint>
+#include <functional>
 
 class QAction;
 class QActionGroup;
@@ -37,6 +39,10 @@ class TBrus;
 class Tf_us;
 class ScenarioFlows;
 class FlowsWindow;
+class TFindCityDlg;
+class TListOCity;
+class TPTown;
+class TchRaceform;
 
 inline constexpr int MainWindowWidth = 812;
 inline constexpr int MainWindowHeight = 559;
@@ -109,6 +115,13 @@ public:
     // "Экспорт" (MainWindowImport.cpp): the import dialog, then the window repainted.
     void SpeedButton7Click();
 
+    // Cities (MainWindowCities.cpp). PlaceTown opens the city dialog on CellX, CellY, then
+    // renders the terrain in view; the find and list commands centre the view on the city first.
+    void CTNameClick();
+    void N11Click();
+    void N12Click();
+    void N14Click();
+
     Session& session() { return m_session; }
     const ImageLists& imageLists() const { return m_lists; }
 
@@ -142,6 +155,10 @@ public:
     TNewscn* Newscn = nullptr;
     Tf_us* f_us = nullptr;
     TBrus* Brus = nullptr;
+    TPTown* PTown = nullptr;
+    TFindCityDlg* FindCityDlg = nullptr;
+    TListOCity* ListOCity = nullptr;
+    TchRaceform* chRaceform = nullptr;
 
     // The menu's items, under the names of their handlers.
     QAction* N1 = nullptr;  // Создать новый
@@ -184,6 +201,8 @@ private:
     // Seams of the move handler for painting along a drag and the pointed cell's read-outs.
     void paintAlongDrag(int x, int y, Qt::MouseButtons buttons);
     void showPointedCell(int x, int y);
+    void createCityDialogs();
+    void centreViewOn(int x, int y);
 
     Session& m_session;
     const ImageLists& m_lists;

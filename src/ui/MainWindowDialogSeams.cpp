@@ -2,8 +2,7 @@
 
 namespace terravik {
 
-// Filled by the city and army dialogs.
-void TMainWin::PlaceTown() {}
+// Filled by the army dialogs.
 void TMainWin::openArmyDialogForCell() {}
 
 } // namespace terravik

@@ -47,6 +47,4 @@ void TMainWin::N18Click() {
     f_us->exec();
 }
 
-void TMainWin::showRaceMarks() {}
-
 } // namespace terravik

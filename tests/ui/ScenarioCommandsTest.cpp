@@ -20,6 +20,7 @@ protected:
 
 TEST_F(ScenarioCommandsTest, SaveThenOpenThroughThePanelButtons) {
     start(40, 30);
+    prompts.errors.clear(); // start-up's report of the race names this folder lacks
     std::filesystem::create_directories(folder.file("Scenario"));
     prompts.files = {folder.file("Scenario/north")};
     window->Button1->click();

@@ -1,0 +1,130 @@
+#include "core/dialogs/CityListForm.h"
+
+#include "core/dialogs/FieldText.h"
+#include "core/dialogs/RaceNameFile.h"
+#include "core/text/Cp1251.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace terravik {
+
+namespace {
+
+// Collation weights over the Windows-1251 bytes: upper case folds onto lower case and
+// "ё" sits right after "е", as the alphabet has it.
+std::vector<int> collationKey(const std::string& utf8) {
+    constexpr unsigned char CapitalYo = 0xA8, SmallYo = 0xB8, SmallYe = 0xE5;
+    std::vector<int> key;
+    for (unsigned char c : encodeCp1251(utf8)) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDF))
+            c = static_cast<unsigned char>(c + 32);
+        if (c == CapitalYo || c == SmallYo)
+            key.push_back(SmallYe * 2 + 1);
+        else
+            key.push_back(c * 2);
+    }
+    return key;
+}
+
+} // namespace
+
+bool cityNameLess(const std::string& a, const std::string& b) {
+    return collationKey(a) < collationKey(b);
+}
+
+Status CityListForm::FormCreate() {
+    auto lines = readRaceNameFile();
+    if (!lines)
+        return lines.status();
+    RaceList = raceListItems(std::move(*lines));
+    return {};
+}
+
+void CityListForm::setRaceItems(std::vector<std::string> items) {
+    RaceList = std::move(items);
+    if (RaceIndex >= int(RaceList.size()))
+        RaceIndex = RaceList.empty() ? -1 : 0;
+}
+
+void CityListForm::FormActivate(const Session& session) {
+    CityChosen = false;
+    totMap = std::to_string(session.Cities.Count);
+}
+
+void CityListForm::RaceListClick(const Session& session) {
+    Names.clear();
+    Levels.clear();
+    Ids.clear();
+    session.Cities.ListCitiesOfOwner(ownerCode(), Names, Levels, Ids);
+    total = std::to_string(Names.size());
+    totMap = std::to_string(session.Cities.Count);
+    SelectedRow = 0;
+}
+
+void CityListForm::Button1Click(const Session& session) {
+    std::vector<std::size_t> order(Names.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
+        return cityNameLess(Names[a], Names[b]);
+    });
+    std::vector<std::string> names, levels, positions;
+    for (std::size_t row : order) {
+        int level = 0, position = 0;
+        names.push_back(Names[row]);
+        // A name no longer in the table keeps the level and number it was listed with.
+        if (session.Cities.CityLevelAndPos(Names[row], level, position)) {
+            levels.push_back(std::to_string(level));
+            positions.push_back(std::to_string(position));
+        } else {
+            levels.push_back(Levels[row]);
+            positions.push_back(Ids[row]);
+        }
+    }
+    Names = std::move(names);
+    Levels = std::move(levels);
+    Ids = std::move(positions);
+}
+
+void CityListForm::Button2Click(const Session& session) {
+    std::vector<int> levels;
+    for (const std::string& text : Levels) {
+        auto level = readWholeNumber(text);
+        levels.push_back(level ? *level : 0);
+    }
+    std::stable_sort(levels.begin(), levels.end(), std::greater<>());
+    std::vector<std::string> names, levelTexts, positions;
+    for (int level : levels) {
+        std::string name;
+        int position = 0;
+        // A city whose level changed since the list was built has no row of its old level.
+        if (!session.Cities.NextCityOfOwnerAndLevel(ownerCode(), level, names, name, position))
+            continue;
+        names.push_back(name);
+        levelTexts.push_back(std::to_string(level));
+        positions.push_back(std::to_string(position));
+    }
+    Names = std::move(names);
+    Levels = std::move(levelTexts);
+    Ids = std::move(positions);
+}
+
+bool CityListForm::SG1Click(int row) {
+    SelectedRow = row;
+    CityChosen = row >= 0 && row < int(Names.size()) && !Names[std::size_t(row)].empty();
+    return CityChosen;
+}
+
+std::optional<MapCell> CityListForm::chosenCell(const Session& session,
+                                                UserPrompts& prompts) const {
+    if (SelectedRow < 0 || SelectedRow >= int(Names.size()))
+        return std::nullopt;
+    MapCell cell;
+    if (!session.Cities.FindCityByName(Names[std::size_t(SelectedRow)], cell.x, cell.y)) {
+        prompts.showError(ListedCityGone);
+        return std::nullopt;
+    }
+    return cell;
+}
+
+} // namespace terravik

@@ -1,0 +1,46 @@
+#include "core/dialogs/FindCityForm.h"
+
+#include "core/dialogs/FieldText.h"
+
+namespace terravik {
+
+bool FindCityForm::OKBtnClick(const Session& session, UserPrompts& prompts) const {
+    if (RGp1 == ById) {
+        auto number = readWholeNumber(Idc);
+        if (!number) {
+            prompts.showError(number.message());
+            return false;
+        }
+        // After a removal a number up to Count may name no city: refused like one too high.
+        if (*number == 0 || *number > session.Cities.Count ||
+            session.Cities.IndexOfId(*number) == 0) {
+            prompts.showError(CityNumberOutOfRange);
+            return false;
+        }
+        return true;
+    }
+    if (!foundCell(session)) {
+        prompts.showError(CityNotFound);
+        return false;
+    }
+    return true;
+}
+
+std::optional<MapCell> FindCityForm::foundCell(const Session& session) const {
+    const TCityTable& cities = session.Cities;
+    if (RGp1 == ByName) {
+        MapCell cell;
+        if (!cities.FindCityByName(trimmedField(CtName), cell.x, cell.y))
+            return std::nullopt;
+        return cell;
+    }
+    auto number = readWholeNumber(Idc);
+    if (!number)
+        return std::nullopt;
+    int position = cities.IndexOfId(*number);
+    if (position == 0)
+        return std::nullopt;
+    return MapCell{cities.at(position).X, cities.at(position).Y};
+}
+
+} // namespace terravik

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/app/Session.h"
+#include "core/flows/UserPrompts.h"
+
+#include <optional>
+#include <string>
+
+namespace terravik {
+
+inline constexpr char FindCityCaption[] = "                      Поиск города";
+inline constexpr char CityNumberOutOfRange[] =
+    "Номер не может быть 0,либо превышает общее кол-во городов";
+inline constexpr char CityNotFound[] = "Город не найден";
+
+struct MapCell {
+    int x = 0;
+    int y = 0;
+    bool operator==(const MapCell&) const = default;
+};
+
+// The find dialog TFindCityDlg without its widgets. It keeps the last mode, number and name.
+class FindCityForm {
+  public:
+    enum Mode { ById = 0, ByName = 1 };
+
+    int RGp1 = ById;
+    std::string Idc = "1  ";
+    std::string CtName = "Имя";
+
+    // True when the input names a city and the dialog may close with OK.
+    bool OKBtnClick(const Session& session, UserPrompts& prompts) const;
+    // The cell of the city the input names; none when it names no city.
+    std::optional<MapCell> foundCell(const Session& session) const;
+};
+
+} // namespace terravik

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/common/Result.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace terravik {
+
+inline constexpr char RaceNameFileName[] = "race.nm";
+
+// race.nm is opened by its bare name, so it follows the working directory that the scenario
+// file dialogs leave behind; its letter case does not matter.
+std::filesystem::path raceNameFilePath();
+
+// Every line of race.nm in UTF-8, empty lines included.
+Result<std::vector<std::string>> readRaceNameFile();
+
+// The items of a race or owner list: item i stands for race index i, so lines past the
+// eleventh, which would name races that do not exist, are left out.
+std::vector<std::string> raceListItems(std::vector<std::string> lines);
+
+// Writes the names one a line, each ended by CR LF.
+Status writeRaceNameFile(const std::vector<std::string>& names);
+
+} // namespace terravik

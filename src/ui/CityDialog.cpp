@@ -1,0 +1,177 @@
+#include "ui/CityDialog.h"
+
+#include "ui/QtText.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace terravik {
+
+namespace {
+
+// "999;1; ": up to three digits, blanks as placeholders.
+constexpr char LevelMask[] = "000; ";
+
+QLabel* label(const QString& text, QWidget* parent, int x, int y) {
+    auto* caption = new QLabel(text, parent);
+    caption->move(x, y);
+    caption->adjustSize();
+    return caption;
+}
+
+} // namespace
+
+TPTown::TPTown(Session& session, UserPrompts& prompts, CellPainter drawiconxy, QWidget* viewSurface,
+               QWidget* parent)
+    : QDialog(parent), m_session(session), m_prompts(prompts), m_drawiconxy(std::move(drawiconxy)),
+      m_viewSurface(viewSurface) {
+    setFixedSize(CityDialogWidth, CityDialogHeight);
+    createControls();
+    if (Status loaded = m_form.FormCreate(); !loaded)
+        m_prompts.showError(loaded.message());
+    push();
+}
+
+void TPTown::createControls() {
+    label("Название", this, 8, 8);
+    Edit1 = new QLineEdit(this);
+    Edit1->setGeometry(8, 24, 153, 21);
+    Edit1->setMaxLength(CityNameMaxLength);
+    SpeedButton1 = new QPushButton("Случайное", this);
+    SpeedButton1->setGeometry(168, 22, 81, 25);
+    SpeedButton1->setAutoDefault(false);
+
+    label("Индустриальный уровень", this, 8, 54);
+    Edit2 = new QLineEdit(this);
+    Edit2->setGeometry(8, 70, 41, 21);
+    Edit2->setInputMask(LevelMask);
+
+    label("Принадлежность", this, 8, 100);
+    CB1 = new QComboBox(this);
+    CB1->setGeometry(8, 116, 241, 21);
+    CB1->setEditable(false);
+    CB1->setMaxVisibleItems(11);
+
+    Label4 = new QLabel("ID: ", this);
+    QFont bold = Label4->font();
+    bold.setBold(true);
+    Label4->setFont(bold);
+    Label4->setGeometry(8, 146, 241, 16);
+
+    Button1 = new QPushButton("Сохранить", this);
+    Button1->setGeometry(8, 174, 75, 25);
+    Button2 = new QPushButton("Отмена", this);
+    Button2->setGeometry(91, 174, 75, 25);
+    Button3 = new QPushButton("Удалить", this);
+    Button3->setGeometry(174, 174, 75, 25);
+    Button3->setEnabled(false);
+    for (QPushButton* button : {Button1, Button2, Button3})
+        button->setAutoDefault(false);
+
+    connect(SpeedButton1, &QPushButton::clicked, this, [this] {
+        pull();
+        m_form.SpeedButton1Click(m_session);
+        push();
+    });
+    connect(Button1, &QPushButton::clicked, this, &TPTown::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Button3, &QPushButton::clicked, this, &TPTown::Button3Click);
+    connect(CB1, &QComboBox::activated, this, [this](int index) {
+        m_form.CB1Index = index;
+        m_form.CB1Change(m_session);
+    });
+
+    // The dialog sees the keys before its controls.
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
+}
+
+void TPTown::push() {
+    setWindowTitle(qt(m_form.Caption));
+    Edit1->setText(qt(m_form.Edit1));
+    Edit2->setText(qt(m_form.Edit2));
+    QStringList items;
+    for (const std::string& item : m_form.CB1Items)
+        items << qt(item);
+    QStringList shown;
+    for (int i = 0; i < CB1->count(); ++i)
+        shown << CB1->itemText(i);
+    if (items != shown) {
+        CB1->clear();
+        CB1->addItems(items);
+    }
+    CB1->setCurrentIndex(m_form.CB1Index);
+    Label4->setText(qt(m_form.Label4));
+    Button3->setEnabled(m_form.Button3Enabled);
+}
+
+void TPTown::pull() {
+    m_form.Edit1 = utf8(Edit1->text());
+    m_form.Edit2 = utf8(Edit2->displayText());
+    m_form.CB1Index = CB1->currentIndex();
+}
+
+void TPTown::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    pull();
+    m_form.FormShow(m_session);
+    QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QPoint origin =
+        m_viewSurface ? m_viewSurface->mapToGlobal(QPoint(0, 0)) - screen.topLeft() : QPoint();
+    ScreenPoint place = m_form.FormActivate(m_session, {screen.width(), screen.height()},
+                                            {frameGeometry().width(), frameGeometry().height()},
+                                            {origin.x(), origin.y()});
+    push();
+    move(screen.left() + place.left, screen.top() + place.top);
+    Edit1->setFocus();
+    Edit1->selectAll();
+}
+
+void TPTown::Button1Click() {
+    pull();
+    bool closes = m_form.Button1Click(m_session, m_prompts, m_drawiconxy);
+    push();
+    if (closes)
+        done(Rejected);
+}
+
+void TPTown::Button3Click() {
+    pull();
+    m_form.Button3Click(m_session);
+    done(Rejected);
+}
+
+void TPTown::done(int) {
+    pull();
+    m_form.FormClose(m_session);
+    QDialog::done(Rejected);
+}
+
+bool TPTown::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        bool popupOpen = CB1->view() && CB1->view()->isVisible();
+        if (!popupOpen && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            Button1Click();
+            return true;
+        }
+        if (!popupOpen && key->key() == Qt::Key_Escape) {
+            reject();
+            return true;
+        }
+    }
+    if (watched == Edit1 && event->type() == QEvent::MouseButtonRelease)
+        QTimer::singleShot(0, Edit1, [this] { Edit1->selectAll(); });
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace terravik

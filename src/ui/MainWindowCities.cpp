@@ -1,0 +1,110 @@
+#include "core/dialogs/ViewCentring.h"
+#include "core/map/CellCodes.h"
+#include "ui/CityDialog.h"
+#include "ui/CityListWindow.h"
+#include "ui/FindCityDialog.h"
+#include "core/editing/RenderArea.h"
+#include "core/editing/RenderTerrain.h"
+#include "ui/MainWindow.h"
+#include "ui/PlayersDialog.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace terravik {
+
+namespace {
+
+// QLabel has no click signal: the name label over a city opens the city dialog.
+class ClickFilter final : public QObject {
+  public:
+    ClickFilter(std::function<void()> onClick, QObject* parent)
+        : QObject(parent), m_onClick(std::move(onClick)) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            m_onClick();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    std::function<void()> m_onClick;
+};
+
+} // namespace
+
+void TMainWin::createCityDialogs() {
+    PTown = new TPTown(
+        m_session, m_prompts,
+        [this](int rx, int ry, std::uint16_t code) { drawiconxy(rx, ry, code); }, Surface, this);
+    FindCityDlg = new TFindCityDlg(m_session, m_prompts, this);
+    ListOCity = new TListOCity(m_session, m_prompts, this);
+    chRaceform =
+        new TchRaceform(m_session, m_prompts, m_lists.fl, PTown->form(), ListOCity->form(), this);
+    connect(N11, &QAction::triggered, this, &TMainWin::N11Click);
+    connect(N12, &QAction::triggered, this, &TMainWin::N12Click);
+    connect(N14, &QAction::triggered, this, &TMainWin::N14Click);
+    CTName->installEventFilter(new ClickFilter([this] { CTNameClick(); }, CTName));
+}
+
+void TMainWin::PlaceTown() {
+    PTown->exec();
+    RenderTerrain(m_session.Map, m_session.TileRules, viewArea(m_session.View));
+    FormPaint();
+}
+
+void TMainWin::CTNameClick() {
+    PlaceTown();
+}
+
+void TMainWin::centreViewOn(int x, int y) {
+    smxor();
+    ViewOrigin origin = centredViewOrigin(m_session.View, m_session.Scn, x, y);
+    m_session.View.ViewX = origin.x;
+    m_session.View.ViewY = origin.y;
+    drawxy(origin.x, origin.y);
+    smxor();
+}
+
+void TMainWin::N11Click() {
+    if (FindCityDlg->exec() != QDialog::Accepted)
+        return;
+    std::optional<MapCell> cell = FindCityDlg->form().foundCell(m_session);
+    if (!cell)
+        return;
+    centreViewOn(cell->x, cell->y);
+    m_session.View.CellX = cell->x;
+    m_session.View.CellY = cell->y;
+    PlaceTown();
+}
+
+void TMainWin::N12Click() {
+    ListOCity->exec();
+    if (!ListOCity->form().CityChosen)
+        return;
+    std::optional<MapCell> cell = ListOCity->form().chosenCell(m_session, m_prompts);
+    if (!cell)
+        return;
+    centreViewOn(cell->x, cell->y);
+    m_session.View.CellX = cell->x;
+    m_session.View.CellY = cell->y;
+    PlaceTown();
+}
+
+void TMainWin::N14Click() {
+    chRaceform->exec();
+}
+
+void TMainWin::showRaceMarks() {
+    chRaceform->form().showRaceMarks(m_session.Scn);
+    chRaceform->push();
+}
+
+// Only the ground codes the city dialog paints with; rivers and roads belong to the brush.
+} // namespace terravik

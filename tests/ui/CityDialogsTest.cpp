@@ -1,0 +1,129 @@
+#include "core/app/Startup.h"
+#include "core/map/CellCodes.h"
+#include "core/text/Cp1251.h"
+#include "support/DataFolder.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestSheets.h"
+#include "support/WorkingDirectory.h"
+#include "ui/CityDialog.h"
+#include "ui/CityListWindow.h"
+#include "ui/MainWindow.h"
+#include "ui/PlayersDialog.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace terravik {
+namespace {
+
+class CityDialogsTest : public ::testing::Test {
+  protected:
+    test::KeepWorkingDirectory keepDirectory;
+    test::TempFolder folder;
+    test::ScriptedPrompts prompts;
+    std::unique_ptr<Session> session = std::make_unique<Session>();
+    ImageLists lists;
+    std::unique_ptr<TMainWin> window;
+
+    void SetUp() override {
+        test::writeMinimalDataFolder(folder);
+        test::writeTestSheets(folder.path());
+        std::string races;
+        for (int r = 0; r < 11; ++r)
+            races += "Раса " + std::to_string(r) + "\r\n";
+        folder.write("race.nm", encodeCp1251(races));
+        std::filesystem::current_path(folder.path());
+        ASSERT_TRUE(runCoreStartup(*session, folder.path(), 1024).ok());
+        lists = *loadImageLists(*session);
+        window = std::make_unique<TMainWin>(*session, lists, prompts);
+    }
+};
+
+TEST_F(CityDialogsTest, PlacingACityMarksTheCellOnTheMapAndTheMinimap) {
+    ASSERT_TRUE(prompts.errors.empty());
+    TPTown& dialog = *window->PTown;
+    EXPECT_EQ(dialog.CB1->count(), 11);
+    EXPECT_EQ(dialog.CB1->itemText(3), "Раса 3");
+    EXPECT_EQ(dialog.Edit1->maxLength(), 20);
+    session->View.CellX = 4;
+    session->View.CellY = 3;
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "         Ставим город");
+    EXPECT_EQ(dialog.Label4->text(), "ID: 1");
+    EXPECT_FALSE(dialog.Button3->isEnabled());
+    EXPECT_EQ(dialog.Edit2->displayText(), "70 ");
+    EXPECT_EQ(dialog.Edit1->text(), "Город 1"); // no name book in this folder
+
+    dialog.Edit1->setText("Порт");
+    dialog.CB1->setCurrentIndex(2);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(dialog.Edit2, &enter); // Enter anywhere saves
+    EXPECT_FALSE(dialog.isVisible());
+    ASSERT_EQ(session->Cities.Count, 1);
+    EXPECT_EQ(session->Cities.at(1).Owner, 3);
+    EXPECT_EQ(session->Map.GetBase(4, 3), codes::City);
+    EXPECT_EQ(window->SmMap->canvas().pixel(3, 2), session->Map.CellColour(4, 3));
+    EXPECT_TRUE(session->Scn.Modified);
+
+    dialog.show(); // the same cell now holds the city
+    EXPECT_EQ(dialog.windowTitle(), "         Редактируем город");
+    EXPECT_TRUE(dialog.Button3->isEnabled());
+    EXPECT_EQ(dialog.Edit1->text(), "Порт");
+    EXPECT_EQ(dialog.CB1->currentIndex(), 2);
+    dialog.Button3->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(session->Cities.Count, 0);
+    EXPECT_EQ(session->Map.GetBase(4, 3), codes::Land);
+}
+
+TEST_F(CityDialogsTest, ALevelAbove100KeepsTheDialogOpen) {
+    TPTown& dialog = *window->PTown;
+    dialog.show();
+    dialog.Edit2->setText("101");
+    dialog.Button1->click();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(prompts.errors, std::vector<std::string>{"Инд.уровень не больше 100"});
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(dialog.Edit1, &escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(session->Cities.Count, 0);
+}
+
+TEST_F(CityDialogsTest, PlayersDialogShowsFlagsAndItsMarksFollowRaceOn) {
+    TchRaceform& dialog = *window->chRaceform;
+    EXPECT_EQ(dialog.windowTitle(), "chRaceform");
+    EXPECT_EQ(dialog.SG1->rowCount(), 11);
+    EXPECT_EQ(dialog.SG1->columnWidth(1), 192);
+    EXPECT_EQ(dialog.SG1->item(10, 0)->text(), "Гос-во 10");
+    EXPECT_EQ(dialog.SG1->item(4, 1)->text(), "Раса 4");
+    EXPECT_EQ(dialog.Images[0]->pixmap().size(), QSize(65, 24));
+    session->Scn.RaceOn[6] = true;
+    window->showRaceMarks();
+    EXPECT_EQ(dialog.SG1->item(6, 2)->text(), "X");
+
+    // A new name reaches the city dialog's owners and the city list's races.
+    dialog.form().SG1Click(*session, 6, 1);
+    dialog.form().Edit3 = "Горцы";
+    dialog.form().SpeedButton1Click();
+    dialog.push();
+    dialog.show();
+    dialog.BitBtn1->click();
+    EXPECT_TRUE(prompts.errors.empty());
+    window->PTown->show();
+    EXPECT_EQ(window->PTown->CB1->itemText(6), "Горцы");
+    window->PTown->reject();
+    window->ListOCity->show();
+    EXPECT_EQ(window->ListOCity->RaceList->item(6)->text(), "Горцы");
+}
+
+} // namespace
+} // namespace terravik
