@@ -7,6 +7,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 class QAction;
 class QActionGroup;
 class QFrame;
@@ -21,6 +23,9 @@ class QTimer;
 class QToolButton;
 
 namespace terravik {
+
+class TUForm;
+class TUed;
 
 inline constexpr int MainWindowWidth = 812;
 inline constexpr int MainWindowHeight = 559;
@@ -43,6 +48,13 @@ public:
     void LB1Click();
     // Save, as the panel button and the close query run it.
     Status Button1Click();
+    // Army mode: the mode switch, the chosen kind in SmIcon, and the army branch of a press
+    // (the current cell's armies edited, or one inserted; then the view redrawn).
+    void MaUnClick();
+    void UnitBoxClick();
+    void openArmyDialogForCell();
+    // Puts the brush dialog's size fields to "1"; set by whoever owns that dialog.
+    std::function<void()> resetBrushSize;
 
     Session& session() { return m_session; }
     const ImageLists& imageLists() const { return m_lists; }
@@ -72,6 +84,8 @@ public:
     QFrame* pr = nullptr;
     QProgressBar* Pb = nullptr;
     QTimer* Timer1 = nullptr;
+    TUForm* UForm = nullptr; // the army dialogs, created once and reused
+    TUed* Ued = nullptr;
 
     // The menu's items, under the names of their handlers.
     QAction* N1 = nullptr;  // Создать новый
@@ -101,6 +115,7 @@ private:
     void createControls();
     void createPanel();
     void createMenu();
+    void createArmyDialogs();
     void placeForDisplayMode();
     void About1Click();
 
