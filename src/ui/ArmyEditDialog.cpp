@@ -46,7 +46,7 @@ TUed::TUed(Session& session, const ImageLists& lists, UserPrompts& prompts, TUFo
     : QDialog(parent), m_model(session, prompts), m_lists(lists) {
     setWindowTitle("Редактирование войска");
     createControls();
-    setFixedSize(290, 200);
+    setFixedSize(324, 200);
 
     m_model.showInsertion = [insertion] {
         if (insertion)
@@ -74,15 +74,15 @@ void TUed::createControls() {
     unim = new CanvasWidget(QSize(29, 29), palette().color(QPalette::Button), this);
     unim->move(196, 8);
     auto* typeLabel = new QLabel("Тип", this);
-    typeLabel->move(232, 8);
+    typeLabel->move(232, 14);
     lt = new QLabel(this);
-    lt->setGeometry(232, 24, 56, 16);
+    lt->setGeometry(196, 42, 122, 16);
     moreArmies = new QLabel(this);
-    moreArmies->setGeometry(8, 176, 274, 16);
+    moreArmies->setGeometry(8, 178, 308, 16);
     moreArmies->hide();
-    SpeedButton3 = speedButton("Добавить", this, QRect(196, 64, 86, 28));
-    SpeedButton2 = speedButton("Удалить", this, QRect(196, 96, 86, 28));
-    SpeedButton4 = speedButton("Назад", this, QRect(196, 144, 86, 28));
+    SpeedButton3 = speedButton("Добавить", this, QRect(196, 68, 90, 28));
+    SpeedButton2 = speedButton("Удалить", this, QRect(196, 100, 90, 28));
+    SpeedButton4 = speedButton("Назад", this, QRect(196, 144, 90, 28));
 }
 
 void TUed::showModel() {

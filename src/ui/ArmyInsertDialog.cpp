@@ -65,7 +65,7 @@ TUForm::TUForm(Session& session, const ImageLists& lists, UserPrompts& prompts,
       m_unitBoxRow(std::move(unitBoxRow)) {
     setWindowTitle("Вставка войска");
     createControls();
-    setFixedSize(300, 180);
+    setFixedSize(344, 180);
 
     m_model.FormCreate(readRaceNames(std::filesystem::current_path()));
     for (const std::string& race : m_model.raceNames())
@@ -99,11 +99,11 @@ void TUForm::createControls() {
     Rlistb->setGeometry(8, 8, 120, 164);
     unim = new CanvasWidget(QSize(29, 29), palette().color(QPalette::Button), this);
     unim->move(140, 8);
-    label("Тип: ", this, QPoint(178, 16));
+    label("Тип: ", this, QPoint(198, 16));
     Lt = new QLabel(this);
-    Lt->setGeometry(206, 16, 70, 16);
+    Lt->setGeometry(228, 16, 110, 16);
     upd1 = new QWidget(this);
-    upd1->setGeometry(278, 8, 17, 32);
+    upd1->setGeometry(174, 6, 17, 32);
     upd1Up = new QToolButton(upd1);
     upd1Up->setArrowType(Qt::UpArrow);
     upd1Up->setGeometry(0, 0, 17, 16);
@@ -116,15 +116,15 @@ void TUForm::createControls() {
     upd1Down->setFocusPolicy(Qt::NoFocus);
     label("Имя юнита", this, QPoint(140, 50));
     named = new QLineEdit(this);
-    named->setGeometry(140, 66, 152, 22);
+    named->setGeometry(140, 66, 196, 22);
     named->setValidator(new TypingLimit(named, NamedMaxTyped));
     label("Уров", this, QPoint(140, 102));
     spl = new QSpinBox(this);
     spl->setGeometry(180, 98, 50, 22);
     spl->setRange(0, LastArmyLevel);
     spl->setValue(m_model.spl());
-    SpeedButton1 = speedButton("Вставить", this, QRect(140, 142, 74, 28));
-    SpeedButton2 = speedButton("Отмена", this, QRect(218, 142, 74, 28));
+    SpeedButton1 = speedButton("Вставить", this, QRect(184, 142, 74, 28));
+    SpeedButton2 = speedButton("Отмена", this, QRect(262, 142, 74, 28));
 }
 
 void TUForm::showModel() {
