@@ -55,6 +55,7 @@ TMainWin::TMainWin(Session& session, const ImageLists& lists, UserPrompts& promp
         UnitBox->addItem(qt(kind));
     UnitBox->setCurrentRow(0);
     LB1->setCurrentRow(1);
+    createArmyDialogs();
 
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);

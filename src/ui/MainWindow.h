@@ -43,6 +43,8 @@ class TFindCityDlg;
 class TListOCity;
 class TPTown;
 class TchRaceform;
+class TUForm;
+class TUed;
 
 inline constexpr int MainWindowWidth = 812;
 inline constexpr int MainWindowHeight = 559;
@@ -109,7 +111,7 @@ public:
     void FormKeyDown(int key);
     // Shows the unit list (army mode) or the terrain list, and names the other mode on MaUn.
     void showBrushList(BrushList list);
-    // The unit list's click handler; the army insertion fills it in.
+    // The unit list's click handler: the chosen kind in SmIcon, the brush one cell.
     void UnitBoxClick();
 
     // "Экспорт" (MainWindowImport.cpp): the import dialog, then the window repainted.
@@ -121,6 +123,8 @@ public:
     void N11Click();
     void N12Click();
     void N14Click();
+    // Army mode: the mode switch and the chosen kind in SmIcon.
+    void MaUnClick();
 
     Session& session() { return m_session; }
     const ImageLists& imageLists() const { return m_lists; }
@@ -159,6 +163,8 @@ public:
     TFindCityDlg* FindCityDlg = nullptr;
     TListOCity* ListOCity = nullptr;
     TchRaceform* chRaceform = nullptr;
+    TUForm* UForm = nullptr; // the army dialogs, created once and reused
+    TUed* Ued = nullptr;
 
     // The menu's items, under the names of their handlers.
     QAction* N1 = nullptr;  // Создать новый
@@ -188,6 +194,7 @@ private:
     void createControls();
     void createPanel();
     void createMenu();
+    void createArmyDialogs();
     void placeForDisplayMode();
     void About1Click();
     void connectNavigation();

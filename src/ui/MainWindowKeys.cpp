@@ -38,6 +38,4 @@ void TMainWin::showBrushList(BrushList list) {
     MaUn->setText(units ? "Ландшафт" : "Войска");
 }
 
-void TMainWin::UnitBoxClick() {}
-
 } // namespace terravik

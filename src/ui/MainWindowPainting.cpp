@@ -85,7 +85,6 @@ void TMainWin::BMapMouseDown(int x, int y, Qt::MouseButtons buttons) {
         return;
     case PressAction::OpenArmyDialog:
         openArmyDialogForCell();
-        drawxy(m_session.View.ViewX, m_session.View.ViewY);
         break;
     case PressAction::OpenCityDialog:
         PlaceTown();

@@ -1,0 +1,127 @@
+#include "core/dialogs/ArmyEditForm.h"
+
+#include "core/dialogs/ArmyTexts.h"
+
+#include <array>
+
+namespace terravik {
+
+ArmyEditForm::ArmyEditForm(Session& session, UserPrompts& prompts)
+    : m_session(session), m_prompts(prompts) {}
+
+PixelPoint ArmyEditForm::FormActivate(PixelSize dialog, PixelSize screen) {
+    m_closeRequested = false;
+    PixelPoint place = placeNearCurrentCell(m_session.View, dialog, screen);
+    Fill();
+    return place;
+}
+
+void ArmyEditForm::Fill() {
+    // Counted against the whole table: a file may put more armies on a cell than the list
+    // shows, and the user should know they are there.
+    std::array<std::uint16_t, MaxArmies> onCell{};
+    int count = m_session.Armies.ArmiesAt(m_session.View.CellX, m_session.View.CellY, onCell);
+    int shown = std::min(count, MaxArmiesPerCell);
+    m_ids.assign(onCell.begin(), onCell.begin() + shown);
+    m_entries.clear();
+    m_selection = -1;
+    m_overflowNote = count > MaxArmiesPerCell
+                         ? "Показаны первые " + std::to_string(MaxArmiesPerCell) + " из " +
+                               std::to_string(count) + " войск клетки"
+                         : std::string();
+    if (m_ids.empty()) {
+        m_closeRequested = true;
+        return;
+    }
+    for (std::uint16_t id : m_ids)
+        m_entries.push_back(entryText(id));
+    m_selection = 0;
+    Refresh();
+}
+
+void ArmyEditForm::Refresh() {
+    std::int32_t id = selectedId();
+    if (id == 0)
+        return;
+    const TArmyTable& armies = m_session.Armies;
+    m_pictureType = armies.TypeOf(id);
+    m_pictureOwner = armies.OwnerOf(id);
+    m_typeName = unitTypeName(m_session.UnitTypes, m_pictureType);
+    m_entries[std::size_t(m_selection)] = entryText(id);
+}
+
+void ArmyEditForm::ulbClick(int row) {
+    if (row < 0 || row >= int(m_ids.size()))
+        return;
+    m_selection = row;
+    Refresh();
+}
+
+bool ArmyEditForm::ulbKeyDown(ListKey key, bool ctrl) {
+    std::int32_t id = selectedId();
+    if (id == 0)
+        return false;
+    int position = m_session.Armies.PosOfId(id);
+    if (position == 0)
+        return false;
+    TArmyRec& army = m_session.Armies.at(position);
+    switch (key) {
+    case ListKey::Right:
+    case ListKey::Left: {
+        bool forward = key == ListKey::Right;
+        // An owner change leaves Modified alone; the next save still writes it.
+        if (ctrl) {
+            army.setOwner(std::uint8_t(forward ? stepForward(army.Owner(), LastRace)
+                                               : stepBack(army.Owner(), LastRace)));
+        } else {
+            army.setUnitType(std::uint8_t(forward ? stepForward(army.UnitType(), LastUnitType)
+                                                  : stepBack(army.UnitType(), LastUnitType)));
+            m_session.Scn.Modified = true;
+        }
+        Refresh();
+        return true;
+    }
+    case ListKey::Insert:
+        if (!ctrl)
+            SpeedButton3Click();
+        return false;
+    case ListKey::Delete:
+        if (!ctrl)
+            SpeedButton2Click();
+        return false;
+    case ListKey::Other:
+        return false;
+    }
+    return false;
+}
+
+void ArmyEditForm::SpeedButton3Click() {
+    if (showInsertion)
+        showInsertion();
+    Fill();
+}
+
+void ArmyEditForm::SpeedButton2Click() {
+    std::int32_t id = selectedId();
+    if (id == 0)
+        return;
+    std::string question = "Удалить " + m_entries[std::size_t(m_selection)] + " ?";
+    if (m_prompts.confirm(question, true) != Answer::Yes)
+        return;
+    m_session.Armies.RemoveArmy(id);
+    Fill();
+    m_session.Scn.Modified = true;
+}
+
+std::int32_t ArmyEditForm::selectedId() const {
+    if (m_selection < 0 || m_selection >= int(m_ids.size()))
+        return 0;
+    return m_ids[std::size_t(m_selection)];
+}
+
+std::string ArmyEditForm::entryText(std::int32_t id) const {
+    const TArmyTable& armies = m_session.Armies;
+    return armyEntryText(armies.NameOf(id), unitTypeName(m_session.UnitTypes, armies.TypeOf(id)));
+}
+
+} // namespace terravik

@@ -1,0 +1,99 @@
+#include "core/dialogs/ArmyInsertForm.h"
+
+#include "core/dialogs/ArmyTexts.h"
+#include "core/scenario/MakeArmyName.h"
+
+#include <algorithm>
+#include <array>
+
+namespace terravik {
+
+ArmyInsertForm::ArmyInsertForm(Session& session, UserPrompts& prompts)
+    : m_session(session), m_prompts(prompts) {}
+
+void ArmyInsertForm::FormCreate(std::vector<std::string> raceNames) {
+    m_raceNames = std::move(raceNames);
+    m_raceSelection = m_raceNames.empty() ? -1 : 0;
+}
+
+PixelPoint ArmyInsertForm::FormActivate(int unitBoxRow, PixelSize dialog, PixelSize screen) {
+    PixelPoint place = placeNearCurrentCell(m_session.View, dialog, screen);
+    // A kind list longer than the fifteen types, or one without a selection, must not give a
+    // type the tables do not have.
+    m_chosenType = std::uint8_t(unitBoxRow >= 0 && unitBoxRow <= LastUnitType ? unitBoxRow : 0);
+    m_chosenRace = std::uint8_t(std::max(m_raceSelection, 0));
+    FillInfo();
+    return place;
+}
+
+void ArmyInsertForm::FillInfo() {
+    m_named = MakeArmyName(m_session.NameParts, m_session.Random);
+    m_typeName = unitTypeName(m_session.UnitTypes, m_chosenType);
+}
+
+void ArmyInsertForm::RlistbClick(int row) {
+    if (row < 0 || row >= int(m_raceNames.size()))
+        return;
+    m_raceSelection = row;
+    m_chosenRace = std::uint8_t(row);
+}
+
+void ArmyInsertForm::FormKeyDown(TypeKey key) {
+    m_chosenType = std::uint8_t(key == TypeKey::Right ? stepForward(m_chosenType, LastUnitType)
+                                                      : stepBack(m_chosenType, LastUnitType));
+    FillInfo();
+}
+
+void ArmyInsertForm::upd1Click(UpDownButton button) {
+    FormKeyDown(button == UpDownButton::Up ? TypeKey::Right : TypeKey::Left);
+}
+
+void ArmyInsertForm::setSpl(int level) {
+    m_level = std::clamp(level, 0, LastArmyLevel);
+}
+
+namespace {
+
+std::string refusalText(AddArmyResult result) {
+    if (result == AddArmyResult::TableFull)
+        return "Войско не вставлено: в сценарии уже " + std::to_string(MaxArmies) +
+               " войск, больше не помещается";
+    return "Войско не вставлено: номер нового войска превысил бы " + std::to_string(MaxArmyId);
+}
+
+} // namespace
+
+AddArmyResult ArmyInsertForm::InsertUnit() {
+    const TUnitTypeRec& type = m_session.UnitTypes.at(m_chosenType);
+    TArmyTable& armies = m_session.Armies;
+    AddArmyResult result = armies.AddArmy(m_chosenType, m_chosenRace, m_session.View.CellX,
+                                          m_session.View.CellY, type.Stat16(), m_named);
+    if (result != AddArmyResult::Added)
+        return result;
+    TArmyRec& army = armies.at(armies.Count);
+    army.setStat8(type.Stat8());
+    army.setLevel(std::uint8_t(m_level));
+    m_named = MakeArmyName(m_session.NameParts, m_session.Random);
+    return result;
+}
+
+bool ArmyInsertForm::SpeedButton1Click() {
+    // The editing dialog lists no more than MaxArmiesPerCell armies of a cell, so a cell
+    // takes no more than that.
+    std::array<std::uint16_t, MaxArmiesPerCell> onCell{};
+    if (m_session.Armies.ArmiesAt(m_session.View.CellX, m_session.View.CellY, onCell) >=
+        MaxArmiesPerCell) {
+        m_prompts.showError("Войско не вставлено: на этой клетке уже " +
+                            std::to_string(MaxArmiesPerCell) + " войск");
+        return false;
+    }
+    if (AddArmyResult result = InsertUnit(); result != AddArmyResult::Added) {
+        m_prompts.showError(refusalText(result));
+        return false;
+    }
+    m_session.Scn.Modified = true;
+    m_prompts.showMessage("Войско вставлено");
+    return true;
+}
+
+} // namespace terravik

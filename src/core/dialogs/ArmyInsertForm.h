@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/app/Session.h"
+#include "core/dialogs/DialogPlacement.h"
+#include "core/flows/UserPrompts.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace terravik {
+
+inline constexpr int LastArmyLevel = 12;
+inline constexpr int NamedMaxTyped = 14; // typing stops there; generated names may be longer
+
+enum class TypeKey { Right, Left };
+enum class UpDownButton { Up, Down };
+
+// The insertion dialog TUForm without its widgets: the controls' contents as values and the
+// handlers as methods. The dialog lives as long as the program, so the chosen type and race,
+// the race list's selection and the level carry over from one opening to the next.
+class ArmyInsertForm {
+  public:
+    ArmyInsertForm(Session& session, UserPrompts& prompts);
+
+    // Fills the race list and selects its first line.
+    void FormCreate(std::vector<std::string> raceNames);
+    // Runs each time the dialog is shown: takes the type from the kind list's selection, the
+    // race from the race list's, makes a name; gives the dialog's place on the screen.
+    PixelPoint FormActivate(int unitBoxRow, PixelSize dialog, PixelSize screen);
+    // The picture, a fresh name and the type's name for the chosen type.
+    void FillInfo();
+    void RlistbClick(int row);
+    void FormKeyDown(TypeKey key);
+    void upd1Click(UpDownButton button);
+    // "Вставить": adds the army to the current cell and says so; a refusal is shown as an
+    // error and adds nothing. Either way the dialog stays open. True when inserted.
+    bool SpeedButton1Click();
+
+    std::uint8_t ChosenType() const { return m_chosenType; }
+    std::uint8_t ChosenRace() const { return m_chosenRace; }
+    const std::vector<std::string>& raceNames() const { return m_raceNames; }
+    int raceSelection() const { return m_raceSelection; }
+    const std::string& Lt() const { return m_typeName; }
+    const std::string& named() const { return m_named; }
+    void setNamed(std::string text) { m_named = std::move(text); }
+    int spl() const { return m_level; }
+    void setSpl(int level); // brought into 0..12
+
+    // What unim shows: unit picture and flag.
+    int pictureType() const { return m_chosenType; }
+    int pictureOwner() const { return m_chosenRace; }
+
+  private:
+    AddArmyResult InsertUnit();
+
+    Session& m_session;
+    UserPrompts& m_prompts;
+    std::uint8_t m_chosenType = 0;
+    std::uint8_t m_chosenRace = 0;
+    std::vector<std::string> m_raceNames;
+    int m_raceSelection = -1;
+    std::string m_typeName;
+    std::string m_named;
+    int m_level = 1;
+};
+
+} // namespace terravik

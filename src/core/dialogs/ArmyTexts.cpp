@@ -1,0 +1,27 @@
+#include "core/dialogs/ArmyTexts.h"
+
+#include "core/app/Startup.h"
+#include "core/common/Paths.h"
+
+namespace terravik {
+
+std::string unitTypeName(const TUnitTypeTable& types, int type) {
+    if (type < 0 || type > LastUnitType)
+        return {};
+    return types.at(type).Name();
+}
+
+std::string armyEntryText(const std::string& name, const std::string& typeName) {
+    return name + "[" + typeName + "]";
+}
+
+std::vector<std::string> readRaceNames(const std::filesystem::path& folder) {
+    auto lines = readTextLines(findIgnoringCase(folder, "race.nm"));
+    if (!lines)
+        return {};
+    if (lines->size() > std::size_t(LastRace + 1))
+        lines->resize(std::size_t(LastRace + 1));
+    return *lines;
+}
+
+} // namespace terravik

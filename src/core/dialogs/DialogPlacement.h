@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/view/ViewState.h"
+
+namespace terravik {
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+};
+
+struct PixelPoint {
+    int x = 0;
+    int y = 0;
+    bool operator==(const PixelPoint&) const = default;
+};
+
+// Where a cell's dialog goes on the screen: just below and right of the current cell, moved
+// above it or to its left where it would cross the screen's bottom or right edge. Recomputes
+// the cell's view position on the way, as every dialog that needs it does.
+PixelPoint placeNearCurrentCell(ViewState& view, PixelSize dialog, PixelSize screen);
+
+} // namespace terravik

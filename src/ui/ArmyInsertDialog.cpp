@@ -1,0 +1,182 @@
+#include "ui/ArmyInsertDialog.h"
+
+#include "core/dialogs/ArmyTexts.h"
+#include "ui/ArmyPicture.h"
+#include "ui/QtText.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QValidator>
+
+namespace terravik {
+
+namespace {
+
+// Stops typing at a length without cutting a longer text that the program put there: a
+// generated name may be longer than the user may type, and it is inserted whole.
+class TypingLimit final : public QValidator {
+  public:
+    TypingLimit(QLineEdit* edit, int limit) : QValidator(edit), m_limit(limit) {
+        // The line edit asks with the changed text in place, so the length before the change
+        // is kept from the last change it took.
+        connect(edit, &QLineEdit::textChanged, this,
+                [this](const QString& text) { m_lastLength = text.size(); });
+    }
+    State validate(QString& input, int&) const override {
+        qsizetype allowed = std::max<qsizetype>(m_limit, m_lastLength);
+        return input.size() <= allowed ? Acceptable : Invalid;
+    }
+
+  private:
+    int m_limit;
+    qsizetype m_lastLength = 0;
+};
+
+QToolButton* speedButton(const QString& caption, QWidget* parent, QRect place) {
+    auto* button = new QToolButton(parent);
+    button->setText(caption);
+    button->setGeometry(place);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+QLabel* label(const QString& caption, QWidget* parent, QPoint place) {
+    auto* text = new QLabel(caption, parent);
+    text->move(place);
+    return text;
+}
+
+bool isEnter(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
+
+TUForm::TUForm(Session& session, const ImageLists& lists, UserPrompts& prompts,
+               std::function<int()> unitBoxRow, QWidget* parent)
+    : QDialog(parent), m_model(session, prompts), m_lists(lists),
+      m_unitBoxRow(std::move(unitBoxRow)) {
+    setWindowTitle("Вставка войска");
+    createControls();
+    setFixedSize(344, 180);
+
+    m_model.FormCreate(readRaceNames(std::filesystem::current_path()));
+    for (const std::string& race : m_model.raceNames())
+        Rlistb->addItem(qt(race));
+    Rlistb->setCurrentRow(m_model.raceSelection());
+
+    connect(Rlistb, &QListWidget::currentRowChanged, this, [this](int row) {
+        m_model.RlistbClick(row);
+        showModel();
+    });
+    connect(named, &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_model.setNamed(utf8(text)); });
+    connect(spl, &QSpinBox::valueChanged, this, [this](int level) { m_model.setSpl(level); });
+    connect(upd1Up, &QToolButton::clicked, this, [this] {
+        m_model.upd1Click(UpDownButton::Up);
+        showModel();
+    });
+    connect(upd1Down, &QToolButton::clicked, this, [this] {
+        m_model.upd1Click(UpDownButton::Down);
+        showModel();
+    });
+    connect(SpeedButton1, &QToolButton::clicked, this, &TUForm::insert);
+    connect(SpeedButton2, &QToolButton::clicked, this, &QDialog::reject);
+
+    for (QWidget* control : findChildren<QWidget*>())
+        control->installEventFilter(this);
+}
+
+void TUForm::createControls() {
+    Rlistb = new QListWidget(this);
+    Rlistb->setGeometry(8, 8, 120, 164);
+    unim = new CanvasWidget(QSize(29, 29), palette().color(QPalette::Button), this);
+    unim->move(140, 8);
+    label("Тип: ", this, QPoint(198, 16));
+    Lt = new QLabel(this);
+    Lt->setGeometry(228, 16, 110, 16);
+    upd1 = new QWidget(this);
+    upd1->setGeometry(174, 6, 17, 32);
+    upd1Up = new QToolButton(upd1);
+    upd1Up->setArrowType(Qt::UpArrow);
+    upd1Up->setGeometry(0, 0, 17, 16);
+    upd1Up->setAutoRepeat(true);
+    upd1Up->setFocusPolicy(Qt::NoFocus);
+    upd1Down = new QToolButton(upd1);
+    upd1Down->setArrowType(Qt::DownArrow);
+    upd1Down->setGeometry(0, 16, 17, 16);
+    upd1Down->setAutoRepeat(true);
+    upd1Down->setFocusPolicy(Qt::NoFocus);
+    label("Имя юнита", this, QPoint(140, 50));
+    named = new QLineEdit(this);
+    named->setGeometry(140, 66, 196, 22);
+    named->setValidator(new TypingLimit(named, NamedMaxTyped));
+    label("Уров", this, QPoint(140, 102));
+    spl = new QSpinBox(this);
+    spl->setGeometry(180, 98, 50, 22);
+    spl->setRange(0, LastArmyLevel);
+    spl->setValue(m_model.spl());
+    SpeedButton1 = speedButton("Вставить", this, QRect(184, 142, 74, 28));
+    SpeedButton2 = speedButton("Отмена", this, QRect(262, 142, 74, 28));
+}
+
+void TUForm::showModel() {
+    drawArmyPicture(*unim, m_lists, m_model.pictureType(), m_model.pictureOwner());
+    Lt->setText(qt(m_model.Lt()));
+    named->setText(qt(m_model.named()));
+    QSignalBlocker keepLevel(spl);
+    spl->setValue(m_model.spl());
+}
+
+void TUForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    QSize size = frameGeometry().size();
+    PixelPoint place =
+        m_model.FormActivate(m_unitBoxRow ? m_unitBoxRow() : 0, {size.width(), size.height()},
+                             {area.width(), area.height()});
+    move(place.x, place.y);
+    Rlistb->setFocus();
+    showModel();
+}
+
+bool TUForm::eventFilter(QObject* watched, QEvent* event) {
+    // A key a child passes on reaches its parent's filter too: act on it once, where it
+    // was typed.
+    if (event->type() != QEvent::KeyPress || watched != focusWidget())
+        return QDialog::eventFilter(watched, event);
+    int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Right || key == Qt::Key_Left) {
+        m_model.FormKeyDown(key == Qt::Key_Right ? TypeKey::Right : TypeKey::Left);
+        showModel();
+        // In the race list the arrows belong to the type alone; in the name field they
+        // still move the caret.
+        return watched == Rlistb;
+    }
+    if (isEnter(key) && watched == Rlistb) {
+        named->setFocus();
+        return true;
+    }
+    if (isEnter(key) && watched == named) {
+        insert();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TUForm::insert() {
+    m_model.SpeedButton1Click();
+    showModel();
+}
+
+} // namespace terravik

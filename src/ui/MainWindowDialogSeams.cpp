@@ -1,8 +1,0 @@
-#include "ui/MainWindow.h"
-
-namespace terravik {
-
-// Filled by the army dialogs.
-void TMainWin::openArmyDialogForCell() {}
-
-} // namespace terravik
