@@ -1,4 +1,5 @@
 #include "ui/ArmyEditDialog.h"
+#include "ui/ViewOriginOnScreen.h"
 
 #include "ui/ArmyInsertDialog.h"
 #include "ui/ArmyPicture.h"
@@ -118,8 +119,9 @@ void TUed::showEvent(QShowEvent* event) {
     QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     QSize size = frameGeometry().size();
     PixelPoint place =
-        m_model.FormActivate({size.width(), size.height()}, {area.width(), area.height()});
-    move(place.x, place.y);
+        m_model.FormActivate({size.width(), size.height()}, {area.width(), area.height()},
+                             viewOriginOnScreen(this, area));
+    move(area.left() + place.x, area.top() + place.y);
     ulb->setFocus();
     showModel();
 }

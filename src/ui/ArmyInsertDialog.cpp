@@ -1,4 +1,6 @@
 #include "ui/ArmyInsertDialog.h"
+#include "ui/ViewOriginOnScreen.h"
+#include "core/dialogs/RaceNameFile.h"
 
 #include "core/dialogs/ArmyTexts.h"
 #include "ui/ArmyPicture.h"
@@ -67,7 +69,8 @@ TUForm::TUForm(Session& session, const ImageLists& lists, UserPrompts& prompts,
     createControls();
     setFixedSize(344, 180);
 
-    m_model.FormCreate(readRaceNames(std::filesystem::current_path()));
+    auto names = readRaceNameFile(); // missing: the list stays empty
+    m_model.FormCreate(names ? raceListItems(*names) : std::vector<std::string>{});
     for (const std::string& race : m_model.raceNames())
         Rlistb->addItem(qt(race));
     Rlistb->setCurrentRow(m_model.raceSelection());
@@ -144,8 +147,8 @@ void TUForm::showEvent(QShowEvent* event) {
     QSize size = frameGeometry().size();
     PixelPoint place =
         m_model.FormActivate(m_unitBoxRow ? m_unitBoxRow() : 0, {size.width(), size.height()},
-                             {area.width(), area.height()});
-    move(place.x, place.y);
+                             {area.width(), area.height()}, viewOriginOnScreen(this, area));
+    move(area.left() + place.x, area.top() + place.y);
     Rlistb->setFocus();
     showModel();
 }

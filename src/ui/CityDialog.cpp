@@ -1,4 +1,5 @@
 #include "ui/CityDialog.h"
+#include "ui/ViewOriginOnScreen.h"
 
 #include "ui/QtText.h"
 
@@ -28,10 +29,8 @@ QLabel* label(const QString& text, QWidget* parent, int x, int y) {
 
 } // namespace
 
-TPTown::TPTown(Session& session, UserPrompts& prompts, CellPainter drawiconxy, QWidget* viewSurface,
-               QWidget* parent)
-    : QDialog(parent), m_session(session), m_prompts(prompts), m_drawiconxy(std::move(drawiconxy)),
-      m_viewSurface(viewSurface) {
+TPTown::TPTown(Session& session, UserPrompts& prompts, CellPainter drawiconxy, QWidget* parent)
+    : QDialog(parent), m_session(session), m_prompts(prompts), m_drawiconxy(std::move(drawiconxy)) {
     setFixedSize(CityDialogWidth, CityDialogHeight);
     createControls();
     if (Status loaded = m_form.FormCreate(); !loaded)
@@ -125,13 +124,11 @@ void TPTown::showEvent(QShowEvent* event) {
     pull();
     m_form.FormShow(m_session);
     QRect screen = QGuiApplication::primaryScreen()->geometry();
-    QPoint origin =
-        m_viewSurface ? m_viewSurface->mapToGlobal(QPoint(0, 0)) - screen.topLeft() : QPoint();
-    ScreenPoint place = m_form.FormActivate(m_session, {screen.width(), screen.height()},
-                                            {frameGeometry().width(), frameGeometry().height()},
-                                            {origin.x(), origin.y()});
+    PixelPoint place = m_form.FormActivate(m_session, {screen.width(), screen.height()},
+                                           {frameGeometry().width(), frameGeometry().height()},
+                                           viewOriginOnScreen(this, screen));
     push();
-    move(screen.left() + place.left, screen.top() + place.top);
+    move(screen.left() + place.x, screen.top() + place.y);
     Edit1->setFocus();
     Edit1->selectAll();
 }

@@ -21,9 +21,8 @@ inline constexpr int CityDialogHeight = 210;
 class TPTown final : public QDialog {
     Q_OBJECT
   public:
-    // The dialog places itself beside the cell on `viewSurface`, where the view is drawn.
-    TPTown(Session& session, UserPrompts& prompts, CellPainter drawiconxy, QWidget* viewSurface,
-           QWidget* parent);
+    // The dialog places itself beside the current cell of the main window, its parent.
+    TPTown(Session& session, UserPrompts& prompts, CellPainter drawiconxy, QWidget* parent);
 
     CityForm& form() { return m_form; }
 
@@ -53,7 +52,6 @@ class TPTown final : public QDialog {
     Session& m_session;
     UserPrompts& m_prompts;
     CellPainter m_drawiconxy;
-    QWidget* m_viewSurface;
     CityForm m_form;
 };
 

@@ -42,7 +42,7 @@ class ClickFilter final : public QObject {
 void TMainWin::createCityDialogs() {
     PTown = new TPTown(
         m_session, m_prompts,
-        [this](int rx, int ry, std::uint16_t code) { drawiconxy(rx, ry, code); }, Surface, this);
+        [this](int rx, int ry, std::uint16_t code) { drawiconxy(rx, ry, code); }, this);
     FindCityDlg = new TFindCityDlg(m_session, m_prompts, this);
     ListOCity = new TListOCity(m_session, m_prompts, this);
     chRaceform =

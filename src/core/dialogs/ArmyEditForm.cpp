@@ -9,9 +9,9 @@ namespace terravik {
 ArmyEditForm::ArmyEditForm(Session& session, UserPrompts& prompts)
     : m_session(session), m_prompts(prompts) {}
 
-PixelPoint ArmyEditForm::FormActivate(PixelSize dialog, PixelSize screen) {
+PixelPoint ArmyEditForm::FormActivate(PixelSize dialog, PixelSize screen, PixelPoint viewOrigin) {
     m_closeRequested = false;
-    PixelPoint place = placeNearCurrentCell(m_session.View, dialog, screen);
+    PixelPoint place = placeNearCurrentCell(m_session.View, dialog, screen, viewOrigin);
     Fill();
     return place;
 }

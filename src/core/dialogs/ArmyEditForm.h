@@ -24,7 +24,8 @@ class ArmyEditForm {
     std::function<void()> showInsertion;
 
     // Runs each time the dialog is shown: gives its place on the screen and fills the list.
-    PixelPoint FormActivate(PixelSize dialog, PixelSize screen);
+    PixelPoint FormActivate(PixelSize dialog, PixelSize screen,
+                            PixelPoint viewOrigin = {});
     // Lists the cell's armies, selects the first; asks the dialog to close when none is left.
     void Fill();
     // Shows the selected army: picture, type name and its entry's text.

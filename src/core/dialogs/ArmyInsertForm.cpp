@@ -16,8 +16,9 @@ void ArmyInsertForm::FormCreate(std::vector<std::string> raceNames) {
     m_raceSelection = m_raceNames.empty() ? -1 : 0;
 }
 
-PixelPoint ArmyInsertForm::FormActivate(int unitBoxRow, PixelSize dialog, PixelSize screen) {
-    PixelPoint place = placeNearCurrentCell(m_session.View, dialog, screen);
+PixelPoint ArmyInsertForm::FormActivate(int unitBoxRow, PixelSize dialog, PixelSize screen,
+                                        PixelPoint viewOrigin) {
+    PixelPoint place = placeNearCurrentCell(m_session.View, dialog, screen, viewOrigin);
     // A kind list longer than the fifteen types, or one without a selection, must not give a
     // type the tables do not have.
     m_chosenType = std::uint8_t(unitBoxRow >= 0 && unitBoxRow <= LastUnitType ? unitBoxRow : 0);

@@ -27,7 +27,8 @@ class ArmyInsertForm {
     void FormCreate(std::vector<std::string> raceNames);
     // Runs each time the dialog is shown: takes the type from the kind list's selection, the
     // race from the race list's, makes a name; gives the dialog's place on the screen.
-    PixelPoint FormActivate(int unitBoxRow, PixelSize dialog, PixelSize screen);
+    PixelPoint FormActivate(int unitBoxRow, PixelSize dialog, PixelSize screen,
+                            PixelPoint viewOrigin = {});
     // The picture, a fresh name and the type's name for the chosen type.
     void FillInfo();
     void RlistbClick(int row);

@@ -15,13 +15,4 @@ std::string armyEntryText(const std::string& name, const std::string& typeName) 
     return name + "[" + typeName + "]";
 }
 
-std::vector<std::string> readRaceNames(const std::filesystem::path& folder) {
-    auto lines = readTextLines(findIgnoringCase(folder, "race.nm"));
-    if (!lines)
-        return {};
-    if (lines->size() > std::size_t(LastRace + 1))
-        lines->resize(std::size_t(LastRace + 1));
-    return *lines;
-}
-
 } // namespace terravik

@@ -27,8 +27,4 @@ std::string unitTypeName(const TUnitTypeTable& types, int type);
 // How the editing dialog lists an army: its name and its type's name in brackets.
 std::string armyEntryText(const std::string& name, const std::string& typeName);
 
-// The race names of "race.nm" in `folder`, one a line, for the race lists: at most the 11
-// races there are flags for; none when the file is missing or unreadable.
-std::vector<std::string> readRaceNames(const std::filesystem::path& folder);
-
 } // namespace terravik

@@ -61,23 +61,9 @@ void CityForm::FormShow(const Session& session) {
     ownerIndex();
 }
 
-ScreenPoint cityDialogPlace(const ViewState& view, ScreenSize screen, ScreenSize dialog,
-                            ScreenPoint viewOrigin) {
-    ScreenPoint place{viewOrigin.left + (view.ViewCellX + 1) * view.CellPx + 1,
-                      viewOrigin.top + (view.ViewCellY + 2) * (view.CellPx + 1)};
-    if (screen.height < place.top + dialog.height)
-        place.top = place.top - dialog.height - view.CellPx + 1;
-    if (screen.width < place.left + dialog.width)
-        place.left = place.left - dialog.width - view.CellPx + 1;
-    return place;
-}
-
-ScreenPoint CityForm::FormActivate(Session& session, ScreenSize screen, ScreenSize dialog,
-                                   ScreenPoint viewOrigin) {
-    ViewState& view = session.View;
-    view.ViewCellX = view.CellX - view.ViewX;
-    view.ViewCellY = view.CellY - view.ViewY;
-    ScreenPoint place = cityDialogPlace(view, screen, dialog, viewOrigin);
+PixelPoint CityForm::FormActivate(Session& session, PixelSize screen, PixelSize dialog,
+                                  PixelPoint viewOrigin) {
+    PixelPoint place = placeNearCurrentCell(session.View, dialog, screen, viewOrigin);
     if (!Editing)
         SpeedButton1Click(session);
     return place;

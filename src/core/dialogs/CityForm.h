@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/dialogs/DialogPlacement.h"
 #include "core/app/Session.h"
 #include "core/common/Result.h"
 #include "core/flows/UserPrompts.h"
@@ -24,16 +25,6 @@ inline constexpr int CityNameMaxLength = 20;
 // Paints one view cell with a code and shows it at once (the main window's drawiconxy).
 using CellPainter = std::function<void(int rx, int ry, std::uint16_t code)>;
 
-struct ScreenPoint {
-    int left = 0;
-    int top = 0;
-    bool operator==(const ScreenPoint&) const = default;
-};
-
-struct ScreenSize {
-    int width = 0;
-    int height = 0;
-};
 
 // The city dialog TPTown without its widgets: the controls' contents as plain values and the
 // handlers that place, edit and remove the city on the current cell. The dialog lives for the
@@ -63,8 +54,8 @@ class CityForm {
     void FormShow(const Session& session);
     // The view cell and the random proposal; gives where the dialog goes on the screen.
     // `viewOrigin` is where the main window's client area lies on the screen.
-    ScreenPoint FormActivate(Session& session, ScreenSize screen, ScreenSize dialog,
-                             ScreenPoint viewOrigin = {});
+    PixelPoint FormActivate(Session& session, PixelSize screen, PixelSize dialog,
+                            PixelPoint viewOrigin = {});
     void SpeedButton1Click(Session& session);
     // Save; true when the dialog closes.
     bool Button1Click(Session& session, UserPrompts& prompts, const CellPainter& drawiconxy);
@@ -81,10 +72,5 @@ class CityForm {
                      const std::string& name, int level);
 };
 
-// Next to the cell, in screen pixels, moved to the other side of it at the screen's edges.
-// The cell counts from `viewOrigin`, so the dialog stays beside the cell wherever the main
-// window lies.
-ScreenPoint cityDialogPlace(const ViewState& view, ScreenSize screen, ScreenSize dialog,
-                            ScreenPoint viewOrigin = {});
 
 } // namespace terravik

@@ -2,11 +2,12 @@
 
 namespace terravik {
 
-PixelPoint placeNearCurrentCell(ViewState& view, PixelSize dialog, PixelSize screen) {
+PixelPoint placeNearCurrentCell(ViewState& view, PixelSize dialog, PixelSize screen,
+                                PixelPoint viewOrigin) {
     view.ViewCellX = view.CellX - view.ViewX;
     view.ViewCellY = view.CellY - view.ViewY;
-    int top = (view.ViewCellY + 2) * (view.CellPx + 1);
-    int left = (view.ViewCellX + 1) * view.CellPx + 1;
+    int top = viewOrigin.y + (view.ViewCellY + 2) * (view.CellPx + 1);
+    int left = viewOrigin.x + (view.ViewCellX + 1) * view.CellPx + 1;
     if (screen.height < top + dialog.height)
         top = top - dialog.height - view.CellPx + 1;
     if (screen.width < left + dialog.width)

@@ -1,4 +1,4 @@
-#include "../scenario/TempFolder.h"
+#include "support/TempFolderTest.h"
 #include "core/app/Startup.h"
 
 #include <gtest/gtest.h>

@@ -231,20 +231,18 @@ TEST_F(CityFormTest, OwnerListComesFromRaceNamesAndAlwaysHasASelection) {
     EXPECT_EQ(form.CB1Index, 2);
 }
 
-TEST(CityDialogPlace, MovesToTheOtherSideAtTheScreensEdges) {
+TEST(DialogPlacement, CountsFromTheWindowsPlaceAndMovesAtTheScreensEdges) {
     ViewState view;
     view.CellPx = 29;
-    view.ViewCellX = 3;
-    view.ViewCellY = 4;
-    EXPECT_EQ(cityDialogPlace(view, {1280, 1024}, {250, 210}), (ScreenPoint{117, 180}));
-    view.ViewCellX = 17;
-    view.ViewCellY = 15;
+    view.CellX = 18;
+    view.CellY = 16;
+    EXPECT_EQ(placeNearCurrentCell(view, {250, 210}, {1280, 1024}), (PixelPoint{523, 510}));
+    EXPECT_EQ(view.ViewCellX, 17);
     // 18 × 29 + 1 = 523 and 17 × 30 = 510 overflow a 640 × 480 screen.
-    EXPECT_EQ(cityDialogPlace(view, {640, 480}, {250, 210}), (ScreenPoint{523 - 250 - 28, 272}));
-    EXPECT_EQ(cityDialogPlace(view, {1280, 1024}, {250, 210}), (ScreenPoint{523, 510}));
+    EXPECT_EQ(placeNearCurrentCell(view, {250, 210}, {640, 480}), (PixelPoint{523 - 250 - 28, 272}));
     // Counted from the main window's place, the edge test uses the place on the screen.
-    EXPECT_EQ(cityDialogPlace(view, {1280, 1024}, {250, 210}, {200, 400}),
-              (ScreenPoint{723, 910 - 210 - 28}));
+    EXPECT_EQ(placeNearCurrentCell(view, {250, 210}, {1280, 1024}, {200, 400}),
+              (PixelPoint{723, 910 - 210 - 28}));
 }
 
 } // namespace

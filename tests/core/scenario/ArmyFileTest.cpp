@@ -1,6 +1,6 @@
 #include "core/scenario/ArmyFile.h"
 
-#include "TempFolder.h"
+#include "support/TempFolderTest.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "TempFolder.h"
+#include "support/TempFolderTest.h"
 #include "core/scenario/MakeArmyName.h"
 #include "core/scenario/PercentChance.h"
 

@@ -1,6 +1,6 @@
 #include "core/scenario/ScnDescriptor.h"
 
-#include "TempFolder.h"
+#include "support/TempFolderTest.h"
 #include "core/text/Cp1251.h"
 #include "core/text/TextLines.h"
 

@@ -2,30 +2,19 @@
 
 #include "core/common/FileIo.h"
 
-#include <filesystem>
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
-#include <random>
 #include <string>
 #include <string_view>
 
 namespace terravik::testing {
 
-// A fresh folder per test, removed afterwards.
+// A fixture with a fresh folder per test, removed afterwards, and byte-level file helpers.
 class TempFolderTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::random_device seed;
-        m_folder = std::filesystem::temp_directory_path() /
-                   ("terravik-test-" + std::to_string(seed()) + std::to_string(seed()));
-        std::filesystem::create_directories(m_folder);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
-    }
-
-    std::filesystem::path file(const std::string& name) const { return m_folder / name; }
-    const std::filesystem::path& folder() const { return m_folder; }
+    std::filesystem::path file(const std::string& name) const { return m_folder.file(name); }
+    const std::filesystem::path& folder() const { return m_folder.path(); }
 
     void writeBytes(const std::string& name, const Bytes& bytes) const {
         ASSERT_TRUE(writeFileBytes(file(name), bytes).ok());
@@ -44,7 +33,7 @@ class TempFolderTest : public ::testing::Test {
     }
 
   private:
-    std::filesystem::path m_folder;
+    test::TempFolder m_folder;
 };
 
 } // namespace terravik::testing
