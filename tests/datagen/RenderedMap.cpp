@@ -71,6 +71,10 @@ RenderedMap::RenderedMap(int width, int height, std::uint8_t fill)
     m_random.seed(7);
 }
 
+RenderedMap::RenderedMap(const TMapGrid& grid) : m_grid(std::make_unique<TMapGrid>(grid)) {
+    m_random.seed(7);
+}
+
 void RenderedMap::renderTerrain() {
     RenderTerrain(*m_grid, shippedRules(), wholeMapArea(*m_grid));
 }

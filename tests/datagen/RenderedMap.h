@@ -15,6 +15,7 @@ namespace terravik::datagen::tests {
 class RenderedMap {
   public:
     RenderedMap(int width, int height, std::uint8_t fill);
+    explicit RenderedMap(const TMapGrid& grid);
 
     TMapGrid& grid() { return *m_grid; }
     const TMapGrid& grid() const { return *m_grid; }

@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     }
     for (auto write :
          {writeTerrainSheet, writeUnitSheet, writeFlagSheet, writeRoadSheet, writeTileRules,
-          writeKindNames, writeScenarioFolder, writeScenarioDataFiles}) {
+          writeKindNames, writeScenarioDataFiles, writeScenarioFolder, writeConfiguration}) {
         if (Status written = write(folder); !written) {
             std::fprintf(stderr, "terravik-datagen: %s\n", written.message().c_str());
             return 1;
