@@ -150,7 +150,8 @@ void GenerateMap(TMapGrid& grid, PreviewSize size, RandomSource& random) {
             double ex = std::min(x, w + 1 - x) / (0.03 * w + 3);
             double ey = std::min(y, h + 1 - y) / (0.03 * h + 3);
             double fall = std::min({1.0, ex, ey});
-            land.elevation[std::size_t((x - 1) * h + (y - 1))] *= 0.55 + 0.45 * fall;
+            bool border = x == 1 || y == 1 || x == w || y == h; // the sea rings every map
+            land.elevation[std::size_t((x - 1) * h + (y - 1))] *= border ? 0.0 : 0.55 + 0.45 * fall;
         }
     land.seaLevel = quantile(land.elevation, 0.5);
     land.peakLevel = quantile(land.elevation, 0.93);
