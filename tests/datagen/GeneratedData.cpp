@@ -24,8 +24,9 @@ const GeneratedData& GeneratedData::instance() {
 
 void GeneratedData::writeInto(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
-    for (auto write : {writeTerrainSheet, writeUnitSheet, writeFlagSheet, writeRoadSheet,
-                       writeTileRules, writeKindNames, writeScenarioFolder, writeScenarioDataFiles}) {
+    for (auto write :
+         {writeTerrainSheet, writeUnitSheet, writeFlagSheet, writeRoadSheet, writeTileRules,
+          writeKindNames, writeScenarioDataFiles, writeScenarioFolder, writeConfiguration}) {
         Status written = write(folder);
         EXPECT_TRUE(written.ok()) << (written.ok() ? "" : written.message());
     }

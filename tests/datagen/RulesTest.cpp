@@ -1,126 +1,43 @@
 #include "GeneratedData.h"
+#include "RenderedMap.h"
 #include "core/map/CellCodes.h"
-#include "core/rules/TileRules.h"
 
 #include <gtest/gtest.h>
+#include <random>
 
 namespace terravik::datagen::tests {
 namespace {
 
 constexpr QRgb White = qRgb(255, 255, 255);
+constexpr std::uint8_t Plain[] = {codes::Water,  codes::Land,   codes::Desert,
+                                  codes::Forest, codes::Arctic, codes::Mountains};
 
-// A cell and its eight neighbours, indexed [column][row] with [1][1] the cell itself.
-struct Block {
-    int base[3][3] = {};
-    int river[3][3] = {};
-    int road[3][3] = {};
-    void set(int dx, int dy, int code) { base[dx + 1][dy + 1] = code; }
-};
+// (dx, dy) of the eight neighbours, bit i of a pattern standing for neighbour i.
+constexpr int Around[8][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}, {1, -1}, {1, 1}, {-1, 1}, {-1, -1}};
+constexpr int Sides4[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
 
-bool fitsTerrain(int value, int b, int o) {
-    using namespace codes;
-    switch (value) {
-    case 9:
-        return true;
-    case 0:
-        return WaterClass.contains(b);
-    case 10:
-        return NotWater.contains(b);
-    case 66:
-        return WaterClass.contains(b) || o != 0;
-    case 77:
-        return NotWater.contains(b) && o == 0;
-    case 2:
-        return DesertClass.contains(b);
-    case 12:
-        return NotDesert.contains(b);
-    case 3:
-        return ForestClass.contains(b);
-    case 13:
-        return NotForest.contains(b);
-    case 4:
-        return ArcticClass.contains(b);
-    case 14:
-        return NotArctic.contains(b);
-    case 5:
-        return MountainClass.contains(b);
-    case 15:
-        return NotMountain.contains(b);
+std::string listed(const std::vector<std::string>& lines) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size() && i < 8; ++i)
+        text += lines[i] + "\n";
+    return text;
+}
+
+const CodeSet& classOf(std::uint8_t plain) {
+    switch (plain) {
+    case codes::Water:
+        return codes::WaterClass;
+    case codes::Desert:
+        return codes::DesertClass;
+    case codes::Forest:
+        return codes::ForestClass;
+    case codes::Arctic:
+        return codes::ArcticClass;
+    case codes::Mountains:
+        return codes::MountainClass;
     default:
-        return false;
+        return codes::LandClass;
     }
-}
-
-bool fitsRiver(int value, int b, int o) {
-    switch (value) {
-    case 3:
-        return true;
-    case 0:
-        return o == 0 && codes::NotWater.contains(b);
-    case 1:
-        return o != 0;
-    case 2:
-        return codes::WaterClass.contains(b);
-    default:
-        return false;
-    }
-}
-
-bool fitsRoad(int value, int d) {
-    return value == 3 || (value == 0 && d == 0) || (value == 1 && d != 0);
-}
-
-enum class Pass { Terrain, Rivers, Roads };
-
-// The tile of the first rule of the pass that fits, or -1: how the editor's passes choose.
-int firstFit(const TileRuleTable& rules, Pass pass, const Block& block) {
-    const auto [first, last] = pass == Pass::Terrain  ? std::pair(1, 112)
-                               : pass == Pass::Rivers ? std::pair(113, 160)
-                                                      : std::pair(161, 319);
-    for (int k = first; k <= last; ++k) {
-        const TTileRule& rule = rules.rule(k);
-        bool fits = true;
-        for (int column = 1; column <= 3 && fits; ++column)
-            for (int row = 1; row <= 3 && fits; ++row) {
-                int value = rule.at(column, row);
-                int b = block.base[column - 1][row - 1], o = block.river[column - 1][row - 1];
-                fits = pass == Pass::Terrain  ? fitsTerrain(value, b, o)
-                       : pass == Pass::Rivers ? fitsRiver(value, b, o)
-                                              : fitsRoad(value, block.road[column - 1][row - 1]);
-            }
-        if (fits)
-            return rule.Tile;
-    }
-    return -1;
-}
-
-Block filled(int code) {
-    Block block;
-    for (auto& column : block.base)
-        for (int& cell : column)
-            cell = code;
-    return block;
-}
-
-const TileRuleTable& rules() {
-    static const TileRuleTable table = [] {
-        auto read = ReadTileRules(GeneratedData::instance().folder() / "Icons.how");
-        EXPECT_TRUE(read.ok()) << (read.ok() ? "" : read.message());
-        return read.ok() ? *read : TileRuleTable{};
-    }();
-    return table;
-}
-
-QImage terrainTile(int code) {
-    static const QImage sheet = GeneratedData::instance().sheet("terrain.bmp");
-    return GeneratedData::tile(sheet, 20, code);
-}
-
-bool greenish(QRgb p) {
-    return qGreen(p) > qRed(p) + 30 && qGreen(p) > qBlue(p) + 30;
-}
-bool bluish(QRgb p) {
-    return qBlue(p) > qGreen(p) + 30;
 }
 
 TEST(TileRules, FileHoldsExactlyTheRuleEntries) {
@@ -128,114 +45,199 @@ TEST(TileRules, FileHoldsExactlyTheRuleEntries) {
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 319 * 5);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), 319 * 5);
     ASSERT_TRUE(parseTileRules(text, "Icons.how").ok());
+    // every rule is either used or fits nothing at all
+    for (const TTileRule& rule : shippedRules().rules)
+        if (rule.at(2, 2) == 255) {
+            for (std::uint16_t value : rule.Pattern)
+                EXPECT_EQ(value, 255);
+        }
 }
 
-// Water beside land turns into a coast tile that shows the land on that side.
-TEST(TileRules, CoastShowsLandWhereTheLandIs) {
-    struct Case {
-        int dx, dy;
-        QPoint landPixel, waterPixel;
-    };
-    const Case cases[] = {{0, -1, {14, 0}, {14, 28}}, {1, 0, {28, 14}, {0, 14}},
-                          {0, 1, {14, 28}, {14, 0}},  {-1, 0, {0, 14}, {28, 14}},
-                          {1, -1, {28, 0}, {0, 0}},   {-1, 1, {0, 28}, {28, 28}}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "land at " << c.dx << "," << c.dy);
-        Block block = filled(codes::Water);
-        block.set(c.dx, c.dy, codes::Land);
-        int code = firstFit(rules(), Pass::Terrain, block);
-        ASSERT_TRUE(codes::WaterClass.contains(code)) << code;
-        ASSERT_NE(code, 0);
-        QImage tile = terrainTile(code);
-        EXPECT_TRUE(greenish(tile.pixel(c.landPixel))) << "code " << code;
-        EXPECT_TRUE(bluish(tile.pixel(c.waterPixel))) << "code " << code;
+// All 256 land/water patterns around a sea cell, with open sea or land beyond them: every
+// edge of the rendered block meets its neighbour's.
+TEST(TileRules, CoastMeetsItsNeighboursForEveryPattern) {
+    {
+        // the check itself sees a shore drawn in the open sea
+        RenderedMap wrong(3, 3, codes::Water);
+        wrong.paint(2, 2, 2);
+        ASSERT_FALSE(wrong.seams().empty());
     }
-    // a river reaching the sea keeps the coast open for its mouth
-    Block mouth = filled(codes::Water);
-    mouth.set(0, -1, codes::Land);
-    mouth.river[1][0] = 110;
-    EXPECT_EQ(firstFit(rules(), Pass::Terrain, mouth), -1);
+    for (std::uint8_t beyond : {codes::Water, codes::Land, codes::Desert})
+        for (unsigned pattern = 0; pattern < 256; ++pattern) {
+            SCOPED_TRACE(testing::Message() << "pattern " << pattern << " beyond " << int(beyond));
+            RenderedMap map(5, 5, beyond);
+            map.paint(3, 3, codes::Water);
+            for (int i = 0; i < 8; ++i)
+                map.paint(3 + Around[i][0], 3 + Around[i][1],
+                          pattern & (1u << i) ? codes::Land : codes::Water);
+            map.renderTerrain();
+            ASSERT_TRUE(codes::WaterClass.contains(map.grid().GetBase(3, 3)));
+            auto seams = map.seams();
+            ASSERT_TRUE(seams.empty()) << listed(seams);
+        }
 }
 
-// Plain ground and its diversified variants are left alone; a border keeps its class.
-TEST(TileRules, KeepPlainGroundAndEveryClass) {
-    for (int plain : {0, 67, 1, 66, 46, 47, 48, 68, 69, 85, 86, 87, 104, 109}) {
-        Block block = filled(plain);
-        EXPECT_EQ(firstFit(rules(), Pass::Terrain, block), -1) << "plain code " << plain;
+// Desert, forest, arctic and mountains against every class on any set of their edges and
+// corners.
+TEST(TileRules, BordersMeetTheirNeighboursForEveryPattern) {
+    for (std::uint8_t own : {codes::Desert, codes::Forest, codes::Arctic, codes::Mountains})
+        for (std::uint8_t other : Plain) {
+            if (other == own)
+                continue;
+            for (unsigned pattern = 0; pattern < 256; ++pattern) {
+                SCOPED_TRACE(testing::Message()
+                             << int(own) << " against " << int(other) << " pattern " << pattern);
+                RenderedMap map(5, 5, own);
+                for (int i = 0; i < 8; ++i)
+                    if (pattern & (1u << i))
+                        map.paint(3 + Around[i][0], 3 + Around[i][1], other);
+                map.renderTerrain();
+                ASSERT_TRUE(classOf(own).contains(map.grid().GetBase(3, 3)));
+                auto seams = map.seams();
+                ASSERT_TRUE(seams.empty()) << listed(seams);
+            }
+        }
+}
+
+// Random blobs of every terrain painted on the sea: each cell keeps its class, every edge
+// meets, and a second rendering changes nothing.
+TEST(TileRules, RandomBlobsRenderSeamlesslyAndStable) {
+    std::mt19937 chance(2024);
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        RenderedMap map(20, 16, codes::Water);
+        for (std::uint8_t code : Plain)
+            for (int blob = 0; blob < (round == 0 ? 1 : 2); ++blob) {
+                int x = 2 + int(chance() % 16), y = 2 + int(chance() % 12);
+                for (int step = 0; step < 40; ++step) {
+                    map.paint(x, y, code);
+                    x = std::clamp(x + int(chance() % 3) - 1, 1, 20);
+                    y = std::clamp(y + int(chance() % 3) - 1, 1, 16);
+                }
+            }
+        std::vector<std::uint8_t> painted(map.grid().Base.begin(), map.grid().Base.end());
+        map.renderTerrain();
+        for (int x = 1; x <= 20; ++x)
+            for (int y = 1; y <= 16; ++y)
+                ASSERT_TRUE(
+                    classOf(painted[TMapGrid::cellIndex(x, y)]).contains(map.grid().GetBase(x, y)))
+                    << x << "," << y;
+        auto seams = map.seams();
+        ASSERT_TRUE(seams.empty()) << listed(seams);
+        auto once = map.grid().Base;
+        map.renderTerrain();
+        EXPECT_EQ(map.grid().Base, once);
     }
-    const CodeSet* classOfCentre[16] = {};
-    classOfCentre[0] = &codes::WaterClass;
-    classOfCentre[2] = &codes::DesertClass;
-    classOfCentre[3] = &codes::ForestClass;
-    classOfCentre[4] = &codes::ArcticClass;
-    classOfCentre[5] = &codes::MountainClass;
-    for (int k = 1; k <= 112; ++k) {
-        const TTileRule& rule = rules().rule(k);
-        int centre = rule.at(2, 2);
-        if (centre == 255)
+}
+
+// Painting over a shore or a fringe and rendering again brings the plain codes back (the
+// map's own border keeps the fringe that the sea beyond the map gives it).
+TEST(TileRules, PaintingOverATransitionHealsIt) {
+    for (std::uint8_t ground : Plain) {
+        std::uint8_t island = ground == codes::Land ? codes::Desert : codes::Land;
+        SCOPED_TRACE(testing::Message() << int(island) << " on " << int(ground));
+        RenderedMap map(9, 9, ground);
+        for (int x = 4; x <= 6; ++x)
+            for (int y = 3; y <= 6; ++y)
+                map.paint(x, y, island);
+        map.renderTerrain();
+        EXPECT_NE(map.grid().GetBase(ground == codes::Land ? 4 : 3, 4),
+                  ground == codes::Land ? island : ground)
+            << "no shore or fringe was drawn";
+        for (int x = 4; x <= 6; ++x)
+            for (int y = 3; y <= 6; ++y)
+                map.paint(x, y, ground);
+        map.renderTerrain();
+        for (int x = 2; x <= 8; ++x)
+            for (int y = 2; y <= 8; ++y)
+                EXPECT_EQ(map.grid().GetBase(x, y), ground) << x << "," << y;
+    }
+}
+
+// Every way a river cell's four sides can hold dry land, river or sea, as far as the
+// river tiles draw it: a cell touching the sea on two sides, or fed from three at its
+// mouth, takes the nearest piece there is and is left out here.
+TEST(TileRules, RiversMeetTheirNeighboursAndTheSea) {
+    for (int combo = 0; combo < 81; ++combo) {
+        int kinds[4], rivers = 0, seas = 0;
+        for (int i = 0, c = combo; i < 4; ++i, c /= 3) {
+            kinds[i] = c % 3; // 0 dry land, 1 river, 2 sea
+            rivers += kinds[i] == 1;
+            seas += kinds[i] == 2;
+        }
+        if (seas > 1 || (seas == 1 && rivers == 3))
             continue;
-        ASSERT_LT(centre, 16) << "rule " << k;
-        ASSERT_NE(classOfCentre[centre], nullptr) << "rule " << k;
-        EXPECT_TRUE(classOfCentre[centre]->contains(rule.Tile)) << "rule " << k;
+        SCOPED_TRACE(testing::Message()
+                     << "sides " << kinds[0] << kinds[1] << kinds[2] << kinds[3]);
+        RenderedMap map(5, 5, codes::Land);
+        map.paint(3, 3, codes::River);
+        for (int i = 0; i < 4; ++i) {
+            int x = 3 + Sides4[i][0], y = 3 + Sides4[i][1];
+            if (kinds[i] == 1)
+                map.paint(x, y, codes::River);
+            if (kinds[i] == 2)
+                map.paint(x, y, codes::Water);
+        }
+        map.renderTerrain();
+        map.renderRivers();
+        ASSERT_TRUE(codes::isRiverCode(map.grid().GetOverlay(3, 3)));
+        auto seams = map.seams();
+        ASSERT_TRUE(seams.empty()) << listed(seams);
+        auto once = map.grid().Base;
+        auto rivered = map.grid().Overlay;
+        map.renderTerrain();
+        map.renderRivers();
+        EXPECT_EQ(map.grid().Base, once);
+        for (std::size_t i = 0; i < rivered.size(); ++i) {
+            auto straight = [](int o) { return o == 112 ? 110 : o == 113 ? 111 : o; };
+            ASSERT_EQ(straight(map.grid().Overlay[i]), straight(rivered[i]));
+        }
     }
-    // desert that meets the sea gets a grass border on that side
-    Block desert = filled(codes::Desert);
-    desert.set(0, -1, codes::Water);
-    int code = firstFit(rules(), Pass::Terrain, desert);
-    ASSERT_TRUE(codes::DesertClass.contains(code)) << code;
-    EXPECT_TRUE(greenish(terrainTile(code).pixel(14, 0)));
-    EXPECT_FALSE(greenish(terrainTile(code).pixel(14, 28))) << code;
 }
 
-struct Joins {
-    bool north, east, south, west;
-};
-
-void expectLeadsOut(const QImage& tile, Joins joins) {
-    EXPECT_EQ(tile.pixel(14, 0) != White, joins.north);
-    EXPECT_EQ(tile.pixel(28, 14) != White, joins.east);
-    EXPECT_EQ(tile.pixel(14, 28) != White, joins.south);
-    EXPECT_EQ(tile.pixel(0, 14) != White, joins.west);
+bool roadAt(const QImage& tile, int x, int y) {
+    return (tile.pixel(x, y) & 0xFFFFFF) != (White & 0xFFFFFF);
 }
 
-TEST(TileRules, RiversAndRoadsJoinTheirNeighbours) {
-    const Joins cases[] = {{true, false, true, false}, {false, true, false, true},
-                           {true, true, false, false}, {false, true, true, true},
-                           {true, true, true, true},   {false, false, true, false}};
-    const QImage roads = GeneratedData::instance().sheet("Roads.bmp");
-    for (const Joins& j : cases) {
-        SCOPED_TRACE(testing::Message() << j.north << j.east << j.south << j.west);
-        Block block = filled(codes::Land);
-        block.river[1][1] = block.road[1][1] = 1;
-        auto mark = [&](bool on, int column, int row) {
-            block.river[column][row] = block.road[column][row] = on ? 1 : 0;
-        };
-        mark(j.north, 1, 0);
-        mark(j.east, 2, 1);
-        mark(j.south, 1, 2);
-        mark(j.west, 0, 1);
-        int river = firstFit(rules(), Pass::Rivers, block);
-        ASSERT_TRUE(codes::isRiverCode(river)) << river;
-        expectLeadsOut(terrainTile(river), j);
-        int road = firstFit(rules(), Pass::Roads, block);
-        ASSERT_GT(road, 1);
-        ASSERT_LT(road, 160);
-        expectLeadsOut(GeneratedData::tile(roads, 20, road), j);
+// All 256 patterns of roads around a road cell: along each edge the road crosses where the
+// neighbour's does, and a diagonal road meets the diagonal neighbour's in the corner.
+TEST(TileRules, RoadsMeetTheirNeighboursForEveryPattern) {
+    for (unsigned pattern = 0; pattern < 256; ++pattern) {
+        SCOPED_TRACE(testing::Message() << "pattern " << pattern);
+        RenderedMap map(5, 5, codes::Land);
+        map.paint(3, 3, codes::RoadBrush);
+        for (int i = 0; i < 8; ++i)
+            if (pattern & (1u << i))
+                map.paint(3 + Around[i][0], 3 + Around[i][1], codes::RoadBrush);
+        map.renderRoads();
+        auto road = [&](int x, int y) { return roadTileImage(map.grid().GetRoad(x, y)); };
+        auto none = [&](int x, int y) { return map.grid().GetRoad(x, y) == 0; };
+        const QImage centre = road(3, 3);
+        for (int i = 0; i < 4; ++i) {
+            int nx = 3 + Sides4[i][0], ny = 3 + Sides4[i][1];
+            const QImage other = road(nx, ny);
+            for (int k = 5; k <= 23; ++k) {
+                bool here = i == 0   ? roadAt(centre, k, 0)
+                            : i == 1 ? roadAt(centre, 28, k)
+                            : i == 2 ? roadAt(centre, k, 28)
+                                     : roadAt(centre, 0, k);
+                bool there = none(nx, ny) ? false
+                             : i == 0     ? roadAt(other, k, 28)
+                             : i == 1     ? roadAt(other, 0, k)
+                             : i == 2     ? roadAt(other, k, 0)
+                                          : roadAt(other, 28, k);
+                ASSERT_EQ(here, there) << "side " << i << " pixel " << k;
+            }
+        }
+        const int corner[4][2] = {{28, 0}, {28, 28}, {0, 28}, {0, 0}};
+        for (int i = 4; i < 8; ++i) {
+            int nx = 3 + Around[i][0], ny = 3 + Around[i][1];
+            const int* mine = corner[i - 4];
+            const int* theirs = corner[(i - 4 + 2) % 4];
+            bool there = !none(nx, ny) && roadAt(road(nx, ny), theirs[0], theirs[1]);
+            EXPECT_EQ(roadAt(centre, mine[0], mine[1]), there) << "corner " << i;
+        }
     }
-    // the river flows into the sea to its south, widening
-    Block mouth = filled(codes::Land);
-    mouth.river[1][1] = mouth.river[1][0] = 1;
-    mouth.set(0, 1, codes::Water);
-    int code = firstFit(rules(), Pass::Rivers, mouth);
-    ASSERT_TRUE(codes::isRiverCode(code)) << code;
-    QImage tile = terrainTile(code);
-    expectLeadsOut(tile, {true, false, true, false});
-    int top = 0, bottom = 0;
-    for (int x = 0; x < 29; ++x) {
-        top += tile.pixel(x, 0) != White;
-        bottom += tile.pixel(x, 28) != White;
-    }
-    EXPECT_GT(bottom, top + 4);
 }
 
 } // namespace

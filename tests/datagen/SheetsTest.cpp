@@ -141,13 +141,14 @@ TEST(DataFolder, IsTheSameOnEveryRun) {
     std::filesystem::remove_all(again);
     GeneratedData::writeInto(again);
     for (const char* name :
-         {"terrain.bmp", "units.bmp", "flags.bmp", "Roads.bmp", "Icons.how", "Army.nm"}) {
+         {"terrain.bmp", "units.bmp", "flags.bmp", "Roads.bmp", "Icons.how", "Army.nm",
+          "mapkraft.ini", "Scenario/islands.scn", "Scenario/islands.map", "Scenario/islands.cts",
+          "Scenario/islands.uts", "Scenario/continent.map"}) {
         std::ifstream in(again / name, std::ios::binary);
         std::string second((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_FALSE(second.empty()) << name;
         EXPECT_EQ(second, data.bytes(name)) << name;
     }
-    EXPECT_TRUE(std::filesystem::is_directory(data.folder() / "Scenario"));
-    EXPECT_TRUE(std::filesystem::is_empty(data.folder() / "Scenario"));
     std::filesystem::remove_all(again);
 }
 

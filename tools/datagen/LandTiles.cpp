@@ -12,14 +12,16 @@ BorderLine::BorderLine(Rng& rng, double strength) {
         a = rng.between(-strength, strength);
 }
 
-double BorderLine::depth(unsigned sides, double width, int x, int y) const {
+double BorderLine::depth(unsigned sides, double width, int x, int y, bool tapered) const {
     const double px = x + 0.5;
     const double py = y + 0.5;
     const double size = TileSize;
     double best = 1e9;
     auto edge = [&](unsigned side, int slot, double distance, double along) {
+        double fromEnd = std::min(along, size - along);
+        double reach = tapered ? width * std::clamp((fromEnd + 0.15) / 3.0, 0.0, 1.0) : width;
         if (sides & side)
-            best = std::min(best, distance - width -
+            best = std::min(best, distance - reach -
                                       edgeWobble(along, m_amplitude[std::size_t(slot * 2)],
                                                  m_amplitude[std::size_t(slot * 2 + 1)]));
     };
@@ -41,7 +43,7 @@ double BorderLine::depth(unsigned sides, double width, int x, int y) const {
 void paintGrass(QImage& tile, int variant, Rng& rng) {
     speckle(tile, GrassColour, 7, rng);
     for (int i = 0; i < 26; ++i)
-        plot(tile, rng.below(TileSize), rng.below(TileSize), shade(GrassColour, -32));
+        plot(tile, rng.below(TileSize), rng.below(TileSize), shade(GrassColour, -24));
     for (int i = 0; i < 14; ++i) {
         int x = rng.below(TileSize), y = rng.below(TileSize);
         plot(tile, x, y, shade(GrassColour, 26));
@@ -59,7 +61,8 @@ void paintGrass(QImage& tile, int variant, Rng& rng) {
             plot(tile, x + 1, y + 2, shade(GrassColour, -40));
         }
         for (int i = 0; i < 6; ++i)
-            plot(tile, rng.below(TileSize), rng.below(TileSize), qRgb(228, 206, 70));
+            plot(tile, rng.between(DetailMargin, TileSize - 1 - DetailMargin),
+                 rng.between(DetailMargin, TileSize - 1 - DetailMargin), qRgb(228, 206, 70));
     }
 }
 
@@ -68,12 +71,13 @@ void grassBorder(QImage& tile, unsigned edges, Rng& rng) {
         return;
     QImage grass = blankTile(GrassColour);
     paintGrass(grass, 0, rng);
-    BorderLine line(rng, 1.4);
+    BorderLine line(rng, 1.0);
     for (int y = 0; y < TileSize; ++y)
         for (int x = 0; x < TileSize; ++x) {
-            double d = line.depth(edges & EdgeSides, 3.5, x, y);
-            // a dithered seam two pixels wide instead of a ruler-straight cut
-            if (d < 0 || (d < 2.5 && rng.unit() > d / 2.5))
+            double d = line.depth(edges & EdgeSides, FringeWidth, x, y, true);
+            // a dithered seam instead of a ruler-straight cut, kept off the outer ring
+            bool inner = x > 0 && y > 0 && x < TileSize - 1 && y < TileSize - 1;
+            if (d < 0 || (inner && d < 2.0 && rng.unit() > d / 2.0))
                 tile.setPixel(x, y, grass.pixel(x, y));
         }
 }
@@ -214,7 +218,7 @@ QImage drawArcticTile(unsigned border, int variant, Rng& rng) {
         for (int i = 0; i < 3; ++i) {
             int x = rng.between(3, 25), y = rng.between(3, 25);
             for (int k = 0; k < 10; ++k) {
-                plot(tile, x, y, qRgb(150, 174, 210));
+                plotInside(tile, x, y, 1, qRgb(156, 178, 212));
                 x += rng.between(-1, 1);
                 y += rng.between(0, 1) * 2 - 1;
             }

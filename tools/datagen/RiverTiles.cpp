@@ -13,35 +13,42 @@ constexpr QRgb RiverWater = qRgb(52, 112, 206);
 constexpr QRgb RiverBank = qRgb(34, 70, 146);
 constexpr double Centre = TileSize / 2.0;
 constexpr double HalfWidth = 2.6;
+// Where a mouth meets the sea its water spans the gap the shore tile leaves open: the shore
+// starts CoastWidth in from either end of the edge.
+constexpr double MouthHalfWidth = Centre - CoastWidth;
 
-// Distance from a pixel to the meandering middle line of the arm towards `edge`, and the
-// half width of the river there; no arm reaches pixels beyond the centre line of the tile.
-struct ArmSample {
-    double distance = 1e9;
-    double halfWidth = HalfWidth;
+// A pixel in the frame of the arm towards `edge`: along runs from 0 at the centre to 1 at
+// the edge, across is the signed offset from the arm's axis.
+struct ArmFrame {
+    double along, across;
 };
 
-ArmSample sampleArm(unsigned edge, bool widening, double meander, double px, double py) {
-    double along = 0, across = 0; // along: 0 at the centre, 1 at the edge
+ArmFrame frameOf(unsigned edge, double px, double py) {
     switch (edge) {
     case North:
-        along = (Centre - py) / Centre, across = px - Centre;
-        break;
+        return {(Centre - py) / Centre, px - Centre};
     case South:
-        along = (py - Centre) / Centre, across = px - Centre;
-        break;
+        return {(py - Centre) / Centre, px - Centre};
     case East:
-        along = (px - Centre) / Centre, across = py - Centre;
-        break;
+        return {(px - Centre) / Centre, py - Centre};
     default:
-        along = (Centre - px) / Centre, across = py - Centre;
-        break;
+        return {(Centre - px) / Centre, py - Centre};
     }
-    if (along < 0 || along > 1.05)
-        return {};
-    double middle = meander * std::sin(std::numbers::pi * std::min(along, 1.0));
-    double half = widening ? HalfWidth + 4.2 * along * along : HalfWidth;
-    return {std::abs(across - middle), half};
+}
+
+// How far inside a river arm the pixel lies (negative outside). The meander fades out
+// towards the edge, so every arm meets its neighbour's at the edge's middle.
+double insideArm(unsigned edge, double meander, double px, double py) {
+    ArmFrame f = frameOf(edge, px, py);
+    if (f.along < -0.2 || f.along > 1.05)
+        return -1e9;
+    double fade = std::sin(std::numbers::pi * std::clamp(f.along, 0.0, 1.0));
+    return HalfWidth - std::abs(f.across - meander * fade * fade);
+}
+
+double mouthHalfWidth(double along) {
+    double t = std::clamp((along - 0.1) / 0.8, 0.0, 1.0);
+    return HalfWidth + (MouthHalfWidth - HalfWidth) * std::pow(t, 1.5);
 }
 
 void paintRiverPixel(QImage& tile, int x, int y, double inside, Rng& rng) {
@@ -53,6 +60,28 @@ void paintRiverPixel(QImage& tile, int x, int y, double inside, Rng& rng) {
         tile.setPixel(x, y, RiverBank);
 }
 
+// The mouth widens into the sea; near the edge it takes the shore's own beach and foam.
+void paintMouth(QImage& tile, unsigned sea, Rng& rng) {
+    for (int y = 0; y < TileSize; ++y)
+        for (int x = 0; x < TileSize; ++x) {
+            ArmFrame f = frameOf(sea, x + 0.5, y + 0.5);
+            if (f.along < 0 || f.along > 1.05)
+                continue;
+            double d = mouthHalfWidth(f.along) - std::abs(f.across);
+            bool shore = f.along > 0.55;
+            if (d < (shore ? 0.0 : -1.0))
+                continue;
+            if (!shore) {
+                paintRiverPixel(tile, x, y, d, rng);
+                continue;
+            }
+            QRgb colour = d < 1.6   ? shade(Beach, rng.between(-8, 8))
+                          : d < 2.6 ? shade(Foam, rng.between(-6, 4))
+                                    : mix(Shallows, RiverWater, (d - 2.6) / 4.0);
+            tile.setPixel(x, y, colour);
+        }
+}
+
 } // namespace
 
 QImage drawRiverTile(const RiverPiece& piece, Rng& rng) {
@@ -60,27 +89,27 @@ QImage drawRiverTile(const RiverPiece& piece, Rng& rng) {
     std::array<double, 4> meander{};
     for (double& m : meander)
         m = rng.between(-1.8, 1.8);
-    // a lake: a blob with a ragged shore, bigger for the later pond variants
-    double lakeRadius = piece.lake ? 5.0 + (piece.variant % 6) : HalfWidth + 0.6;
+    if (piece.variant == 1) // the second straight bends the other way
+        for (double& m : meander)
+            m = -m;
+    // a pond for a lone cell, a small pool where a spring or a short mouth starts
+    double poolRadius = piece.pond ? 5.0 + (piece.variant % 4) : HalfWidth + 0.6;
     double lobe1 = rng.between(0.0, 6.28), lobe2 = rng.between(0.0, 6.28);
-    const std::array<unsigned, 4> edges = {North, East, South, West};
     for (int y = 0; y < TileSize; ++y)
         for (int x = 0; x < TileSize; ++x) {
             double px = x + 0.5, py = y + 0.5;
             double angle = std::atan2(py - Centre, px - Centre);
-            double radius = lakeRadius;
-            if (piece.lake)
+            double radius = poolRadius;
+            if (piece.pond)
                 radius += 1.1 * std::sin(3 * angle + lobe1) + 0.7 * std::sin(5 * angle + lobe2);
             double inside = radius - std::hypot(px - Centre, py - Centre);
-            for (std::size_t i = 0; i < edges.size(); ++i) {
-                unsigned edge = edges[i];
-                if (((piece.joins | piece.mouth) & edge) == 0)
-                    continue;
-                ArmSample arm = sampleArm(edge, piece.mouth == edge, meander[i], px, py);
-                inside = std::max(inside, arm.halfWidth - arm.distance);
-            }
+            for (std::size_t i = 0; i < Edges.size(); ++i)
+                if (piece.joins & Edges[i])
+                    inside = std::max(inside, insideArm(Edges[i], meander[i], px, py));
             paintRiverPixel(tile, x, y, inside, rng);
         }
+    if (piece.mouth)
+        paintMouth(tile, piece.mouth, rng);
     return tile;
 }
 

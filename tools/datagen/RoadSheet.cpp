@@ -40,7 +40,8 @@ QImage drawRoadTile(int tile) {
     Rng rng(std::uint64_t(tile) * 104729 + 5);
     unsigned joins = roadJoins(tile);
     QImage image = blankTile(TransparentWhite);
-    // the plain mark is a patch of dirt; a road with exits has a junction just as wide
+    // the plain mark (and every tile no rule chooses) is a patch of dirt; a road with exits
+    // has a junction just as wide as the road
     double hub = joins == 0 ? 4.2 : HalfWidth + 0.3;
     for (int y = 0; y < TileSize; ++y)
         for (int x = 0; x < TileSize; ++x) {

@@ -9,6 +9,16 @@
 namespace terravik::datagen {
 
 inline constexpr QRgb GrassColour = qRgb(80, 148, 56);
+// The outermost ring of pixels meets the neighbours: details keep inside it.
+inline constexpr int DetailMargin = 2;
+// The shore: how deep the land reaches into a coast tile (the same on every tile, so coasts
+// join), and the colours between the grass and the open water.
+inline constexpr double CoastWidth = 5.5;
+inline constexpr QRgb Shallows = qRgb(78, 150, 218);
+inline constexpr QRgb Foam = qRgb(200, 226, 244);
+inline constexpr QRgb Beach = qRgb(218, 200, 132);
+// How deep the grass fringe of a terrain reaches in from a side of another class.
+inline constexpr double FringeWidth = 3.0;
 
 // The irregular line along which a tile's foreign border runs: one wobble per edge, drawn
 // once per tile.
@@ -17,7 +27,9 @@ class BorderLine {
     BorderLine(Rng& rng, double strength);
     // How far pixel (x, y) lies inside the tile's own terrain, counted from a border `width`
     // pixels deep along the edges and corners of `sides`: negative inside the border.
-    double depth(unsigned sides, double width, int x, int y) const;
+    // A tapered border narrows to under a pixel at the ends of its edge, so it leaves the
+    // edges beside it to their own neighbours.
+    double depth(unsigned sides, double width, int x, int y, bool tapered = false) const;
 
   private:
     std::array<double, 8> m_amplitude{}; // two per edge: North, East, South, West

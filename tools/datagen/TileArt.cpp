@@ -39,10 +39,18 @@ void plot(QImage& tile, int x, int y, QRgb colour) {
         tile.setPixel(x, y, colour);
 }
 
+void plotInside(QImage& tile, int x, int y, int margin, QRgb colour) {
+    if (x >= margin && y >= margin && x < tile.width() - margin && y < tile.height() - margin)
+        tile.setPixel(x, y, colour);
+}
+
 double edgeWobble(double along, double amplitude1, double amplitude2) {
     double s = std::clamp(along / double(TileSize), 0.0, 1.0);
-    return amplitude1 * std::sin(std::numbers::pi * s) +
-           amplitude2 * std::sin(2 * std::numbers::pi * s);
+    // flat for the last pixels at either end, so the line meets the neighbour's exactly
+    double fromEnd = std::min(along, TileSize - along);
+    double envelope = std::clamp((fromEnd - 3.5) / 4.0, 0.0, 1.0);
+    return envelope * (amplitude1 * std::sin(std::numbers::pi * s) +
+                       amplitude2 * std::sin(2 * std::numbers::pi * s));
 }
 
 } // namespace terravik::datagen

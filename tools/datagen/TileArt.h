@@ -33,9 +33,11 @@ void speckle(QImage& tile, QRgb base, int spread, Rng& rng);
 
 // One pixel, ignoring positions outside the tile.
 void plot(QImage& tile, int x, int y, QRgb colour);
+// One pixel, ignoring positions within `margin` pixels of the tile's edges.
+void plotInside(QImage& tile, int x, int y, int margin, QRgb colour);
 
-// A smooth offset along a tile edge that vanishes at both ends, so neighbouring tiles
-// meet at the same point whatever wobble each of them drew.
+// A smooth offset along a tile edge that is zero over the last pixels at both ends, so
+// neighbouring tiles meet at the same point whatever wobble each of them drew.
 double edgeWobble(double along, double amplitude1, double amplitude2);
 
 } // namespace terravik::datagen

@@ -4,26 +4,16 @@ namespace terravik::datagen {
 
 namespace {
 
-// corner bit, the two edges beside it
-struct Corner {
-    unsigned corner;
-    unsigned edges;
-};
-constexpr std::array<Corner, 4> Corners = {{{NorthEast, North | East},
-                                            {SouthEast, South | East},
-                                            {SouthWest, South | West},
-                                            {NorthWest, North | West}}};
-
-std::vector<unsigned> enumerateCoastMasks() {
+std::vector<unsigned> enumerateBlobMasks() {
     std::vector<unsigned> masks;
     for (unsigned edges = 0; edges < 16; ++edges)
         for (unsigned cornerBits = 0; cornerBits < 16; ++cornerBits) {
             unsigned mask = edges;
             bool shows = true;
-            for (int i = 0; i < 4; ++i)
+            for (std::size_t i = 0; i < Corners.size(); ++i)
                 if (cornerBits & (1u << i)) {
-                    shows = shows && (edges & Corners[std::size_t(i)].edges) == 0;
-                    mask |= Corners[std::size_t(i)].corner;
+                    shows = shows && (edges & edgesBeside(Corners[i])) == 0;
+                    mask |= Corners[i];
                 }
             if (shows && mask != 0)
                 masks.push_back(mask);
@@ -47,9 +37,8 @@ int indexIn(const auto& codes, int code) {
     return -1;
 }
 
-// The river pieces: 110..113 are the two straights with the variants the river pass
-// alternates; then bends, joins, the cross, springs, the lone pond and the four mouths.
-// 132..147 draw the sixteen join sets once more with another meander, 148..158 ponds.
+// 110..113 are the two straights and the variants the river pass alternates; then bends,
+// forks, the crossing, springs and the lone pond.
 constexpr std::array<unsigned, 18> RiverJoins = {North | South,
                                                  East | West,
                                                  North | South,
@@ -61,20 +50,36 @@ constexpr std::array<unsigned, 18> RiverJoins = {North | South,
                                                  East | South | West,
                                                  North | South | West,
                                                  North | East | West,
-                                                 North | East | South,        // 118..121
+                                                 North | East | South,
                                                  North | East | South | West, // 122
                                                  North,
                                                  East,
                                                  South,
                                                  West, // 123..126 springs
                                                  0};   // 127
-constexpr int FirstMouthCode = 128;                    // 128..131: from North, East, South, West
-constexpr std::array<unsigned, 4> MouthFrom = {North, East, South, West};
+// 128..155: seven mouths per sea side (fed over none, one or two of the other edges);
+// 156..158 are spare ponds.
+constexpr int FirstMouthCode = 128;
+constexpr int MouthsPerSide = 7;
+constexpr int LastMouthCode = FirstMouthCode + 4 * MouthsPerSide - 1;
+
+// The feeds of a mouth over `sea`, in code order: none, then single edges, then pairs.
+std::vector<unsigned> mouthFeeds(unsigned sea) {
+    std::vector<unsigned> feeds = {0};
+    for (unsigned edge : Edges)
+        if (edge != sea)
+            feeds.push_back(edge);
+    for (unsigned a : Edges)
+        for (unsigned b : Edges)
+            if (a < b && a != sea && b != sea)
+                feeds.push_back(a | b);
+    return feeds;
+}
 
 } // namespace
 
-unsigned oppositeEdge(unsigned edge) {
-    switch (edge) {
+unsigned oppositeSide(unsigned side) {
+    switch (side) {
     case North:
         return South;
     case South:
@@ -83,13 +88,36 @@ unsigned oppositeEdge(unsigned edge) {
         return West;
     case West:
         return East;
+    case NorthEast:
+        return SouthWest;
+    case SouthWest:
+        return NorthEast;
+    case SouthEast:
+        return NorthWest;
+    case NorthWest:
+        return SouthEast;
     default:
         return 0;
     }
 }
 
-const std::vector<unsigned>& coastMasks() {
-    static const std::vector<unsigned> masks = enumerateCoastMasks();
+unsigned edgesBeside(unsigned corner) {
+    switch (corner) {
+    case NorthEast:
+        return North | East;
+    case SouthEast:
+        return South | East;
+    case SouthWest:
+        return South | West;
+    case NorthWest:
+        return North | West;
+    default:
+        return 0;
+    }
+}
+
+const std::vector<unsigned>& blobMasks() {
+    static const std::vector<unsigned> masks = enumerateBlobMasks();
     return masks;
 }
 
@@ -118,6 +146,23 @@ const std::array<int, 15>& borderCodes(Ground ground) {
     }
 }
 
+int plainCode(Ground ground) {
+    switch (ground) {
+    case Ground::Water:
+        return 0;
+    case Ground::Desert:
+        return 46;
+    case Ground::Forest:
+        return 68;
+    case Ground::Arctic:
+        return 85;
+    case Ground::Mountains:
+        return 104;
+    default:
+        return 1;
+    }
+}
+
 TerrainTile terrainTile(int code) {
     switch (code) {
     case 0:
@@ -141,7 +186,7 @@ TerrainTile terrainTile(int code) {
     case 86:
     case 87:
         return {Ground::Arctic, 0, code - 85};
-    case 174:
+    case 174: // a mountain code that no pass chooses
         return {Ground::Mountains, 0, 6};
     default:
         break;
@@ -151,7 +196,7 @@ TerrainTile terrainTile(int code) {
     if (code >= FirstRiverCode && code <= LastRiverCode)
         return {Ground::River, 0, 0};
     if (int i = indexIn(coastCodes(), code); i >= 0)
-        return {Ground::Water, coastMasks()[std::size_t(i)], 0};
+        return {Ground::Water, blobMasks()[std::size_t(i)], 0};
     for (Ground ground : {Ground::Desert, Ground::Forest, Ground::Arctic, Ground::Mountains})
         if (int i = indexIn(borderCodes(ground), code); i >= 0)
             return {ground, unsigned(i + 1), 0};
@@ -160,15 +205,17 @@ TerrainTile terrainTile(int code) {
 
 RiverPiece riverPiece(int code) {
     int i = code - FirstRiverCode;
-    if (i >= 0 && i < int(RiverJoins.size()))
-        return {RiverJoins[std::size_t(i)], 0, RiverJoins[std::size_t(i)] == 0, i >= 2 && i < 4};
-    if (code >= FirstMouthCode && code < FirstMouthCode + 4) {
-        unsigned from = MouthFrom[std::size_t(code - FirstMouthCode)];
-        return {from, oppositeEdge(from), false, 0};
+    if (i >= 0 && i < int(RiverJoins.size())) {
+        unsigned joins = RiverJoins[std::size_t(i)];
+        return {joins, 0, joins == 0, i >= 2 && i < 4 ? 1 : 0};
     }
-    if (code >= 132 && code <= 147)
-        return {unsigned(code - 132), 0, code == 132, 2};
-    return {0, 0, true, code - 147};
+    if (code >= FirstMouthCode && code <= LastMouthCode) {
+        int side = (code - FirstMouthCode) / MouthsPerSide;
+        unsigned sea = Edges[std::size_t(side)];
+        unsigned feeds = mouthFeeds(sea)[std::size_t((code - FirstMouthCode) % MouthsPerSide)];
+        return {feeds, sea, false, 0};
+    }
+    return {0, 0, true, code - LastMouthCode};
 }
 
 int riverCode(unsigned joins) {
@@ -178,37 +225,29 @@ int riverCode(unsigned joins) {
     return -1;
 }
 
-int mouthCode(unsigned from) {
-    for (std::size_t i = 0; i < MouthFrom.size(); ++i)
-        if (MouthFrom[i] == from)
-            return FirstMouthCode + int(i);
+int mouthCode(unsigned joins, unsigned mouth) {
+    for (std::size_t side = 0; side < Edges.size(); ++side) {
+        if (Edges[side] != mouth)
+            continue;
+        std::vector<unsigned> feeds = mouthFeeds(mouth);
+        for (std::size_t j = 0; j < feeds.size(); ++j)
+            if (feeds[j] == joins)
+                return FirstMouthCode + int(side) * MouthsPerSide + int(j);
+    }
     return -1;
 }
 
-// Tiles 2..16 lead out over the edges (mask 1..15), 17..31 over the corners only; the rest
-// combine both, in increasing mask order, for the finer catalogue still to come.
 unsigned roadJoins(int tile) {
-    if (tile <= RoadMarkTile)
-        return 0;
-    if (tile <= 16)
-        return unsigned(tile - 1);
-    if (tile <= 31)
-        return unsigned(tile - 16) << 4;
-    int index = 32;
-    for (unsigned mask = 1; mask < 256; ++mask) {
-        if ((mask & EdgeSides) == 0 || (mask & ~EdgeSides) == 0)
-            continue;
-        if (index == tile)
-            return mask;
-        ++index;
-    }
+    int i = tile - FirstRoadJoinTile;
+    if (i >= 0 && i < int(blobMasks().size()))
+        return blobMasks()[std::size_t(i)];
     return 0;
 }
 
 int roadTile(unsigned joins) {
-    for (int tile = 2; tile < RoadTileCount; ++tile)
-        if (roadJoins(tile) == joins)
-            return tile;
+    for (std::size_t i = 0; i < blobMasks().size(); ++i)
+        if (blobMasks()[i] == joins)
+            return FirstRoadJoinTile + int(i);
     return RoadMarkTile;
 }
 

@@ -14,6 +14,7 @@ namespace {
 
 // Values of the terrain pass
 constexpr std::uint16_t AnyGround = 9;
+constexpr std::uint16_t WaterClass = 0;
 constexpr std::uint16_t WaterOrRiver = 66;
 constexpr std::uint16_t DryLand = 77;
 // Values of the river and road passes
@@ -50,25 +51,9 @@ Position positionOf(unsigned side) {
     }
 }
 
-constexpr std::array<unsigned, 4> Edges = {North, East, South, West};
-constexpr std::array<unsigned, 4> CornerSides = {NorthEast, SouthEast, SouthWest, NorthWest};
-
-unsigned edgesBeside(unsigned corner) {
-    switch (corner) {
-    case NorthEast:
-        return North | East;
-    case SouthEast:
-        return South | East;
-    case SouthWest:
-        return South | West;
-    default:
-        return North | West;
-    }
-}
-
-TTileRule ruleOf(std::uint16_t tile, std::uint16_t centre, std::uint16_t others) {
+TTileRule ruleOf(int tile, std::uint16_t centre, std::uint16_t others) {
     TTileRule rule;
-    rule.Tile = tile;
+    rule.Tile = std::uint16_t(tile);
     rule.Pattern.fill(others);
     rule.set(2, 2, centre);
     return rule;
@@ -79,79 +64,94 @@ void setSide(TTileRule& rule, unsigned side, std::uint16_t value) {
     rule.set(at.column, at.row, value);
 }
 
-// A coast tile fits where the land lies exactly as it draws it; a land neighbour with a
-// river counts as water, so the coast opens for the river's mouth.
-TTileRule coastRule(int code, unsigned land) {
-    TTileRule rule = ruleOf(std::uint16_t(code), 0, AnyGround);
+// A blob mask as a pattern: the edges exactly, a corner exactly where both edges beside it
+// are open and "anything" where an edge beside it already decides the look. The masks of
+// blobMasks() and the open mask 0 thus split every neighbourhood between them.
+TTileRule blobRule(int tile, unsigned mask, std::uint16_t centre, std::uint16_t on,
+                   std::uint16_t off, std::uint16_t any) {
+    TTileRule rule = ruleOf(tile, centre, any);
     for (unsigned edge : Edges)
-        setSide(rule, edge, land & edge ? DryLand : WaterOrRiver);
-    for (unsigned corner : CornerSides)
-        if ((land & edgesBeside(corner)) == 0)
-            setSide(rule, corner, land & corner ? DryLand : WaterOrRiver);
+        setSide(rule, edge, mask & edge ? on : off);
+    for (unsigned corner : Corners)
+        if ((mask & edgesBeside(corner)) == 0)
+            setSide(rule, corner, mask & corner ? on : off);
     return rule;
 }
 
-// Own class and other class, per terrain: desert 2/12, forest 3/13, arctic 4/14, mountains 5/15.
-TTileRule borderRule(int code, unsigned edges, std::uint16_t own) {
-    TTileRule rule = ruleOf(std::uint16_t(code), own, AnyGround);
-    for (unsigned edge : Edges)
-        setSide(rule, edge, edges & edge ? std::uint16_t(own + 10) : own);
-    return rule;
+// The shore: land with a river counts as water, so the coast opens where a river comes
+// down to the sea and the river's mouth draws the gap.
+std::vector<TTileRule> coastRules() {
+    std::vector<TTileRule> rules;
+    const auto& masks = blobMasks();
+    for (std::size_t i = 0; i < masks.size(); ++i)
+        rules.push_back(
+            blobRule(coastCodes()[i], masks[i], WaterClass, DryLand, WaterOrRiver, AnyGround));
+    // Open sea all round: whatever shore the cell drew before is gone.
+    rules.push_back(blobRule(0, 0, WaterClass, DryLand, WaterOrRiver, AnyGround));
+    return rules;
 }
 
-// Join sets from the most joins down, so that a rule ignoring the other edges only sees
-// cells that none of the fuller rules took.
-std::vector<unsigned> byJoinsDescending(unsigned shift) {
-    std::vector<unsigned> masks;
-    for (unsigned mask = 1; mask < 16; ++mask)
-        masks.push_back(mask << shift);
+// Desert 2/12, forest 3/13, arctic 4/14, mountains 5/15: the fringe follows the edges whose
+// neighbour is of another class; with none left the cell returns to its plain code.
+std::vector<TTileRule> borderRules(Ground ground, std::uint16_t own) {
+    std::vector<TTileRule> rules;
+    for (unsigned edges = 0; edges < 16; ++edges) {
+        int tile = edges == 0 ? plainCode(ground) : borderCodes(ground)[edges - 1];
+        TTileRule rule = ruleOf(tile, own, AnyGround);
+        for (unsigned edge : Edges)
+            setSide(rule, edge, edges & edge ? std::uint16_t(own + 10) : own);
+        rules.push_back(rule);
+    }
+    return rules;
+}
+
+// Join sets from the most joins down, so that a rule that does not care about the other
+// edges only sees cells that none of the fuller rules took.
+std::vector<unsigned> byJoinsDescending(std::vector<unsigned> masks) {
     std::stable_sort(masks.begin(), masks.end(),
                      [](unsigned a, unsigned b) { return std::popcount(a) > std::popcount(b); });
     return masks;
 }
 
+TTileRule joiningRule(int tile, unsigned joins) {
+    TTileRule rule = ruleOf(tile, River, Anything);
+    for (unsigned edge : Edges)
+        if (joins & edge)
+            setSide(rule, edge, River);
+    return rule;
+}
+
+// Mouths first, so that a river cell beside the sea opens onto it; a cell fed from three
+// sides at the sea, or touching the sea on two, takes the first mouth that fits.
 std::vector<TTileRule> riverRules() {
     std::vector<TTileRule> rules;
-    auto joining = [](int code, unsigned joins) {
-        TTileRule rule = ruleOf(std::uint16_t(code), River, Anything);
-        for (unsigned edge : Edges)
-            if (joins & edge)
-                setSide(rule, edge, River);
-        return rule;
-    };
-    for (unsigned joins : byJoinsDescending(0))
-        if (std::popcount(joins) >= 2)
-            rules.push_back(joining(riverCode(joins), joins));
-    for (unsigned from : Edges) {
-        TTileRule rule = joining(mouthCode(from), from);
-        setSide(rule, oppositeEdge(from), Sea);
+    std::vector<std::pair<unsigned, unsigned>> mouths; // feeds, sea
+    for (unsigned sea : Edges)
+        for (unsigned feeds = 0; feeds < 16; ++feeds)
+            if (mouthCode(feeds, sea) >= 0)
+                mouths.push_back({feeds, sea});
+    std::stable_sort(mouths.begin(), mouths.end(), [](auto a, auto b) {
+        return std::popcount(a.first) > std::popcount(b.first);
+    });
+    for (auto [feeds, sea] : mouths) {
+        TTileRule rule = joiningRule(mouthCode(feeds, sea), feeds);
+        setSide(rule, sea, Sea);
         rules.push_back(rule);
     }
-    for (unsigned from : Edges)
-        rules.push_back(joining(riverCode(from), from));
-    rules.push_back(joining(riverCode(0), 0));
+    std::vector<unsigned> joinSets;
+    for (unsigned joins = 0; joins < 16; ++joins)
+        joinSets.push_back(joins);
+    for (unsigned joins : byJoinsDescending(joinSets))
+        rules.push_back(joiningRule(riverCode(joins), joins));
     return rules;
 }
 
 std::vector<TTileRule> roadRules() {
     std::vector<TTileRule> rules;
-    for (unsigned joins : byJoinsDescending(0)) {
-        TTileRule rule = ruleOf(std::uint16_t(roadTile(joins)), Road, Anything);
-        for (unsigned edge : Edges)
-            if (joins & edge)
-                setSide(rule, edge, Road);
-        rules.push_back(rule);
-    }
-    // only diagonal neighbours: the road runs corner to corner
-    for (unsigned joins : byJoinsDescending(4)) {
-        TTileRule rule = ruleOf(std::uint16_t(roadTile(joins)), Road, Anything);
-        for (unsigned edge : Edges)
-            setSide(rule, edge, NoRoad);
-        for (unsigned corner : CornerSides)
-            if (joins & corner)
-                setSide(rule, corner, Road);
-        rules.push_back(rule);
-    }
+    for (unsigned mask : blobMasks())
+        rules.push_back(blobRule(roadTile(mask), mask, Road, Road, NoRoad, Anything));
+    // a road with no neighbour keeps the mark
+    rules.push_back(blobRule(RoadMarkTile, 0, Road, Road, NoRoad, Anything));
     return rules;
 }
 
@@ -167,16 +167,13 @@ TileRuleTable buildTileRules() {
     for (TTileRule& rule : table.rules)
         rule = ruleOf(0, NeverFits, NeverFits);
 
-    std::vector<TTileRule> terrain;
-    const auto& masks = coastMasks();
-    for (std::size_t i = 0; i < masks.size(); ++i)
-        terrain.push_back(coastRule(coastCodes()[i], masks[i]));
+    std::vector<TTileRule> terrain = coastRules();
     const std::array<std::pair<Ground, std::uint16_t>, 4> bordered = {
         {{Ground::Desert, 2}, {Ground::Forest, 3}, {Ground::Arctic, 4}, {Ground::Mountains, 5}}};
-    for (auto [ground, own] : bordered)
-        for (unsigned edges = 1; edges < 16; ++edges)
-            terrain.push_back(borderRule(borderCodes(ground)[edges - 1], edges, own));
-
+    for (auto [ground, own] : bordered) {
+        std::vector<TTileRule> rules = borderRules(ground, own);
+        terrain.insert(terrain.end(), rules.begin(), rules.end());
+    }
     place(table, FirstTerrainRule, LastTerrainRule, terrain);
     place(table, FirstRiverRule, LastRiverRule, riverRules());
     place(table, FirstRoadRule, LastRoadRule, roadRules());

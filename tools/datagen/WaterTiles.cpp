@@ -6,12 +6,6 @@ namespace terravik::datagen {
 namespace {
 
 constexpr QRgb DeepWater = qRgb(34, 84, 190);
-constexpr QRgb Shallows = qRgb(78, 150, 218);
-constexpr QRgb Foam = qRgb(200, 226, 244);
-constexpr QRgb Beach = qRgb(218, 200, 132);
-
-// How deep the land reaches into a coast tile; the same on every tile, so coasts join.
-constexpr double CoastWidth = 5.5;
 
 void paintWaves(QImage& tile, int count, Rng& rng) {
     for (int i = 0; i < count; ++i) {
@@ -35,7 +29,7 @@ QImage drawWaterTile(unsigned land, int variant, Rng& rng) {
 
     QImage grass = blankTile(GrassColour);
     paintGrass(grass, 0, rng);
-    BorderLine line(rng, 2.2);
+    BorderLine line(rng, 1.6);
     for (int y = 0; y < TileSize; ++y)
         for (int x = 0; x < TileSize; ++x) {
             double d = line.depth(land, CoastWidth, x, y);

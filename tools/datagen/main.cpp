@@ -23,8 +23,9 @@ int main(int argc, char** argv) {
                      failure.message().c_str());
         return 1;
     }
-    for (auto write : {writeTerrainSheet, writeUnitSheet, writeFlagSheet, writeRoadSheet,
-                       writeTileRules, writeKindNames, writeScenarioFolder, writeScenarioDataFiles}) {
+    for (auto write :
+         {writeTerrainSheet, writeUnitSheet, writeFlagSheet, writeRoadSheet, writeTileRules,
+          writeKindNames, writeScenarioDataFiles, writeScenarioFolder, writeConfiguration}) {
         if (Status written = write(folder); !written) {
             std::fprintf(stderr, "terravik-datagen: %s\n", written.message().c_str());
             return 1;
