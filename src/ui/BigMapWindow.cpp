@@ -1,4 +1,5 @@
 #include "ui/BigMapWindow.h"
+#include "ui/ButtonFace.h"
 
 #include "core/view/ViewNavigation.h"
 #include "ui/PreviewImage.h"
@@ -25,7 +26,6 @@ constexpr int ClientExtraHeight = ButPanHeight + 28 - (19 + 2 * 4);
 // A map narrower than the close button still gets a window the button fits in.
 constexpr int MinimumClientWidth = CloseButtonWidth + 4;
 
-const QColor ButtonFaceColour(240, 240, 240);
 
 } // namespace
 
@@ -33,7 +33,7 @@ TFormBigmap::TFormBigmap(Session& session, std::function<void()> redrawView, QWi
     : QDialog(parent), m_session(session), m_redrawView(std::move(redrawView)) {
     setWindowTitle("Большая карта");
     setModal(true);
-    BigMapIm = new CanvasWidget(QSize(1, 1), ButtonFaceColour, this);
+    BigMapIm = new CanvasWidget(QSize(1, 1), buttonFaceColour(), this);
     ButPan = new QFrame(this);
     ButPan->setFrameShape(QFrame::NoFrame);
     SpeedButton1 = new QToolButton(ButPan);
@@ -61,7 +61,7 @@ void TFormBigmap::FormActivate() {
     ButPan->show();
     // A copy of its own, so the rectangle's XOR never touches the map's picture.
     QImage copy(mapW, mapH, QImage::Format_RGB32);
-    copy.fill(ButtonFaceColour);
+    copy.fill(buttonFaceColour());
     drawPreview(copy, m_session.Map.FullPreview);
     BigMapIm->canvas() = copy;
     BigMapIm->show();

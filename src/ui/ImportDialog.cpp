@@ -1,4 +1,5 @@
 #include "ui/ImportDialog.h"
+#include "ui/ButtonFace.h"
 
 #include "render/ImportPixels.h"
 #include "render/PictureFile.h"
@@ -21,7 +22,6 @@ namespace {
 
 const QSize PictureAreaSize(385, 377);
 const QSize SwatchSize(25, 21);
-const QColor SwatchBlank(240, 240, 240);
 constexpr int RowsLeft = 404;
 constexpr int RowsTop = 12;
 constexpr int RowPitch = 34;
@@ -70,7 +70,7 @@ void Tf_nmap::createRows() {
         auto* frame = new QFrame(this);
         frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         frame->setGeometry(RowsLeft + 63, top - 1, SwatchSize.width() + 2, SwatchSize.height() + 2);
-        auto* swatch = new CanvasWidget(SwatchSize, SwatchBlank, frame);
+        auto* swatch = new CanvasWidget(SwatchSize, buttonFaceColour(), frame);
         swatch->move(1, 1);
         auto* edit = new QLineEdit(qt(m_form.Fields[std::size_t(i)]), this);
         edit->setGeometry(RowsLeft + 96, top, 85, 21);

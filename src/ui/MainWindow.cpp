@@ -1,4 +1,5 @@
 #include "ui/MainWindow.h"
+#include "ui/ButtonFace.h"
 
 #include "core/flows/CloseQuery.h"
 #include "core/flows/ScenarioFlows.h"
@@ -82,6 +83,9 @@ void TMainWin::drawxy(int x0, int y0) {
 
 void TMainWin::FormPaint() {
     drawxy(m_session.View.ViewX, m_session.View.ViewY);
+    // A whole repaint starts from a blank paint area, as an exposed window does; the picture
+    // of a smaller map must not leave the old one showing around it.
+    SmMap->canvas().fill(buttonFaceColour());
     smalmap();
     smxor();
 }

@@ -1,4 +1,5 @@
 #include "core/map/CellCodes.h"
+#include "ui/ButtonFace.h"
 #include "ui/MainWindow.h"
 #include "ui/QtText.h"
 
@@ -16,7 +17,6 @@ namespace terravik {
 
 namespace {
 
-const QColor ButtonFaceColour(240, 240, 240);
 
 QToolButton* flatButton(const QString& caption, QWidget* parent, QRect place) {
     auto* button = new QToolButton(parent);
@@ -56,11 +56,11 @@ QIcon mapIcon() {
 } // namespace
 
 void TMainWin::createControls() {
-    Surface = new CanvasWidget(QSize(MainWindowWidth, MainWindowHeight), ButtonFaceColour, this);
+    Surface = new CanvasWidget(QSize(MainWindowWidth, MainWindowHeight), buttonFaceColour(), this);
     Surface->setMouseTracking(true);
     setCentralWidget(Surface);
 
-    SmMap = new CanvasWidget(QSize(200, 200), ButtonFaceColour, Surface);
+    SmMap = new CanvasWidget(QSize(200, 200), buttonFaceColour(), Surface);
     SpeedButton7 = flatButton("Экспорт", Surface, QRect(624, 0, 105, 25));
     connect(SpeedButton7, &QToolButton::clicked, this, [this] { SpeedButton7Click(); });
 
@@ -109,7 +109,7 @@ void TMainWin::createPanel() {
     Label1->move(8, 56);
     Label1->adjustSize();
 
-    SmIcon = new CanvasWidget(QSize(29, 29), ButtonFaceColour, Panel1);
+    SmIcon = new CanvasWidget(QSize(29, 29), buttonFaceColour(), Panel1);
     SmIcon->move(72, 48);
 
     LB1 = new QListWidget(Panel1);

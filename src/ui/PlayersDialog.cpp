@@ -1,4 +1,5 @@
 #include "ui/PlayersDialog.h"
+#include "ui/ButtonFace.h"
 
 #include "ui/QtText.h"
 
@@ -25,7 +26,7 @@ constexpr QSize FlagPictureSize(65, 24);
 // The flag drawn at its own size, then stretched over the row's picture.
 QPixmap stretchedFlag(const ImageList& flags, int race) {
     QImage flag(flags.width(), flags.height(), QImage::Format_RGB32);
-    flag.fill(QColor(240, 240, 240));
+    flag.fill(buttonFaceColour());
     flags.draw(flag, race, 0, 0);
     return QPixmap::fromImage(
         flag.scaled(FlagPictureSize, Qt::IgnoreAspectRatio, Qt::FastTransformation));
