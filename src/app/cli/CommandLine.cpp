@@ -50,7 +50,7 @@ Result<CommandLine> CommandLine::parse(std::span<const std::string> args,
         if (spec->takesValue()) {
             if (equals != std::string::npos)
                 value = arg.substr(equals + 1);
-            else if (i + 1 < args.size())
+            else if (i + 1 < args.size() && args[i + 1].compare(0, 2, "--") != 0)
                 value = args[++i];
             else
                 return Error(where + "параметру " + name + " нужно значение " +

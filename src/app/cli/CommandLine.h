@@ -32,9 +32,10 @@ class CommandLine {
     std::optional<std::string> value(std::string_view option) const;
 
     // Splits `args` (what follows the command's name) into operands and options, allowing
-    // "--name value" and "--name=value" anywhere, and "--" before operands that begin with a
-    // dash. An option the command does not take, a missing value or a wrong number of operands
-    // is an error naming it. With --help the operands are not counted.
+    // "--name value" and "--name=value" anywhere (a value that begins with "--" only in the
+    // second form), and "--" before operands that begin with a dash. An option the command does
+    // not take, a missing value or a wrong number of operands is an error naming it. With
+    // --help the operands are not counted.
     static Result<CommandLine> parse(std::span<const std::string> args,
                                      std::span<const OptionSpec> options, std::size_t operandCount,
                                      std::string_view command);
