@@ -39,6 +39,15 @@ Status readTileRules(Session& session) {
 
 } // namespace
 
+Status loadSharedData(Session& session, const std::filesystem::path& homeDir) {
+    session.HomeDir = homeDir;
+    if (Status read = readSharedData(session); !read)
+        return read;
+    if (Status read = readConfiguration(session); !read)
+        return read;
+    return readTileRules(session);
+}
+
 Result<std::vector<std::string>> readTextLines(const std::filesystem::path& path) {
     auto bytes = readFileBytes(path);
     if (!bytes)
@@ -74,13 +83,7 @@ Status runCoreStartup(Session& session, const std::filesystem::path& homeDir, in
     session.View.GridOn = true;
     session.PaintPending = false;
     session.MapInputOn = true;
-    session.HomeDir = homeDir;
-    if (Status read = readSharedData(session); !read)
-        return read;
-
-    if (Status read = readConfiguration(session); !read)
-        return read;
-    if (Status read = readTileRules(session); !read)
+    if (Status read = loadSharedData(session, homeDir); !read)
         return read;
     session.Scn.ScnName = session.Config.ScnName;
     session.Map.SmallPreview = RgbPicture();

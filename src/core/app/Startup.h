@@ -17,6 +17,11 @@ inline constexpr char UnitKindFileName[] = "Army.nm";
 // army kinds. The first step that fails stops the sequence and says which file and why.
 Status runCoreStartup(Session& session, const std::filesystem::path& homeDir, int screenWidth);
 
+// The first steps of start-up alone, for tools that work on scenarios without a window: the
+// name books and unit types of `homeDir`, mapkraft.ini and the tile rules it names. No
+// scenario is opened and "Army.nm" is not needed.
+Status loadSharedData(Session& session, const std::filesystem::path& homeDir);
+
 // The scenario the editor starts with when mapkraft.ini names none: 100 × 100 cells of water.
 void setUpDefaultScenario(Session& session);
 

@@ -14,39 +14,44 @@ Error recordError(const std::filesystem::path& path, std::size_t record, const s
 
 } // namespace
 
-Status ReadArmies(TArmyTable& table, const std::filesystem::path& path) {
+Result<std::vector<TArmyRec>> readArmyRecords(const std::filesystem::path& path) {
     std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
-        table.ClearArmies();
-        return {};
-    }
+    if (!std::filesystem::exists(path, error))
+        return std::vector<TArmyRec>();
     auto bytes = readFileBytes(path);
     if (!bytes)
         return bytes.error();
-    if (bytes->size() < ArmyRecordSize) {
-        table.ClearArmies();
-        return {};
-    }
+    if (bytes->size() < ArmyRecordSize)
+        return std::vector<TArmyRec>();
     std::size_t whole = bytes->size() / ArmyRecordSize;
-    if (whole > std::size_t(MaxArmies))
-        return recordError(path, MaxArmies + 1,
-                           "в файле больше " + std::to_string(MaxArmies) + " войск (" +
-                               std::to_string(whole) + ")");
+    if (bytes->size() % ArmyRecordSize != 0)
+        return recordError(path, whole + 1,
+                           "обрезана: длина файла " + std::to_string(bytes->size()) +
+                               " байт не кратна " + std::to_string(ArmyRecordSize));
     std::vector<TArmyRec> armies(whole);
     for (std::size_t i = 0; i < whole; ++i) {
         auto from = bytes->begin() + std::ptrdiff_t(i * ArmyRecordSize);
         std::copy(from, from + ArmyRecordSize, armies[i].Bytes.begin());
-        std::int32_t id = armies[i].Id();
+    }
+    return armies;
+}
+
+Status ReadArmies(TArmyTable& table, const std::filesystem::path& path) {
+    auto armies = readArmyRecords(path);
+    if (!armies)
+        return armies.error();
+    if (armies->size() > std::size_t(MaxArmies))
+        return recordError(path, MaxArmies + 1,
+                           "в файле больше " + std::to_string(MaxArmies) + " войск (" +
+                               std::to_string(armies->size()) + ")");
+    for (std::size_t i = 0; i < armies->size(); ++i) {
+        std::int32_t id = (*armies)[i].Id();
         if (id < 1 || id > MaxArmyId)
             return recordError(path, i + 1,
                                "номер войска " + std::to_string(id) + " вне пределов 1.." +
                                    std::to_string(MaxArmyId));
     }
-    if (bytes->size() % ArmyRecordSize != 0)
-        return recordError(path, whole + 1,
-                           "обрезана: длина файла " + std::to_string(bytes->size()) +
-                               " байт не кратна " + std::to_string(ArmyRecordSize));
-    table.assign(armies);
+    table.assign(*armies);
     return {};
 }
 

@@ -5,6 +5,7 @@
 #include "core/scenario/ArmyTable.h"
 
 #include <filesystem>
+#include <vector>
 
 namespace terravik {
 
@@ -15,6 +16,11 @@ namespace terravik {
 // an id outside 1..MaxArmyId is an error naming the file and the record, and the table keeps
 // what it held.
 Status ReadArmies(TArmyTable& table, const std::filesystem::path& path);
+
+// The records as stored, without the table's limits on their count and numbers, for callers
+// that report such records instead of refusing the file. A missing file or one shorter than a
+// record gives none; a cut last record is an error naming the file and the record.
+Result<std::vector<TArmyRec>> readArmyRecords(const std::filesystem::path& path);
 
 // Writes records 1..Count; the file is replaced only once it is complete.
 Status WriteArmies(const TArmyTable& table, const std::filesystem::path& path);

@@ -1,5 +1,6 @@
 #include "support/TempFolderTest.h"
 #include "core/app/Startup.h"
+#include "core/rules/TileRules.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,25 @@ TEST_F(StartupSharedData, MissingNameBooksAreNoError) {
     if (!started.ok()) {
         EXPECT_EQ(started.message().find("armies.dat"), std::string::npos) << started.message();
     }
+}
+
+// Tools read the shared data alone: the configured scenario is not opened and Army.nm is not
+// needed, but the tile rules that mapkraft.ini names are.
+TEST_F(StartupSharedData, SharedDataAloneOpensNoScenario) {
+    writeBytes("armies.dat", Bytes(UnitTypeRecordSize * UnitTypeCount, 0));
+    writeText("mapkraft.ini",
+              "[Files]\r\nIconHOW=rules.how\r\n[Scenarios]\r\nScenario=gone.scn\r\n");
+    auto session = std::make_unique<Session>();
+    Status missingRules = loadSharedData(*session, folder());
+    ASSERT_FALSE(missingRules.ok());
+    EXPECT_NE(missingRules.message().find("rules.how"), std::string::npos);
+
+    TileRuleTable rules;
+    rules.rules[0].Tile = 42;
+    writeText("rules.how", formatTileRules(rules));
+    ASSERT_TRUE(loadSharedData(*session, folder()).ok());
+    EXPECT_EQ(session->TileRules.rules[0].Tile, 42);
+    EXPECT_EQ(session->Scn.ScnName, "");
 }
 
 } // namespace

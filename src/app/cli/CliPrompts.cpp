@@ -1,0 +1,22 @@
+#include "app/cli/CliPrompts.h"
+
+#include "core/flows/ScenarioFlows.h"
+
+namespace terravik::cli {
+
+Answer CliPrompts::confirm(const std::string& question, bool) {
+    if (question == OverwriteQuestion) {
+        overwriteRefused = !mayOverwrite;
+        return mayOverwrite ? Answer::Yes : Answer::No;
+    }
+    // A command works on a scenario it has just read or made: there are no changes of
+    // another scenario to save first.
+    return Answer::No;
+}
+
+void CliPrompts::showError(const std::string& text) {
+    if (!error)
+        error = text;
+}
+
+} // namespace terravik::cli

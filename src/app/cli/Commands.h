@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/cli/CommandLine.h"
+#include "core/common/Result.h"
+
+#include <span>
+#include <string_view>
+
+namespace terravik::cli {
+
+enum ExitStatus : int {
+    ExitSuccess = 0,
+    ExitProblems = 1, // check found problems
+    ExitBadInput = 2, // a missing or malformed file, a bad option: one message on stderr
+};
+
+// The exit status of a command that ran, or the error that stopped it.
+using CommandResult = Result<int>;
+
+struct Command {
+    std::string_view name;
+    std::string_view operands; // as the synopsis shows them
+    std::size_t operandCount;
+    std::span<const OptionSpec> options;
+    std::string_view summary;
+    CommandResult (*run)(const CommandLine&);
+};
+
+std::span<const Command> commands();
+
+// The tool: finds the command, parses its arguments, runs it and turns an error into one line
+// on standard error and exit status 2.
+int runCli(int argc, char** argv);
+
+} // namespace terravik::cli

@@ -1,0 +1,98 @@
+#include "app/cli/CommandHandlers.h"
+#include "app/cli/OptionValues.h"
+#include "app/cli/ScenarioStore.h"
+#include "core/app/Startup.h"
+#include "core/dialogs/RaceNameFile.h"
+
+#include <iostream>
+
+namespace terravik::cli {
+
+namespace {
+
+// The races' names, when the data folder has them: they only label the numbers.
+std::vector<std::string> raceNames(const Session& session) {
+    auto lines = readTextLines(session.dataFile(RaceNameFileName));
+    return lines ? raceListItems(*lines) : std::vector<std::string>();
+}
+
+std::string race(int index, const std::vector<std::string>& names) {
+    std::string text = std::to_string(index);
+    if (index >= 0 && std::size_t(index) < names.size() && !names[std::size_t(index)].empty())
+        text += " " + names[std::size_t(index)];
+    return text;
+}
+
+std::string fileOrNone(const std::string& name) {
+    return name.empty() ? "нет" : name;
+}
+
+void printSummary(const Session& session, const std::filesystem::path& descriptor,
+                  const std::vector<std::string>& races) {
+    const ScenarioState& scn = session.Scn;
+    std::cout << "Сценарий: " << descriptor.string() << "\n"
+              << "Автор: " << scn.ScnAuthor << "\n"
+              << "Описание: " << scn.ScnDescription << "\n"
+              << "Деньги: " << scn.ScnMoney << "\n"
+              << "Размер карты: " << scn.MapW << " × " << scn.MapH << "\n"
+              << "Файл карты: " << fileOrNone(scn.MapFileName) << "\n"
+              << "Файл городов: " << fileOrNone(scn.CitiesFileName) << "\n"
+              << "Файл войск: " << fileOrNone(scn.ArmiesFileName) << "\n"
+              << "Городов: " << session.Cities.Count << "\n"
+              << "Войск: " << session.Armies.Count << "\n"
+              << "Участвуют расы:";
+    bool any = false;
+    for (int k = 1; k <= PlayerRaceCount; ++k)
+        if (scn.raceOn(k)) {
+            std::cout << (any ? ", " : " ") << race(k, races);
+            any = true;
+        }
+    std::cout << (any ? "" : " нет") << "\n";
+}
+
+// Tab-separated, one record a line, for scripts as much as for reading.
+void printCities(const Session& session, const std::vector<std::string>& races) {
+    std::cout << "\nГорода\nномер\tимя\tвладелец\tуровень\tx\ty\n";
+    for (int p = 1; p <= session.Cities.Count; ++p) {
+        const TCityRec& city = session.Cities.at(p);
+        std::cout << city.Id << "\t" << city.name() << "\t" << race(city.Owner - 1, races) << "\t"
+                  << int(city.Level) << "\t" << city.X << "\t" << city.Y << "\n";
+    }
+}
+
+void printArmies(const Session& session, const std::vector<std::string>& races) {
+    std::cout << "\nВойска\nномер\tимя\tвладелец\tтип\tуровень\tx\ty\n";
+    for (int p = 1; p <= session.Armies.Count; ++p) {
+        const TArmyRec& army = session.Armies.at(p);
+        std::string type = std::to_string(army.UnitType());
+        if (army.UnitType() < UnitTypeCount)
+            type += " " + session.UnitTypes.at(army.UnitType()).Name();
+        std::cout << army.Id() << "\t" << army.Name() << "\t" << race(army.Owner(), races) << "\t"
+                  << type << "\t" << int(army.Level()) << "\t" << army.X() << "\t" << army.Y()
+                  << "\n";
+    }
+}
+
+} // namespace
+
+CommandResult runInfo(const CommandLine& line) {
+    auto session = newSession();
+    session->HomeDir = line.dataDir;
+    std::filesystem::path descriptor = operandPath(line, 0);
+    if (Status opened = openScenario(*session, descriptor); !opened)
+        return opened.error();
+    if (line.has("--armies")) {
+        if (Status read = session->UnitTypes.LoadUnitTypes(session->dataFile(UnitTypesFileName));
+            !read)
+            return read.error();
+    }
+    std::vector<std::string> races = raceNames(*session);
+    printSummary(*session, descriptor, races);
+    if (line.has("--cities"))
+        printCities(*session, races);
+    if (line.has("--armies"))
+        printArmies(*session, races);
+    return ExitSuccess;
+}
+
+} // namespace terravik::cli

@@ -1,0 +1,88 @@
+#include "app/cli/OptionValues.h"
+
+#include "core/map/MapGrid.h"
+
+#include <array>
+#include <charconv>
+#include <system_error>
+
+namespace terravik::cli {
+
+namespace {
+
+// The words for the items of FillerItems, in that order.
+constexpr std::array<std::string_view, 6> FillWords = {"water",  "land",   "forest",
+                                                       "desert", "arctic", "mountains"};
+
+template <typename Number> std::optional<Number> wholeNumber(std::string_view text, int base) {
+    Number number{};
+    auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), number, base);
+    if (failure != std::errc() || end != text.data() + text.size() || text.empty())
+        return std::nullopt;
+    return number;
+}
+
+Error badValue(std::string_view option, std::string_view value, std::string_view what) {
+    return Error(std::string(option) + " \"" + std::string(value) + "\": " + std::string(what));
+}
+
+} // namespace
+
+Result<MapSize> mapSizeOption(const CommandLine& line, std::string_view option) {
+    auto text = line.value(option);
+    if (!text)
+        return Error("не указан " + std::string(option) + " WxH");
+    const std::string sizeWanted = "нужен размер вида 120x80";
+    std::size_t x = text->find_first_of("xX");
+    if (x == std::string::npos)
+        return badValue(option, *text, sizeWanted);
+    auto width = wholeNumber<int>(std::string_view(*text).substr(0, x), 10);
+    auto height = wholeNumber<int>(std::string_view(*text).substr(x + 1), 10);
+    if (!width || !height)
+        return badValue(option, *text, sizeWanted);
+    if (*width < 1 || *height < 1 || *width > GridColumns || *height > GridRows)
+        return badValue(option, *text,
+                        "размер карты от 1x1 до " + std::to_string(GridColumns) + "x" +
+                            std::to_string(GridRows));
+    return MapSize{*width, *height};
+}
+
+Result<std::optional<std::uint64_t>> seedOption(const CommandLine& line, std::string_view option) {
+    auto text = line.value(option);
+    if (!text)
+        return std::optional<std::uint64_t>();
+    auto seed = wholeNumber<std::uint64_t>(*text, 10);
+    if (!seed)
+        return badValue(option, *text, "нужно целое неотрицательное число");
+    return std::optional<std::uint64_t>(*seed);
+}
+
+Result<ColourValue> colourOption(const CommandLine& line, std::string_view option) {
+    auto text = line.value(option);
+    if (!text)
+        return Error("не указан цвет " + std::string(option) + " RRGGBB");
+    std::string_view digits = *text;
+    if (!digits.empty() && digits.front() == '#')
+        digits.remove_prefix(1);
+    auto value = digits.size() == 6 ? wholeNumber<std::uint32_t>(digits, 16) : std::nullopt;
+    if (!value)
+        return badValue(option, *text, "нужен цвет RRGGBB, шесть шестнадцатеричных цифр");
+    return colourValue(std::uint8_t(*value >> 16), std::uint8_t(*value >> 8), std::uint8_t(*value));
+}
+
+Result<int> fillOption(const CommandLine& line, std::string_view option) {
+    auto text = line.value(option);
+    if (!text)
+        return 0;
+    for (std::size_t i = 0; i < FillWords.size(); ++i)
+        if (FillWords[i] == *text)
+            return int(i);
+    return badValue(option, *text, "нужно water, land, forest, desert, arctic или mountains");
+}
+
+std::filesystem::path operandPath(const CommandLine& line, std::size_t index) {
+    std::error_code ignored;
+    return std::filesystem::absolute(line.operands[index], ignored);
+}
+
+} // namespace terravik::cli

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/cli/CommandLine.h"
+#include "core/common/Result.h"
+#include "core/editing/ColourValue.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace terravik::cli {
+
+struct MapSize {
+    int width = 0;
+    int height = 0;
+};
+
+// "WxH" within 1..402 × 1..340, the capacity of the map grid.
+Result<MapSize> mapSizeOption(const CommandLine& line, std::string_view option);
+
+// A seed given as a whole decimal number; nothing when the option is absent.
+Result<std::optional<std::uint64_t>> seedOption(const CommandLine& line, std::string_view option);
+
+// "RRGGBB" (a "#" before it is allowed) as the colour integer the import compares with.
+Result<ColourValue> colourOption(const CommandLine& line, std::string_view option);
+
+// The item of the new-scenario dialog's filling list that a word names; water when absent.
+Result<int> fillOption(const CommandLine& line, std::string_view option);
+
+// An operand as an absolute path: the flows move the working directory.
+std::filesystem::path operandPath(const CommandLine& line, std::size_t index);
+
+} // namespace terravik::cli

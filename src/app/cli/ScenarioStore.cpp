@@ -1,0 +1,61 @@
+#include "app/cli/ScenarioStore.h"
+
+#include "app/cli/CliPrompts.h"
+#include "core/common/FileIo.h"
+#include "core/flows/DescriptorNaming.h"
+#include "core/flows/ScenarioFlows.h"
+
+#include <cerrno>
+#include <system_error>
+
+namespace terravik::cli {
+
+namespace {
+
+Error existsAlready(const std::filesystem::path& file) {
+    return Error(describeFile(file) + ": уже существует; чтобы записать поверх, добавьте --force");
+}
+
+} // namespace
+
+std::unique_ptr<Session> newSession() {
+    return std::make_unique<Session>();
+}
+
+Status openScenario(Session& session, const std::filesystem::path& descriptor) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(descriptor, error))
+        return Error(describeFile(descriptor) + ": " + systemReason(ENOENT));
+    CliPrompts prompts;
+    prompts.fileToOpen = descriptor;
+    CliWindow window;
+    return ScenarioFlows(session, prompts, window).Open();
+}
+
+Status saveScenario(Session& session) {
+    CliPrompts prompts;
+    prompts.mayOverwrite = true;
+    CliWindow window;
+    return ScenarioFlows(session, prompts, window).Save();
+}
+
+Status saveScenarioAs(Session& session, const std::filesystem::path& target, bool force) {
+    CliPrompts prompts;
+    prompts.fileToSave = target;
+    prompts.mayOverwrite = force;
+    CliWindow window;
+    if (Status saved = ScenarioFlows(session, prompts, window).SaveAs(); !saved)
+        return saved;
+    if (prompts.overwriteRefused)
+        return existsAlready(target.parent_path() / nameDescriptor(target.string()).scnName);
+    return {};
+}
+
+Status checkNewFile(const std::filesystem::path& target, bool force) {
+    std::error_code error;
+    if (!force && std::filesystem::exists(target, error))
+        return existsAlready(target);
+    return {};
+}
+
+} // namespace terravik::cli

@@ -1,0 +1,5 @@
+#include "app/cli/Commands.h"
+
+int main(int argc, char** argv) {
+    return terravik::cli::runCli(argc, argv);
+}

@@ -1,0 +1,244 @@
+#include "CliFixture.h"
+#include "core/app/RandomSource.h"
+#include "core/app/Session.h"
+#include "core/app/Startup.h"
+#include "core/editing/Diversify.h"
+#include "core/editing/ImportPicture.h"
+#include "core/editing/RenderRoads.h"
+#include "core/editing/RenderTerrain.h"
+#include "core/flows/ScenarioFiles.h"
+#include "core/scenario/ArmyFile.h"
+#include "core/scenario/ScnDescriptor.h"
+#include "render/ImageLists.h"
+#include "render/ImportPixels.h"
+#include "render/ViewComposer.h"
+
+#include <QImage>
+
+namespace terravik::test {
+namespace {
+
+std::unique_ptr<Session> sharedData() {
+    auto session = std::make_unique<Session>();
+    EXPECT_TRUE(loadSharedData(*session, DataFolder).ok());
+    return session;
+}
+
+// The scenario as the editor would open it.
+std::unique_ptr<Session> opened(const TempFolder& folder, const std::string& scnName) {
+    auto session = sharedData();
+    session->Scn.ScnDir = folder.path().string() + "/";
+    session->Scn.ScnName = scnName;
+    EXPECT_TRUE(ReadScnDescriptor(session->Scn).ok());
+    auto loaded = readScenarioFiles(session->Scn, session->Map);
+    EXPECT_TRUE(loaded.ok()) << (loaded ? "" : loaded.message());
+    if (loaded)
+        adoptScenario(*session, **loaded);
+    return session;
+}
+
+void expectSameLayers(const TMapGrid& a, const TMapGrid& b, int width, int height) {
+    for (int x = 1; x <= width; ++x)
+        for (int y = 1; y <= height; ++y) {
+            ASSERT_EQ(a.GetBase(x, y), b.GetBase(x, y)) << x << ", " << y;
+            ASSERT_EQ(a.GetOverlay(x, y), b.GetOverlay(x, y)) << x << ", " << y;
+            ASSERT_EQ(a.GetRoad(x, y), b.GetRoad(x, y)) << x << ", " << y;
+        }
+}
+
+// An island of land with a road across it, in water, not yet rendered.
+ScenarioFixture island() {
+    ScenarioFixture f;
+    f.map->NewMap(f.width, f.height, codes::Water, {f.width, f.height});
+    for (int x = 2; x <= 8; ++x)
+        for (int y = 2; y <= 6; ++y)
+            f.map->SetCell(x, y, codes::Land);
+    f.map->SetCell(2, 2, codes::City);
+    for (int x = 3; x <= 7; ++x)
+        f.map->SetCell(x, 4, codes::RoadBrush);
+    return f;
+}
+
+TEST(CliHelp, TheToolAndEveryCommandExplainThemselves) {
+    TempFolder folder;
+    CliRun tool = runCli(folder, {"--help"});
+    EXPECT_EQ(tool.status, 0);
+    for (const char* command : {"info", "check", "save-as", "render", "diversify", "export-png",
+                                "import-bmp", "new", "generate"}) {
+        SCOPED_TRACE(command);
+        EXPECT_NE(tool.out.find(std::string("  ") + command + " "), std::string::npos);
+        CliRun help = runCli(folder, {command, "--help"});
+        EXPECT_EQ(help.status, 0) << help.err;
+        EXPECT_NE(help.out.find(std::string("terravik-cli ") + command), std::string::npos);
+        EXPECT_NE(help.out.find("--data"), std::string::npos);
+    }
+}
+
+TEST(CliNew, MakesTheScenarioTheNewFlowMakes) {
+    TempFolder folder;
+    CliRun run = runCli(folder, {"new", "fresh.scn", "--size", "402x340", "--fill", "forest"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(filesIn(folder), (std::vector<std::string>{"fresh.map", "fresh.scn"}));
+    auto session = opened(folder, "fresh.scn");
+    EXPECT_EQ(session->Scn.MapW, 402);
+    EXPECT_EQ(session->Scn.MapH, 340);
+    EXPECT_EQ(session->Scn.ScnAuthor, DefaultAuthor);
+    EXPECT_EQ(session->Map.GetBase(1, 1), codes::Forest);
+    EXPECT_EQ(session->Map.GetBase(402, 340), codes::Forest);
+
+    // An existing scenario is replaced only with --force.
+    std::string before = folder.read("fresh.map");
+    CliRun again = runCli(folder, {"new", "fresh", "--size", "5x5"});
+    EXPECT_EQ(again.status, 2);
+    EXPECT_NE(again.err.find("fresh.scn"), std::string::npos) << again.err;
+    EXPECT_EQ(folder.read("fresh.map"), before);
+    EXPECT_EQ(runCli(folder, {"new", "fresh", "--size", "5x5", "--force"}).status, 0);
+    EXPECT_EQ(opened(folder, "fresh.scn")->Scn.MapW, 5);
+}
+
+TEST(CliInfo, ShowsTheSettingsAndListsTheRecords) {
+    TempFolder folder;
+    ScenarioFixture f;
+    f.cities->AddCity(4, 5, "Оса", 3, 70, 0);
+    f.write(folder);
+    CliRun run = runCli(folder, {"info", "s.scn", "--cities", "--armies"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* mention :
+         {"10 × 8", "s.map", "s.cts", "s.uts", "Городов: 2", "Войск: 1", "1\tСеверск\t1",
+          "\t40\t2\t2\n", "2\tОса\t2", "\t70\t4\t5\n", "1\tДружина 1\t1", "\t1\t3\t3\n"})
+        EXPECT_NE(run.out.find(mention), std::string::npos) << mention << " in\n" << run.out;
+}
+
+TEST(CliSaveAs, WritesAFreshDescriptorAndFilesNamedAfterTheNewName) {
+    TempFolder folder;
+    ScenarioFixture().write(folder, "old.scn");
+    std::string oldDescriptor = folder.read("old.scn");
+    CliRun run = runCli(folder, {"save-as", "old.scn", "copy"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(folder.read("old.scn"), oldDescriptor);
+    auto copy = opened(folder, "copy.scn");
+    EXPECT_EQ(copy->Scn.MapFileName, "copy.map");
+    EXPECT_EQ(copy->Scn.CitiesFileName, "copy.cts");
+    EXPECT_EQ(copy->Scn.ArmiesFileName, "copy.uts");
+    EXPECT_EQ(copy->Cities.Count, 1);
+    EXPECT_EQ(copy->Armies.Count, 1);
+    EXPECT_EQ(folder.read("copy.map"), folder.read("s.map"));
+
+    CliRun refused = runCli(folder, {"save-as", "old.scn", "copy.scn"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("--force"), std::string::npos) << refused.err;
+    EXPECT_EQ(runCli(folder, {"save-as", "old.scn", "copy.scn", "--force"}).status, 0);
+}
+
+TEST(CliRender, RunsTheEditorsPassesOverTheWholeMapAndSavesInPlace) {
+    TempFolder folder;
+    ScenarioFixture f = island();
+    f.write(folder);
+    auto session = sharedData();
+    TMapGrid expected = *f.map;
+    RenderTerrain(expected, session->TileRules, wholeMapArea(expected));
+    RenderRoads(expected, session->TileRules, wholeMapArea(expected));
+
+    CliRun run = runCli(folder, {"render", "s.scn", "--roads"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto rendered = opened(folder, "s.scn");
+    expectSameLayers(rendered->Map, expected, f.width, f.height);
+    EXPECT_NE(rendered->Map.GetBase(1, 3), codes::Water); // the coast is drawn on the water
+    EXPECT_EQ(rendered->Cities.Count, 1);
+}
+
+TEST(CliDiversify, ASeedRepeatsTheEditorsPass) {
+    TempFolder folder;
+    ScenarioFixture f;
+    f.map->NewMap(f.width, f.height, codes::Forest, {f.width, f.height});
+    f.map->SetCell(2, 2, codes::City);
+    f.write(folder);
+    TMapGrid expected = *f.map;
+    RandomSource random;
+    random.seed(7);
+    Diversify(expected, {f.width, f.height}, random, [](int) {});
+
+    ASSERT_EQ(runCli(folder, {"diversify", "s.scn", "--seed", "7"}, false).status, 0);
+    expectSameLayers(opened(folder, "s.scn")->Map, expected, f.width, f.height);
+}
+
+TEST(CliExportPng, DrawsTheMapAsTheViewDrawsIt) {
+    TempFolder folder;
+    ScenarioFixture f = island();
+    f.write(folder);
+    ASSERT_EQ(runCli(folder, {"export-png", "s.scn", "map.png"}).status, 0);
+    QImage exported(QString::fromStdString(folder.file("map.png").string()));
+    ASSERT_EQ(exported.size(), QSize(10 * TileSize, 8 * TileSize));
+
+    auto session = opened(folder, "s.scn");
+    auto lists = loadImageLists(*session);
+    ASSERT_TRUE(lists.ok());
+    for (auto [x, y] : {std::pair{1, 1}, {2, 2}, {3, 3}, {5, 4}, {10, 8}}) {
+        SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
+        QImage cell(TileSize, TileSize, QImage::Format_RGB32);
+        composeCell(*session, *lists, x, y, cell, QPoint(0, 0));
+        EXPECT_EQ(exported.copy((x - 1) * TileSize, (y - 1) * TileSize, TileSize, TileSize)
+                      .convertToFormat(QImage::Format_RGB32),
+                  cell);
+    }
+
+    ASSERT_EQ(runCli(folder, {"export-png", "s.scn", "small.png", "--preview"}, false).status, 0);
+    QImage preview(QString::fromStdString(folder.file("small.png").string()));
+    ASSERT_EQ(preview.size(), QSize(10, 8));
+    for (auto [x, y] : {std::pair{1, 1}, {2, 2}, {4, 4}})
+        EXPECT_EQ(preview.pixel(x - 1, y - 1), session->Map.CellColour(x, y));
+}
+
+TEST(CliImportBmp, MakesTheScenarioTheImportMakes) {
+    TempFolder folder;
+    QImage picture(12, 9, QImage::Format_RGB32);
+    picture.fill(qRgb(200, 200, 200));
+    for (int y = 0; y < 9; ++y) {
+        picture.setPixel(0, y, qRgb(0, 0, 255));
+        picture.setPixel(1, y, qRgb(0, 0, 255));
+        picture.setPixel(5, y, qRgb(90, 90, 90));
+        picture.setPixel(8, y, qRgb(0, 150, 0));
+    }
+    ASSERT_TRUE(picture.save(QString::fromStdString(folder.file("pic.bmp").string()), "BMP"));
+    CliRun run = runCli(folder, {"import-bmp", "pic.bmp", "land.scn", "--water", "0000FF",
+                                 "--mountains", "5a5a5a", "--rivers", "#123456", "--deserts",
+                                 "654321", "--forests", "009600"});
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    auto expected = sharedData();
+    ImportColours colours{colourValue(0, 0, 255), colourValue(90, 90, 90),
+                          colourValue(0x12, 0x34, 0x56), colourValue(0x65, 0x43, 0x21),
+                          colourValue(0, 150, 0)};
+    struct NoWindow : ImportWindow {
+        void toggleMinimapFrame() override {}
+        void resetScrollBars() override {}
+    } window;
+    ASSERT_TRUE(
+        ImportMap(*expected, colours, picturePixels(picture, folder.file("pic.bmp")), window).ok());
+    auto imported = opened(folder, "land.scn");
+    EXPECT_EQ(imported->Scn.MapW, 12);
+    EXPECT_EQ(imported->Scn.MapH, 9);
+    expectSameLayers(imported->Map, expected->Map, 12, 9);
+    EXPECT_TRUE(codes::MountainClass.contains(imported->Map.GetBase(6, 3)));
+}
+
+TEST(CliGenerate, MakesAScenarioThatPassesTheCheck) {
+    TempFolder folder;
+    CliRun run = runCli(folder, {"generate", "world.scn", "--size", "60x40", "--seed", "3"});
+#if __has_include("core/editing/MapGenerator.h")
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto world = opened(folder, "world.scn");
+    EXPECT_EQ(world->Scn.MapW, 60);
+    EXPECT_EQ(world->Scn.MapH, 40);
+    EXPECT_GT(world->Cities.Count, 0);
+    CliRun check = runCli(folder, {"check", "world.scn"}, false);
+    EXPECT_EQ(check.status, 0) << check.out;
+#else
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("генератор"), std::string::npos) << run.err;
+    EXPECT_EQ(filesIn(folder), std::vector<std::string>{});
+#endif
+}
+
+} // namespace
+} // namespace terravik::test

@@ -1,0 +1,104 @@
+#include "CliFixture.h"
+
+namespace terravik::test {
+namespace {
+
+// Bad input: exit status 2, one line on standard error naming the file or option and the
+// fault, nothing on standard output, and no file added to the folder.
+TEST(CliErrors, BadInputIsOneClearLineAndNoFile) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::vector<std::string> mentions;
+    };
+    const Case cases[] = {
+        {"no command", {}, {"команда"}},
+        {"unknown command", {"frobnicate", "s.scn"}, {"frobnicate"}},
+        {"unknown option", {"info", "s.scn", "--colour"}, {"--colour"}},
+        {"option without its value", {"diversify", "s.scn", "--seed"}, {"--seed"}},
+        {"missing operand", {"save-as", "s.scn"}, {"save-as"}},
+        {"missing scenario", {"info", "gone.scn"}, {"gone.scn", "не найден"}},
+        {"missing scenario to render", {"render", "gone.scn"}, {"gone.scn"}},
+        {"cut map file", {"info", "cutmap.scn"}, {"cut.map", "обрезан"}},
+        {"malformed city file", {"save-as", "badcts.scn", "out.scn"}, {"bad.cts"}},
+        {"cut army file", {"diversify", "baduts.scn"}, {"bad.uts", "обрезана"}},
+        {"width beyond 402", {"new", "out.scn", "--size", "403x10"}, {"--size", "402x340"}},
+        {"height beyond 340", {"generate", "out.scn", "--size", "10x341"}, {"--size", "402x340"}},
+        {"size without x", {"new", "out.scn", "--size", "40"}, {"--size", "40"}},
+        {"unknown filling", {"new", "out.scn", "--size", "4x4", "--fill", "lava"}, {"lava"}},
+        {"seed that is no number", {"diversify", "s.scn", "--seed", "x1"}, {"--seed", "x1"}},
+        {"colour that is no colour",
+         {"import-bmp", "s.map", "out.scn", "--water", "blue", "--mountains", "000000", "--rivers",
+          "000000", "--deserts", "000000", "--forests", "000000"},
+         {"--water", "blue"}},
+        {"missing colour",
+         {"import-bmp", "s.map", "out.scn", "--water", "0000FF"},
+         {"--mountains"}},
+        {"picture that is no bitmap",
+         {"import-bmp", "s.map", "out.scn", "--water", "0000FF", "--mountains", "000000",
+          "--rivers", "000000", "--deserts", "000000", "--forests", "000000"},
+         {"s.map"}},
+        {"export over an existing file", {"export-png", "s.scn", "s.map"}, {"s.map", "--force"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        ScenarioFixture sound;
+        sound.write(folder);
+        ScenarioFixture cut;
+        cut.mapName = "cut.map";
+        cut.write(folder, "cutmap.scn");
+        folder.write("cut.map", folder.read("cut.map").substr(0, 100));
+        ScenarioFixture badCities;
+        badCities.citiesName = "bad.cts";
+        badCities.write(folder, "badcts.scn");
+        folder.write("bad.cts", std::string(40, 'x'));
+        ScenarioFixture badArmies;
+        badArmies.armiesName = "bad.uts";
+        badArmies.write(folder, "baduts.scn");
+        folder.write("bad.uts", std::string(100, '\0'));
+        std::vector<std::string> before = filesIn(folder);
+        std::string scenario = folder.read("s.map") + folder.read("s.cts") + folder.read("s.uts");
+
+        CliRun run = runCli(folder, c.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(lineCount(run.err), 1) << run.err;
+        EXPECT_EQ(run.out, "");
+        for (const std::string& mention : c.mentions)
+            EXPECT_NE(run.err.find(mention), std::string::npos) << mention << " in " << run.err;
+        EXPECT_EQ(filesIn(folder), before);
+        EXPECT_EQ(folder.read("s.map") + folder.read("s.cts") + folder.read("s.uts"), scenario);
+    }
+}
+
+TEST(CliErrors, AFailedSaveLeavesNoPartialFile) {
+    TempFolder folder;
+    ScenarioFixture().write(folder);
+    // The army file cannot take the place of a folder: the map and cities are written by then.
+    std::filesystem::create_directory(folder.file("copy.uts"));
+    std::vector<std::string> before = filesIn(folder);
+    CliRun run = runCli(folder, {"save-as", "s.scn", "copy.scn"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("copy.uts"), std::string::npos) << run.err;
+    std::vector<std::string> after = filesIn(folder);
+    // No descriptor names the files already written, and no half-written file is left.
+    EXPECT_EQ(std::count(after.begin(), after.end(), "copy.scn"), 0);
+    for (const std::string& name : after)
+        EXPECT_TRUE(name.starts_with("s.") || name.starts_with("copy.")) << name;
+
+    CliRun nowhere = runCli(folder, {"new", "missing/out.scn", "--size", "4x4"});
+    EXPECT_EQ(nowhere.status, 2);
+    EXPECT_NE(nowhere.err.find("missing/out"), std::string::npos) << nowhere.err;
+}
+
+TEST(CliErrors, SharedDataIsLookedUpInTheDataFolder) {
+    TempFolder folder;
+    TempFolder empty;
+    ScenarioFixture().write(folder);
+    CliRun run = runCli(folder, {"render", "s.scn", "--data", empty.path().string()}, false);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find(empty.path().string()), std::string::npos) << run.err;
+}
+
+} // namespace
+} // namespace terravik::test

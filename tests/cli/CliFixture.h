@@ -1,0 +1,120 @@
+#pragma once
+
+#include "core/map/CellCodes.h"
+#include "core/map/MapFile.h"
+#include "core/map/MapGrid.h"
+#include "core/scenario/ArmyRecord.h"
+#include "core/scenario/CityFile.h"
+#include "core/scenario/CityTable.h"
+#include "support/TempFolder.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace terravik::test {
+
+inline const std::filesystem::path CliProgram = TERRAVIK_CLI_PROGRAM;
+inline const std::filesystem::path DataFolder = TERRAVIK_CLI_DATA_DIR;
+
+struct CliRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+inline std::string quoted(const std::string& text) {
+    std::string result = "'";
+    for (char c : text)
+        result += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return result + "'";
+}
+
+// Runs the tool in `folder` with the shipped data folder unless the arguments name another.
+inline CliRun runCli(const TempFolder& folder, const std::vector<std::string>& args,
+                     bool withData = true) {
+    std::string command =
+        "cd " + quoted(folder.path().string()) + " && " + quoted(CliProgram.string());
+    for (const std::string& arg : args)
+        command += " " + quoted(arg);
+    if (withData)
+        command += " --data " + quoted(DataFolder.string());
+    command += " >.cli-out 2>.cli-err";
+    CliRun run;
+    int raw = std::system(command.c_str());
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.out = folder.read(".cli-out");
+    run.err = folder.read(".cli-err");
+    std::filesystem::remove(folder.file(".cli-out"));
+    std::filesystem::remove(folder.file(".cli-err"));
+    return run;
+}
+
+inline int lineCount(const std::string& text) {
+    return int(std::count(text.begin(), text.end(), '\n'));
+}
+
+// A small scenario written straight into its four files, so that a test can give it faults
+// that the editor would never save.
+struct ScenarioFixture {
+    int width = 10;
+    int height = 8;
+    int descriptorWidth = 10;
+    int descriptorHeight = 8;
+    std::unique_ptr<TMapGrid> map = std::make_unique<TMapGrid>();
+    std::unique_ptr<TCityTable> cities = std::make_unique<TCityTable>();
+    std::vector<TArmyRec> armies;
+    std::string mapName = "s.map";
+    std::string citiesName = "s.cts";
+    std::string armiesName = "s.uts";
+
+    // Land with one city at (2, 2) and one army at (3, 3): nothing to find.
+    ScenarioFixture() {
+        map->NewMap(width, height, codes::Land, {width, height});
+        map->SetCell(2, 2, codes::City);
+        cities->AddCity(2, 2, "Северск", 2, 40, 0);
+        armies.push_back(army(1, 3, 3));
+    }
+
+    static TArmyRec army(std::int32_t id, int x, int y) {
+        TArmyRec rec;
+        rec.setId(id);
+        rec.setName("Дружина " + std::to_string(id));
+        rec.setOwner(1);
+        rec.setLevel(1);
+        rec.setUnitType(2);
+        rec.setX(x);
+        rec.setY(y);
+        return rec;
+    }
+
+    void write(const TempFolder& folder, const std::string& scnName = "s.scn") const {
+        folder.write(scnName, "[Files]\r\nMap=" + mapName + "\r\nCities=" + citiesName +
+                                  "\r\nUnits=" + armiesName +
+                                  "\r\n[MapSize]\r\nX=" + std::to_string(descriptorWidth) +
+                                  "\r\nY=" + std::to_string(descriptorHeight) + "\r\n");
+        Bytes mapBytes = encodeMap(*map, {width, height});
+        folder.write(mapName, std::string(mapBytes.begin(), mapBytes.end()));
+        Bytes cityBytes = packCities(*cities);
+        folder.write(citiesName, std::string(cityBytes.begin(), cityBytes.end()));
+        std::string armyBytes;
+        for (const TArmyRec& rec : armies)
+            armyBytes.append(rec.Bytes.begin(), rec.Bytes.end());
+        folder.write(armiesName, armyBytes);
+    }
+};
+
+// The files of the folder, for showing that a failed command left nothing behind.
+inline std::vector<std::string> filesIn(const TempFolder& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace terravik::test
