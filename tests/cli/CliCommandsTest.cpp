@@ -225,7 +225,6 @@ TEST(CliImportBmp, MakesTheScenarioTheImportMakes) {
 TEST(CliGenerate, MakesAScenarioThatPassesTheCheck) {
     TempFolder folder;
     CliRun run = runCli(folder, {"generate", "world.scn", "--size", "60x40", "--seed", "3"});
-#if __has_include("core/editing/MapGenerator.h")
     ASSERT_EQ(run.status, 0) << run.err;
     auto world = opened(folder, "world.scn");
     EXPECT_EQ(world->Scn.MapW, 60);
@@ -233,11 +232,6 @@ TEST(CliGenerate, MakesAScenarioThatPassesTheCheck) {
     EXPECT_GT(world->Cities.Count, 0);
     CliRun check = runCli(folder, {"check", "world.scn"}, false);
     EXPECT_EQ(check.status, 0) << check.out;
-#else
-    EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.err.find("генератор"), std::string::npos) << run.err;
-    EXPECT_EQ(filesIn(folder), std::vector<std::string>{});
-#endif
 }
 
 } // namespace

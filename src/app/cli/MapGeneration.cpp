@@ -1,17 +1,11 @@
 #include "app/cli/MapGeneration.h"
 
-// The generator lives in the core; until a build carries it, `generate` says so.
-#if __has_include("core/editing/MapGenerator.h")
 #include "core/editing/MapGenerator.h"
 #include "core/editing/PopulateScenario.h"
-#define TERRAVIK_HAS_MAP_GENERATOR 1
-#endif
 
 #include <algorithm>
 
 namespace terravik::cli {
-
-#ifdef TERRAVIK_HAS_MAP_GENERATOR
 
 namespace {
 
@@ -35,13 +29,5 @@ Status generateScenario(Session& session, RandomSource& random) {
     FinishMap(session.Map, size, session.TileRules, random);
     return {};
 }
-
-#else
-
-Status generateScenario(Session&, RandomSource&) {
-    return Error("генератор карт не входит в эту сборку terravik-cli");
-}
-
-#endif
 
 } // namespace terravik::cli
