@@ -12,6 +12,19 @@
 
 namespace terravik::reference {
 
+// A picture of a list drawn pixel by pixel: those with alpha 0 are see-through.
+inline void drawPicture(const ImageList& list, QImage& target, int index, int x, int y) {
+    if (!list.has(index))
+        return;
+    const QImage& picture = list.image(index);
+    for (int row = 0; row < picture.height(); ++row)
+        for (int column = 0; column < picture.width(); ++column) {
+            QRgb pixel = picture.pixel(column, row);
+            if (qAlpha(pixel) != 0 && target.valid(x + column, y + row))
+                target.setPixel(x + column, y + row, pixel);
+        }
+}
+
 inline void composeCell(const Session& session, const ImageLists& lists, int x, int y,
                         QImage& target, QPoint corner) {
     const TMapGrid& map = session.Map;
@@ -19,7 +32,7 @@ inline void composeCell(const Session& session, const ImageLists& lists, int x, 
     int py = corner.y();
     std::uint8_t base = map.GetBase(x, y);
     if (lists.il1.has(base)) {
-        lists.il1.draw(target, base, px, py);
+        drawPicture(lists.il1, target, base, px, py);
     } else {
         for (int row = std::max(0, py); row < std::min(target.height(), py + session.View.CellPx);
              ++row)
@@ -29,19 +42,19 @@ inline void composeCell(const Session& session, const ImageLists& lists, int x, 
     }
     std::uint8_t river = map.GetOverlay(x, y);
     if (river != 0 && base != codes::City)
-        lists.il1.draw(target, river, px, py);
+        drawPicture(lists.il1, target, river, px, py);
     std::uint8_t road = map.GetRoad(x, y);
     if (road != 0 && base != codes::City)
-        lists.Rl.draw(target, road, px, py);
+        drawPicture(lists.Rl, target, road, px, py);
     if (std::int32_t army = session.Armies.ArmyAt(x, y); army != 0) {
-        lists.UnitImage.draw(target, session.Armies.TypeOf(army), px, py);
-        lists.fl.draw(target, session.Armies.OwnerOf(army), px, py);
+        drawPicture(lists.UnitImage, target, session.Armies.TypeOf(army), px, py);
+        drawPicture(lists.fl, target, session.Armies.OwnerOf(army), px, py);
     }
     if (base == codes::City) {
         if (std::int32_t city = session.Cities.CityAt(x, y); city != 0) {
             int position = session.Cities.IndexOfId(city);
             if (position != 0)
-                lists.fl.draw(target, session.Cities.at(position).Owner - 1, px, py);
+                drawPicture(lists.fl, target, session.Cities.at(position).Owner - 1, px, py);
         }
     }
 }
