@@ -1,5 +1,6 @@
 // The rendering passes beside the literal scan that the differential test holds them to.
 
+#include "BenchScenario.h"
 #include "core/editing/RenderRivers.h"
 #include "core/editing/RenderRoads.h"
 #include "core/editing/RenderTerrain.h"
@@ -8,108 +9,45 @@
 
 #include <array>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
 namespace terravik {
 namespace {
 
-// A painted map: sea with discs of every terrain, rivers and roads wandering across.
-std::unique_ptr<TMapGrid> paintedMap() {
-    auto grid = std::make_unique<TMapGrid>();
-    grid->NewMap(GridColumns, GridRows, codes::Water, {GridColumns, GridRows});
-    RandomSource random;
-    random.seed(17);
-    const std::array<std::uint8_t, 6> terrains = {codes::Land,   codes::Land,   codes::Desert,
-                                                  codes::Forest, codes::Arctic, codes::Mountains};
-    for (int disc = 0; disc < 120; ++disc) {
-        int cx = 1 + random.below(GridColumns), cy = 1 + random.below(GridRows);
-        int radius = 3 + random.below(25);
-        std::uint8_t code = terrains[std::size_t(random.below(int(terrains.size())))];
-        for (int x = cx - radius; x <= cx + radius; ++x)
-            for (int y = cy - radius; y <= cy + radius; ++y)
-                if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius &&
-                    TMapGrid::inRoom(x, y))
-                    grid->SetCell(x, y, code);
+// The rules the editor ships with, as start-up reads them.
+TileRuleTable shippedRules() {
+    auto rules = ReadTileRules(bench::shippedDataFolder() / "Icons.how");
+    if (!rules) {
+        std::fprintf(stderr, "%s\n", rules.error().message().c_str());
+        std::exit(1);
     }
-    for (int walk = 0; walk < 60; ++walk) {
-        int x = 1 + random.below(GridColumns), y = 1 + random.below(GridRows);
-        std::uint16_t code = walk % 2 ? codes::River : codes::RoadBrush;
-        for (int step = 0; step < 200; ++step) {
-            grid->SetCell(x, y, code);
-            x += random.below(3) - 1;
-            y += random.below(3) - 1;
-        }
-    }
-    return grid;
+    return *rules;
 }
 
-// Edge and corner tiles for each terrain, the way a rule file lays them out: the centre's
-// class, its four sides inside or outside it, the corners free.
-TileRuleTable realisticRules() {
-    struct Terrain {
-        std::uint16_t in, out;
-        std::vector<std::uint16_t> tiles;
-    };
-    const std::vector<Terrain> terrains = {
-        {0, 77, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}},
-        {2, 12, {49, 50, 51, 52, 53, 54, 55, 56, 57, 60, 61, 62, 63, 64, 65}},
-        {3, 13, {70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84}},
-        {4, 14, {88, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102}},
-        {5, 15, {159, 160, 161, 162, 163, 164, 165, 166, 167, 168, 169, 170, 171, 172, 173}},
-    };
-    TileRuleTable table;
-    for (TTileRule& rule : table.rules)
-        rule.Pattern.fill(99); // unused entries never fit
-    int k = FirstTerrainRule;
-    for (const Terrain& terrain : terrains)
-        for (int sides = 1; sides < 16; ++sides) {
-            TTileRule& rule = table.rule(k++);
-            rule.Pattern.fill(9);
-            rule.set(2, 2, terrain.in);
-            rule.set(2, 1, sides & 1 ? terrain.out : terrain.in);
-            rule.set(1, 2, sides & 2 ? terrain.out : terrain.in);
-            rule.set(3, 2, sides & 4 ? terrain.out : terrain.in);
-            rule.set(2, 3, sides & 8 ? terrain.out : terrain.in);
-            rule.Tile = terrain.tiles[std::size_t(sides - 1)];
-        }
-    for (int corner = 0; corner < 4; ++corner) { // sea corners: land only diagonally
-        TTileRule& rule = table.rule(k++);
-        rule.Pattern.fill(0);
-        rule.set(corner % 2 ? 3 : 1, corner / 2 ? 3 : 1, 77);
-        rule.Tile = std::uint16_t(17 + corner);
-    }
-    // Rivers: a river cell with its four sides river or dry; roads likewise.
-    for (int sides = 0; sides < 16; ++sides) {
-        TTileRule& river = table.rule(FirstRiverRule + sides);
-        river.Pattern.fill(3);
-        river.set(2, 2, 1);
-        river.set(2, 1, sides & 1 ? 1 : 0);
-        river.set(1, 2, sides & 2 ? 1 : 0);
-        river.set(3, 2, sides & 4 ? 1 : 0);
-        river.set(2, 3, sides & 8 ? 1 : 0);
-        river.Tile = std::uint16_t(114 + sides);
-        TTileRule& road = table.rule(FirstRoadRule + sides);
-        road.Pattern = river.Pattern;
-        road.Tile = std::uint16_t(2 + sides);
-    }
-    return table;
-}
-
-// Every rule drawn at random. Dense tables lean towards "always", so that an early rule fits
-// most cells; uniform tables draw every value alike, so that most cells fit no rule at all.
+// Every rule drawn at random from the values its pass knows plus one that never fits. Dense
+// tables lean towards "always", so that an early rule fits most cells and nearly every cell
+// is written; uniform tables draw every value alike, the fair reading of a random table,
+// where most cells fit no rule at all.
 TileRuleTable randomRules(bool dense) {
-    constexpr std::array<std::uint16_t, 14> pool = {9, 0,  10, 66, 77, 2,  12,
+    const std::vector<std::uint16_t> terrainPool = {9, 0,  10, 66, 77, 2,  12,
                                                     3, 13, 4,  14, 5,  15, 99};
+    const std::vector<std::uint16_t> riverPool = {3, 0, 1, 2, 99};
+    const std::vector<std::uint16_t> roadPool = {3, 0, 1, 99};
     RandomSource random;
     random.seed(23);
     TileRuleTable table;
     for (int k = 1; k <= TileRuleCount; ++k) {
+        const std::vector<std::uint16_t>& pool = k <= LastTerrainRule ? terrainPool
+                                                 : k <= LastRiverRule ? riverPool
+                                                                      : roadPool;
         TTileRule& rule = table.rule(k);
         int permissive = dense ? random.below(90) : 0;
         for (std::uint16_t& value : rule.Pattern)
             value = random.below(100) < permissive
-                        ? (k <= LastTerrainRule ? 9 : 3)
+                        ? pool.front()
                         : pool[std::size_t(random.below(int(pool.size())))];
         rule.Tile = std::uint16_t(random.below(175));
     }
@@ -117,19 +55,19 @@ TileRuleTable randomRules(bool dense) {
 }
 
 const TMapGrid& sharedMap() {
-    static const std::unique_ptr<TMapGrid> map = paintedMap();
+    static const std::unique_ptr<TMapGrid> map = bench::paintedMap();
     return *map;
 }
 
 const TileRuleTable& rulesFor(const benchmark::State& state) {
-    static const TileRuleTable realistic = realisticRules();
+    static const TileRuleTable shipped = shippedRules();
     static const TileRuleTable dense = randomRules(true);
     static const TileRuleTable uniform = randomRules(false);
-    return state.range(0) == 0 ? realistic : state.range(0) == 1 ? dense : uniform;
+    return state.range(0) == 0 ? shipped : state.range(0) == 1 ? dense : uniform;
 }
 
 void labelRules(benchmark::State& state) {
-    state.SetLabel(state.range(0) == 0   ? "realistic rules"
+    state.SetLabel(state.range(0) == 0   ? "shipped rules"
                    : state.range(0) == 1 ? "random table, dense fits"
                                          : "random table, uniform values");
 }

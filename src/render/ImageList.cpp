@@ -1,7 +1,6 @@
 #include "render/ImageList.h"
 
 #include <QPainter>
-
 #include <algorithm>
 #include <cstring>
 
@@ -25,8 +24,7 @@ void ImageList::addOpaque(const QImage& picture) {
         for (int x = 0; x < image.width(); ++x)
             line[x] |= 0xFF000000u;
     }
-    m_images.push_back(image);
-    m_opaque.push_back(true);
+    add(image);
 }
 
 void ImageList::addMasked(const QImage& picture, QRgb transparent) {
@@ -34,11 +32,29 @@ void ImageList::addMasked(const QImage& picture, QRgb transparent) {
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x)
-            line[x] = (line[x] & 0xFFFFFFu) == (transparent & 0xFFFFFFu) ? 0u
-                                                                          : line[x] | 0xFF000000u;
+            line[x] =
+                (line[x] & 0xFFFFFFu) == (transparent & 0xFFFFFFu) ? 0u : line[x] | 0xFF000000u;
+    }
+    add(image);
+}
+
+void ImageList::add(const QImage& image) {
+    std::vector<Span> spans;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width();) {
+            if (line[x] >> 24 == 0) {
+                ++x;
+                continue;
+            }
+            int from = x;
+            while (x < image.width() && line[x] >> 24 != 0)
+                ++x;
+            spans.push_back({y, from, x});
+        }
     }
     m_images.push_back(image);
-    m_opaque.push_back(false);
+    m_spans.push_back(std::move(spans));
 }
 
 void ImageList::draw(QImage& target, int index, int x, int y) const {
@@ -52,17 +68,19 @@ void ImageList::draw(QImage& target, int index, int x, int y) const {
     if (left >= right || top >= bottom)
         return;
     // Plain copies instead of QPainter: the view draws up to five images per cell on every
-    // release of the mouse.
-    for (int row = top; row < bottom; ++row) {
-        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(row));
-        auto* to = reinterpret_cast<QRgb*>(target.scanLine(y + row)) + x;
-        if (m_opaque[std::size_t(index)]) {
-            std::memcpy(to + left, from + left, std::size_t(right - left) * sizeof(QRgb));
+    // release of the mouse. The target is detached once, not once per row.
+    uchar* bits = target.bits();
+    const qsizetype stride = target.bytesPerLine();
+    for (const Span& span : m_spans[std::size_t(index)]) {
+        if (span.row < top || span.row >= bottom)
             continue;
-        }
-        for (int column = left; column < right; ++column)
-            if (from[column] >> 24)
-                to[column] = from[column];
+        int from = std::max(span.from, left);
+        int to = std::min(span.to, right);
+        if (from >= to)
+            continue;
+        const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(span.row));
+        auto* out = reinterpret_cast<QRgb*>(bits + (y + span.row) * stride) + x;
+        std::memcpy(out + from, line + from, std::size_t(to - from) * sizeof(QRgb));
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-
 #include <vector>
 
 namespace terravik {
@@ -9,7 +8,7 @@ namespace terravik {
 // A list of equally sized pictures, drawn by number: opaque ones cover their square, masked
 // ones leave their transparent pixels (pure white in the sheets) untouched.
 class ImageList {
-public:
+  public:
     ImageList() = default;
     ImageList(int width, int height) : m_width(width), m_height(height) {}
 
@@ -30,11 +29,21 @@ public:
     // The picture as the list holds it: transparent pixels have alpha 0.
     const QImage& image(int index) const { return m_images[std::size_t(index)]; }
 
-private:
+  private:
+    // A run of drawn pixels in one row of a picture, columns [from, to).
+    struct Span {
+        int row;
+        int from;
+        int to;
+    };
+    void add(const QImage& image);
+
     int m_width = 0;
     int m_height = 0;
     std::vector<QImage> m_images; // Format_ARGB32, alpha 0 or 255
-    std::vector<bool> m_opaque;
+    // Per picture its opaque runs, row by row: a view redraws hundreds of masked pictures, and
+    // copying runs is much cheaper than testing every pixel.
+    std::vector<std::vector<Span>> m_spans;
 };
 
 } // namespace terravik

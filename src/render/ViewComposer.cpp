@@ -1,6 +1,7 @@
 #include "render/ViewComposer.h"
 
 #include "core/map/CellCodes.h"
+#include "render/ViewOccupants.h"
 
 namespace terravik {
 
@@ -33,10 +34,8 @@ void drawGrid(const ViewState& view, QImage& target, QPoint origin) {
             plot(origin.x() + x, origin.y() + j * view.CellPx);
 }
 
-} // namespace
-
-void composeCell(const Session& session, const ImageLists& lists, int x, int y, QImage& target,
-                 QPoint corner) {
+void drawCell(const Session& session, const ImageLists& lists, int x, int y,
+              const CellOccupants& occupants, QImage& target, QPoint corner) {
     const TMapGrid& map = session.Map;
     int px = corner.x();
     int py = corner.y();
@@ -51,26 +50,29 @@ void composeCell(const Session& session, const ImageLists& lists, int x, int y, 
     std::uint8_t road = map.GetRoad(x, y);
     if (road != 0 && base != codes::City)
         lists.Rl.draw(target, road, px, py);
-    if (std::int32_t army = session.Armies.ArmyAt(x, y); army != 0) {
-        lists.UnitImage.draw(target, session.Armies.TypeOf(army), px, py);
-        lists.fl.draw(target, session.Armies.OwnerOf(army), px, py);
+    if (occupants.hasArmy) {
+        lists.UnitImage.draw(target, occupants.armyType, px, py);
+        lists.fl.draw(target, occupants.armyOwner, px, py);
     }
-    if (base == codes::City) {
-        if (std::int32_t city = session.Cities.CityAt(x, y); city != 0) {
-            int position = session.Cities.IndexOfId(city);
-            if (position != 0)
-                lists.fl.draw(target, session.Cities.at(position).Owner - 1, px, py);
-        }
-    }
+    if (base == codes::City && occupants.hasCityFlag)
+        lists.fl.draw(target, occupants.cityOwner - 1, px, py);
 }
 
-void composeView(const Session& session, const ImageLists& lists, int x0, int y0,
-                 QImage& target, QPoint origin) {
+} // namespace
+
+void composeCell(const Session& session, const ImageLists& lists, int x, int y, QImage& target,
+                 QPoint corner) {
+    drawCell(session, lists, x, y, occupantsOf(session, x, y), target, corner);
+}
+
+void composeView(const Session& session, const ImageLists& lists, int x0, int y0, QImage& target,
+                 QPoint origin) {
     const ViewState& view = session.View;
+    const BlockOccupants occupants(session, x0, y0, view.ViewCols + 1, view.ViewRows + 1);
     for (int i = 0; i <= view.ViewCols; ++i)
         for (int j = 0; j <= view.ViewRows; ++j)
-            composeCell(session, lists, x0 + i, y0 + j, target,
-                        origin + QPoint(i * view.CellPx, j * view.CellPx));
+            drawCell(session, lists, x0 + i, y0 + j, occupants.at(x0 + i, y0 + j), target,
+                     origin + QPoint(i * view.CellPx, j * view.CellPx));
     if (view.GridOn)
         drawGrid(view, target, origin);
 }

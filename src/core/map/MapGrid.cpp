@@ -9,9 +9,7 @@ namespace {
 constexpr Rgb CityColour = rgb(255, 0, 0);
 constexpr Rgb Black = rgb(0, 0, 0);
 
-} // namespace
-
-Rgb colourOfCode(std::uint8_t code) {
+constexpr Rgb classColour(std::uint8_t code) {
     if (code == codes::City)
         return CityColour;
     if (codes::WaterClass.contains(code))
@@ -29,6 +27,20 @@ Rgb colourOfCode(std::uint8_t code) {
     return Black;
 }
 
+// Looked up on every ground write of the rendering passes.
+constexpr std::array<Rgb, 256> colourTable() {
+    std::array<Rgb, 256> table{};
+    for (int code = 0; code < 256; ++code)
+        table[std::size_t(code)] = classColour(std::uint8_t(code));
+    return table;
+}
+
+constexpr std::array<Rgb, 256> ColourOfCode = colourTable();
+
+} // namespace
+
+Rgb colourOfCode(std::uint8_t code) { return ColourOfCode[code]; }
+
 Rgb TMapGrid::CellColour(int x, int y) const { return colourOfCode(GetBase(x, y)); }
 
 void TMapGrid::SetCell(int x, int y, std::uint16_t code) {
@@ -44,7 +56,7 @@ void TMapGrid::SetCell(int x, int y, std::uint16_t code) {
         return;
     }
     Base[cell] = static_cast<std::uint8_t>(code & 0xFF);
-    Rgb colour = CellColour(x, y);
+    Rgb colour = ColourOfCode[Base[cell]];
     if (HalfScale)
         SmallPreview.setPixel(x / 2, y / 2, colour);
     else
