@@ -20,21 +20,25 @@ Status ReadArmies(TArmyTable& table, const std::filesystem::path& path) {
         table.ClearArmies();
         return {};
     }
-    auto bytes = readFileBytes(path);
-    if (!bytes)
-        return bytes.error();
-    if (bytes->size() < ArmyRecordSize) {
+    auto read = readFileBytes(path);
+    if (!read)
+        return read.error();
+    return unpackArmies(table, *read, path);
+}
+
+Status unpackArmies(TArmyTable& table, const Bytes& bytes, const std::filesystem::path& path) {
+    if (bytes.size() < ArmyRecordSize) {
         table.ClearArmies();
         return {};
     }
-    std::size_t whole = bytes->size() / ArmyRecordSize;
+    std::size_t whole = bytes.size() / ArmyRecordSize;
     if (whole > std::size_t(MaxArmies))
         return recordError(path, MaxArmies + 1,
                            "в файле больше " + std::to_string(MaxArmies) + " войск (" +
                                std::to_string(whole) + ")");
     std::vector<TArmyRec> armies(whole);
     for (std::size_t i = 0; i < whole; ++i) {
-        auto from = bytes->begin() + std::ptrdiff_t(i * ArmyRecordSize);
+        auto from = bytes.begin() + std::ptrdiff_t(i * ArmyRecordSize);
         std::copy(from, from + ArmyRecordSize, armies[i].Bytes.begin());
         std::int32_t id = armies[i].Id();
         if (id < 1 || id > MaxArmyId)
@@ -42,9 +46,9 @@ Status ReadArmies(TArmyTable& table, const std::filesystem::path& path) {
                                "номер войска " + std::to_string(id) + " вне пределов 1.." +
                                    std::to_string(MaxArmyId));
     }
-    if (bytes->size() % ArmyRecordSize != 0)
+    if (bytes.size() % ArmyRecordSize != 0)
         return recordError(path, whole + 1,
-                           "обрезана: длина файла " + std::to_string(bytes->size()) +
+                           "обрезана: длина файла " + std::to_string(bytes.size()) +
                                " байт не кратна " + std::to_string(ArmyRecordSize));
     table.assign(armies);
     return {};

@@ -15,6 +15,8 @@ namespace terravik {
 // an id outside 1..MaxArmyId is an error naming the file and the record, and the table keeps
 // what it held.
 Status ReadArmies(TArmyTable& table, const std::filesystem::path& path);
+// The same from the bytes of a file that exists; `path` only names the file in errors.
+Status unpackArmies(TArmyTable& table, const Bytes& bytes, const std::filesystem::path& path);
 
 // Writes records 1..Count; the file is replaced only once it is complete.
 Status WriteArmies(const TArmyTable& table, const std::filesystem::path& path);
