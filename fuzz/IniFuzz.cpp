@@ -18,10 +18,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Opening a scenario sizes the previews by the descriptor before the map is read.
     ScenarioState scn;
-    readScnDescriptor(document, scn);
-    static auto grid = std::make_unique<TMapGrid>();
-    grid->NewMap(3, 2, 0, {3, 2});
-    grid->RebuildPreviews(scn.mapSize());
+    if (readScnDescriptor(document, scn)) {
+        static auto grid = std::make_unique<TMapGrid>();
+        grid->NewMap(3, 2, 0, {3, 2});
+        grid->RebuildPreviews(scn.mapSize());
+    }
     (void)StartupConfig::fromIni(document);
     TCityNameBook book;
     book.loadNames(document);
