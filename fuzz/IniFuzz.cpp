@@ -1,9 +1,9 @@
-// The INI reader behind the .scn descriptor, citnames.dat and mapkraft.ini: any text parses,
-// writes back byte for byte, and every reader of a parsed document copes with its values.
+// The INI reader behind the .scn descriptor and mapkraft.ini: any text parses, writes back
+// byte for byte, and the readers of a parsed document cope with its values. citnames.dat,
+// the slowest of them, has a harness of its own.
 #include "FuzzInput.h"
 #include "core/app/StartupConfig.h"
 #include "core/map/MapGrid.h"
-#include "core/scenario/CityNameBook.h"
 #include "core/scenario/ScnDescriptor.h"
 #include "core/text/IniDocument.h"
 
@@ -24,11 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         grid->RebuildPreviews(scn.mapSize());
     }
     (void)StartupConfig::fromIni(document);
-    TCityNameBook book;
-    book.loadNames(document);
-    for (int race = 0; race < RaceCount; ++race)
-        for (int k = 1; k <= book.Count(race); ++k)
-            (void)book.Name(race, k);
 
     // A write keeps every other line: the written key reads back and the text stays parsable.
     document.writeString("Map", "Width", "17");
