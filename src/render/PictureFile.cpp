@@ -67,10 +67,14 @@ Result<QImage> readBitmapFile(const std::filesystem::path& path) {
     auto bytes = readFileBytes(path);
     if (!bytes)
         return bytes.error();
-    if (Status header = checkBmpHeader(path, *bytes); !header)
+    return decodeBitmap(*bytes, path);
+}
+
+Result<QImage> decodeBitmap(const Bytes& bytes, const std::filesystem::path& path) {
+    if (Status header = checkBmpHeader(path, bytes); !header)
         return header.error();
-    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes->data()),
-                                              qsizetype(bytes->size()));
+    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                              qsizetype(bytes.size()));
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "BMP");

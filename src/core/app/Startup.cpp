@@ -52,9 +52,13 @@ Result<std::vector<std::string>> readTextLines(const std::filesystem::path& path
     auto bytes = readFileBytes(path);
     if (!bytes)
         return bytes.error();
+    return decodeTextLines(
+        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+}
+
+std::vector<std::string> decodeTextLines(std::string_view bytes) {
     std::vector<std::string> lines;
-    for (const std::string& line :
-         splitLines(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size())))
+    for (const std::string& line : splitLines(bytes))
         lines.push_back(decodeCp1251(line));
     return lines;
 }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace terravik {
@@ -33,5 +34,7 @@ std::string configuredScenarioFolder(const std::filesystem::path& workingDir,
 
 // One name a line, Windows-1251.
 Result<std::vector<std::string>> readTextLines(const std::filesystem::path& path);
+// The lines of a file's bytes, in UTF-8.
+std::vector<std::string> decodeTextLines(std::string_view bytes);
 
 } // namespace terravik

@@ -1,5 +1,6 @@
 #include "core/dialogs/RaceNameFile.h"
 
+#include "core/app/Startup.h"
 #include "core/common/FileIo.h"
 #include "core/common/Paths.h"
 #include "core/scenario/CityNameBook.h"
@@ -16,11 +17,8 @@ Result<std::vector<std::string>> readRaceNameFile() {
     auto bytes = readFileBytes(raceNameFilePath());
     if (!bytes)
         return bytes.error();
-    std::string text(bytes->begin(), bytes->end());
-    std::vector<std::string> names;
-    for (const std::string& line : splitLines(text))
-        names.push_back(decodeCp1251(line));
-    return names;
+    return decodeTextLines(
+        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
 
 std::vector<std::string> raceListItems(std::vector<std::string> lines) {

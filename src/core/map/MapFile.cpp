@@ -21,10 +21,14 @@ Status ReadMap(TMapGrid& grid, const std::filesystem::path& path, PreviewSize pr
     auto read = readFileBytes(path);
     if (!read)
         return read.error();
-    const Bytes& bytes = *read;
+    return decodeMap(grid, *read, path, previews);
+}
+
+Status decodeMap(TMapGrid& grid, const Bytes& bytes, const std::filesystem::path& path,
+                 PreviewSize previews) {
     if (bytes.size() < HeaderSize)
-        return badMap(path, "файл короче заголовка (" + std::to_string(bytes.size()) +
-                                " байт из 12)");
+        return badMap(path,
+                      "файл короче заголовка (" + std::to_string(bytes.size()) + " байт из 12)");
     std::int32_t width = loadI32(bytes.data());
     std::int32_t height = loadI32(bytes.data() + 4);
     if (width < 0 || height < 0 || width > GridColumns || height > GridRows)

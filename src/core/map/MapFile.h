@@ -12,6 +12,9 @@ namespace terravik {
 // three layers column by column. A file that does not fit the grid or is shorter than its
 // header says is refused and the grid keeps the map it had.
 Status ReadMap(TMapGrid& grid, const std::filesystem::path& path, PreviewSize previews);
+// The same from the file's bytes already in memory; `path` only names the file in errors.
+Status decodeMap(TMapGrid& grid, const Bytes& bytes, const std::filesystem::path& path,
+                 PreviewSize previews);
 
 // Writes the MapW × MapH block of the grid.
 Status WriteMap(const TMapGrid& grid, const std::filesystem::path& path, PreviewSize mapSize);

@@ -1,6 +1,7 @@
 #include "core/rules/TileRules.h"
 
 #include "core/common/FileIo.h"
+#include "core/text/Cp1251.h"
 #include "core/text/TextLines.h"
 
 #include <cstdio>
@@ -8,6 +9,8 @@
 namespace terravik {
 
 namespace {
+
+constexpr std::size_t ShownFieldLength = 20;
 
 // A whole number the way the rule file writes one: optional sign, decimal digits.
 std::optional<long> parseDecimal(std::string_view text) {
@@ -40,9 +43,12 @@ std::string withoutBlanks(std::string_view text) {
 Result<TileRuleTable> parseTileRules(std::string_view text, const std::string& fileName) {
     TextLineReader lines(text);
     TileRuleTable table;
+    // The field as the user's text, and no longer than a line of a message box: a tile line
+    // can be as long as the whole file.
     auto invalid = [&](int entry, int lineNumber, const std::string& field) {
         return Error("Файл правил \"" + fileName + "\", правило " + std::to_string(entry) +
-                     ", строка " + std::to_string(lineNumber) + ": \"" + field +
+                     ", строка " + std::to_string(lineNumber) + ": \"" +
+                     utf8Left(decodeCp1251(field), ShownFieldLength) +
                      "\" не является целым числом");
     };
     for (int k = 1; k <= TileRuleCount; ++k) {
@@ -57,7 +63,8 @@ Result<TileRuleTable> parseTileRules(std::string_view text, const std::string& f
             std::string line = lines.next();
             line.resize(9, ' ');
             for (int column = 1; column <= 3; ++column) {
-                std::string field = withoutBlanks(std::string_view(line).substr((column - 1) * 3, 3));
+                std::string field =
+                    withoutBlanks(std::string_view(line).substr((column - 1) * 3, 3));
                 auto value = parseDecimal(field);
                 if (!value)
                     return invalid(k, firstLine + row, field);

@@ -14,6 +14,27 @@ Error recordError(const std::filesystem::path& path, std::size_t record, const s
 
 } // namespace
 
+namespace {
+
+Result<std::vector<TArmyRec>> decodeArmyRecords(const Bytes& bytes,
+                                                const std::filesystem::path& path) {
+    if (bytes.size() < ArmyRecordSize)
+        return std::vector<TArmyRec>();
+    std::size_t whole = bytes.size() / ArmyRecordSize;
+    if (bytes.size() % ArmyRecordSize != 0)
+        return recordError(path, whole + 1,
+                           "обрезана: длина файла " + std::to_string(bytes.size()) +
+                               " байт не кратна " + std::to_string(ArmyRecordSize));
+    std::vector<TArmyRec> armies(whole);
+    for (std::size_t i = 0; i < whole; ++i) {
+        auto from = bytes.begin() + std::ptrdiff_t(i * ArmyRecordSize);
+        std::copy(from, from + ArmyRecordSize, armies[i].Bytes.begin());
+    }
+    return armies;
+}
+
+} // namespace
+
 Result<std::vector<TArmyRec>> readArmyRecords(const std::filesystem::path& path) {
     std::error_code error;
     if (!std::filesystem::exists(path, error))
@@ -21,23 +42,11 @@ Result<std::vector<TArmyRec>> readArmyRecords(const std::filesystem::path& path)
     auto bytes = readFileBytes(path);
     if (!bytes)
         return bytes.error();
-    if (bytes->size() < ArmyRecordSize)
-        return std::vector<TArmyRec>();
-    std::size_t whole = bytes->size() / ArmyRecordSize;
-    if (bytes->size() % ArmyRecordSize != 0)
-        return recordError(path, whole + 1,
-                           "обрезана: длина файла " + std::to_string(bytes->size()) +
-                               " байт не кратна " + std::to_string(ArmyRecordSize));
-    std::vector<TArmyRec> armies(whole);
-    for (std::size_t i = 0; i < whole; ++i) {
-        auto from = bytes->begin() + std::ptrdiff_t(i * ArmyRecordSize);
-        std::copy(from, from + ArmyRecordSize, armies[i].Bytes.begin());
-    }
-    return armies;
+    return decodeArmyRecords(*bytes, path);
 }
 
-Status ReadArmies(TArmyTable& table, const std::filesystem::path& path) {
-    auto armies = readArmyRecords(path);
+Status unpackArmies(TArmyTable& table, const Bytes& bytes, const std::filesystem::path& path) {
+    auto armies = decodeArmyRecords(bytes, path);
     if (!armies)
         return armies.error();
     if (armies->size() > std::size_t(MaxArmies))
@@ -53,6 +62,18 @@ Status ReadArmies(TArmyTable& table, const std::filesystem::path& path) {
     }
     table.assign(*armies);
     return {};
+}
+
+Status ReadArmies(TArmyTable& table, const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        table.ClearArmies();
+        return {};
+    }
+    auto bytes = readFileBytes(path);
+    if (!bytes)
+        return bytes.error();
+    return unpackArmies(table, *bytes, path);
 }
 
 Bytes packArmies(const TArmyTable& table) {

@@ -16,6 +16,8 @@ namespace terravik {
 // an id outside 1..MaxArmyId is an error naming the file and the record, and the table keeps
 // what it held.
 Status ReadArmies(TArmyTable& table, const std::filesystem::path& path);
+// The same from the bytes of a file that exists; `path` only names the file in errors.
+Status unpackArmies(TArmyTable& table, const Bytes& bytes, const std::filesystem::path& path);
 
 // The records as stored, without the table's limits on their count and numbers, for callers
 // that report such records instead of refusing the file. A missing file or one shorter than a

@@ -14,6 +14,8 @@ namespace terravik {
 // not a whole number of records or more than MaxCities records is an error naming the file
 // and the record, and the table keeps what it held.
 Status ReadCities(TCityTable& table, const std::filesystem::path& path);
+// The same from the file's bytes; `path` only names the file in errors.
+Status unpackCities(TCityTable& table, const Bytes& bytes, const std::filesystem::path& path);
 
 // Writes records 1..Count; the file is replaced only once it is complete.
 Status WriteCities(const TCityTable& table, const std::filesystem::path& path);

@@ -22,18 +22,22 @@ Status TCityNameBook::LoadCityNames(const std::filesystem::path& path) {
     auto file = IniFile::open(path);
     if (!file)
         return file.error();
+    loadNames(file->document());
+    return {};
+}
+
+void TCityNameBook::loadNames(const IniDocument& file) {
     std::array<std::vector<std::string>, RaceCount> groups;
     for (int race = 0; race < RaceCount; ++race) {
         std::string section = std::to_string(race);
         for (int k = 1; k <= MaxNamesPerRace; ++k) {
-            std::string name = file->readString(section, std::to_string(k), EndOfGroup);
+            std::string name = file.readString(section, std::to_string(k), EndOfGroup);
             if (name == EndOfGroup)
                 break;
             groups[std::size_t(race)].push_back(utf8Left(name, BookCityNameLength));
         }
     }
     m_groups = std::move(groups);
-    return {};
 }
 
 int TCityNameBook::Count(int race) const {

@@ -2,6 +2,7 @@
 
 #include "core/app/RandomSource.h"
 #include "core/common/Result.h"
+#include "core/text/IniDocument.h"
 
 #include <array>
 #include <filesystem>
@@ -22,6 +23,8 @@ class TCityNameBook {
     // A missing file leaves the book empty; a file that cannot be read is an error and the
     // book keeps what it held.
     Status LoadCityNames(const std::filesystem::path& path);
+    // The same from the file's parsed text.
+    void loadNames(const IniDocument& file);
 
     int Count(int race) const;
     // Name k of the race, counted from 1.

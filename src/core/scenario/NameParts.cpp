@@ -24,13 +24,18 @@ Status TNameParts::LoadNameParts(const std::filesystem::path& path) {
             setCount(g, 0);
         return {};
     }
-    auto bytes = readFileBytes(path);
-    if (!bytes)
-        return bytes.error();
-    if (bytes->size() < NamePartsFileSize)
-        return Error(describeFile(path) + ": файл обрезан: " + std::to_string(bytes->size()) +
+    auto read = readFileBytes(path);
+    if (!read)
+        return read.error();
+    return loadImage(std::string_view(reinterpret_cast<const char*>(read->data()), read->size()),
+                     path);
+}
+
+Status TNameParts::loadImage(std::string_view bytes, const std::filesystem::path& path) {
+    if (bytes.size() < NamePartsFileSize)
+        return Error(describeFile(path) + ": файл обрезан: " + std::to_string(bytes.size()) +
                      " байт вместо " + std::to_string(NamePartsFileSize));
-    std::copy(bytes->begin(), bytes->begin() + std::ptrdiff_t(NamePartsFileSize), m_image.begin());
+    std::copy(bytes.begin(), bytes.begin() + std::ptrdiff_t(NamePartsFileSize), m_image.begin());
     m_loaded = true;
     return {};
 }

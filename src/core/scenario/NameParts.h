@@ -25,6 +25,8 @@ class TNameParts {
     // A missing file leaves the book unloaded with every count 0. A file shorter than 15612
     // bytes is an error naming it, and the book keeps what it held.
     Status LoadNameParts(const std::filesystem::path& path);
+    // The same from the bytes of a file that exists; `path` only names the file in errors.
+    Status loadImage(std::string_view bytes, const std::filesystem::path& path);
     bool Loaded() const { return m_loaded; }
 
     // Parts in use in the group; a count above 200 in the file counts as 200 so that picks

@@ -2,6 +2,7 @@
 
 #include "core/common/FileIo.h"
 #include "core/common/Paths.h"
+#include "core/map/MapGrid.h"
 
 namespace terravik {
 
@@ -21,18 +22,25 @@ std::filesystem::path scnDescriptorPath(const ScenarioState& scn) {
     return std::filesystem::path(scn.ScnDir + withNativeSeparators(scn.ScnName));
 }
 
-void readScnDescriptor(const IniDocument& descriptor, ScenarioState& scn) {
+Status readScnDescriptor(const IniDocument& descriptor, ScenarioState& scn) {
+    std::int32_t width = descriptor.readInteger(MapSizeSection, "X", ReadDefaultMapSize);
+    std::int32_t height = descriptor.readInteger(MapSizeSection, "Y", ReadDefaultMapSize);
+    if (width < 0 || height < 0 || width > GridColumns || height > GridRows)
+        return Error(describeFile(scnDescriptorPath(scn)) + ": размер карты " +
+                     std::to_string(width) + " × " + std::to_string(height) + " вне пределов " +
+                     std::to_string(GridColumns) + " × " + std::to_string(GridRows));
     scn.CitiesFileName = descriptor.readString("files", "Cities", "");
     scn.MapFileName = descriptor.readString(FilesSection, "Map", "");
     scn.ArmiesFileName = descriptor.readString(FilesSection, "Units", "");
-    scn.MapW = descriptor.readInteger(MapSizeSection, "X", ReadDefaultMapSize);
-    scn.MapH = descriptor.readInteger(MapSizeSection, "Y", ReadDefaultMapSize);
+    scn.MapW = width;
+    scn.MapH = height;
     scn.ScnMoney = descriptor.readInteger(FilesSection, "Money", DefaultMoney);
     scn.ScnAuthor = descriptor.readString(FilesSection, "Autor", ReadDefaultAuthor);
     scn.ScnDescription = descriptor.readString(FilesSection, "Description", DefaultDescription);
     for (int k = 1; k <= PlayerRaceCount; ++k)
         scn.RaceOn[std::size_t(k)] =
             descriptor.readString(RacesSection, std::to_string(k), "yes") == "yes";
+    return {};
 }
 
 Result<IniDocument> loadScnDescriptor(const ScenarioState& scn) {
@@ -46,8 +54,7 @@ Status ReadScnDescriptor(ScenarioState& scn) {
     auto descriptor = loadScnDescriptor(scn);
     if (!descriptor)
         return descriptor.error();
-    readScnDescriptor(*descriptor, scn);
-    return {};
+    return readScnDescriptor(*descriptor, scn);
 }
 
 Status saveScnDescriptor(const ScenarioState& scn, const IniDocument& descriptor) {

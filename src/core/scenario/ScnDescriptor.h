@@ -18,9 +18,11 @@ namespace terravik {
 std::filesystem::path scnDescriptorPath(const ScenarioState& scn);
 
 // Reads the descriptor into the scenario state; a missing file or key gives its default.
-// Nothing but the descriptor's fields changes.
+// Nothing but the descriptor's fields changes. A map size the grid cannot hold is an error
+// naming the file, and the state keeps what it held: the previews are sized by it before
+// any map file is read.
 Status ReadScnDescriptor(ScenarioState& scn);
-void readScnDescriptor(const IniDocument& descriptor, ScenarioState& scn);
+Status readScnDescriptor(const IniDocument& descriptor, ScenarioState& scn);
 
 // The descriptor as it is on disk, empty when there is none yet.
 Result<IniDocument> loadScnDescriptor(const ScenarioState& scn);

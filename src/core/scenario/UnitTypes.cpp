@@ -38,17 +38,22 @@ void TUnitTypeRec::setStat16(std::uint16_t value) {
 }
 
 Status TUnitTypeTable::LoadUnitTypes(const std::filesystem::path& path) {
-    auto bytes = readFileBytes(path);
-    if (!bytes)
-        return bytes.error();
-    if (bytes->size() < FileSize) {
-        std::size_t cut = bytes->size() / UnitTypeRecordSize;
+    auto read = readFileBytes(path);
+    if (!read)
+        return read.error();
+    return loadImage(std::string_view(reinterpret_cast<const char*>(read->data()), read->size()),
+                     path);
+}
+
+Status TUnitTypeTable::loadImage(std::string_view bytes, const std::filesystem::path& path) {
+    if (bytes.size() < FileSize) {
+        std::size_t cut = bytes.size() / UnitTypeRecordSize;
         return Error(describeFile(path) + ": тип войск " + std::to_string(cut + 1) +
-                     " обрезан: в файле " + std::to_string(bytes->size()) + " байт вместо " +
+                     " обрезан: в файле " + std::to_string(bytes.size()) + " байт вместо " +
                      std::to_string(FileSize));
     }
     for (std::size_t k = 0; k < m_types.size(); ++k) {
-        auto from = bytes->begin() + std::ptrdiff_t(k * UnitTypeRecordSize);
+        auto from = bytes.begin() + std::ptrdiff_t(k * UnitTypeRecordSize);
         std::copy(from, from + UnitTypeRecordSize, m_types[k].Bytes.begin());
     }
     return {};

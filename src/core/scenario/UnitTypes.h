@@ -39,6 +39,8 @@ class TUnitTypeTable {
     // Reads the first 3600 bytes; a missing or shorter file is an error naming it, and the
     // table keeps what it held.
     Status LoadUnitTypes(const std::filesystem::path& path);
+    // The same from the file's bytes; `path` only names the file in errors.
+    Status loadImage(std::string_view bytes, const std::filesystem::path& path);
     // The 3600 bytes of armies.dat.
     std::string image() const;
 

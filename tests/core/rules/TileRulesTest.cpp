@@ -58,6 +58,16 @@ TEST(TileRules, AFieldWithoutDigitsIsAnError) {
     EXPECT_NE(table.message().find("\"ab\""), std::string::npos);
 }
 
+// A traded rule file can hold any bytes: the message shows them as text, cut short.
+TEST(TileRules, TheBadFieldIsShownAsShortText) {
+    std::string broken = std::string("\xC6") + std::string(5000, 'x') + "\n";
+    auto table = parseTileRules(broken, "Icons.how");
+    ASSERT_FALSE(table.ok());
+    EXPECT_NE(table.message().find("\"Ж" + std::string(19, 'x') + "\" не является"),
+              std::string::npos)
+        << table.message();
+}
+
 TEST(TileRules, FormattedTablesReadBack) {
     TileRuleTable table;
     for (int k = 1; k <= TileRuleCount; ++k) {

@@ -106,6 +106,27 @@ TEST_F(ScnDescriptor, ReadsValuesTheWayProfilesDo) {
     EXPECT_TRUE(scn.raceOn(5)); // missing key
 }
 
+// The previews take the descriptor's size before the map file is read: a traded scenario
+// claiming a map of two billion columns must not get that far.
+TEST_F(ScnDescriptor, RefusesAMapSizeTheGridCannotHoldAndKeepsTheState) {
+    const char* sizes[] = {"X=403\r\nY=10", "X=10\r\nY=341", "X=-1\r\nY=10",
+                           "X=2000000000\r\nY=2000000000"};
+    for (const char* size : sizes) {
+        SCOPED_TRACE(size);
+        writeText("north.scn", std::string("[Files]\r\nMap=a.map\r\n[MapSize]\r\n") + size);
+        scn.MapFileName = "kept.map";
+        Status read = ReadScnDescriptor(scn);
+        ASSERT_FALSE(read.ok());
+        EXPECT_NE(read.message().find("north.scn"), std::string::npos) << read.message();
+        EXPECT_NE(read.message().find("вне пределов 402 × 340"), std::string::npos);
+        EXPECT_EQ(scn.MapFileName, "kept.map");
+        EXPECT_EQ(scn.MapW, 100);
+    }
+    writeText("north.scn", "[MapSize]\r\nX=402\r\nY=340\r\n");
+    ASSERT_TRUE(ReadScnDescriptor(scn).ok());
+    EXPECT_EQ(scn.MapW, 402);
+}
+
 TEST_F(ScnDescriptor, SaveWithoutCitiesLeavesTheOldKeyAndKeepsEveryLine) {
     writeText("north.scn", "; written by hand\r\n[MapSize]\r\nX=5\r\n[Files]\r\nCities=old.cts\r\n"
                            "Units=old.uts\r\nExtra=kept\r\n");

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Runs every seed of fuzz/corpus/ once through its harness, without fuzzing:
+#   fuzz/replay.sh [BUILD_FOLDER]
+# Any crash, sanitizer report, broken promise or hang fails the replay.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=${1:-build-asan}
+status=0
+for corpus in fuzz/corpus/*/; do
+    name=$(basename "$corpus")
+    harness="$build/fuzz/${name}Fuzz"
+    if ! "$harness" -runs=0 -timeout=10 -rss_limit_mb=2048 "$corpus" >"$build/replay-$name.log" 2>&1; then
+        echo "replay of $corpus failed:" >&2
+        tail -n 40 "$build/replay-$name.log" >&2
+        status=1
+    else
+        echo "replayed $(ls "$corpus" | wc -l) inputs through ${name}Fuzz"
+    fi
+done
+exit "$status"
