@@ -13,7 +13,7 @@ namespace terravik {
 namespace {
 
 class QuietImportWindow final : public ImportWindow {
-  public:
+public:
     void toggleMinimapFrame() override {}
     void resetScrollBars() override {}
 };

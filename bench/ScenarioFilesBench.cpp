@@ -16,7 +16,7 @@ namespace {
 
 // Yes to every question, the scenario's descriptor for every file dialog.
 class AgreeingPrompts final : public UserPrompts {
-  public:
+public:
     std::filesystem::path file;
     Answer confirm(const std::string&, bool) override { return Answer::Yes; }
     void showError(const std::string&) override {}
@@ -31,7 +31,7 @@ class AgreeingPrompts final : public UserPrompts {
 };
 
 class QuietWindow final : public ScenarioWindow {
-  public:
+public:
     void blankMinimap() override {}
     void showMinimap() override {}
     void toggleMinimapFrame() override {}

@@ -98,7 +98,7 @@ void BM_ComposeView_Literal(benchmark::State& state) {
 // The tile a drag draws straight onto the view, as the main window's feedback does, minus
 // the widget's update request.
 class CanvasFeedback final : public PaintFeedback {
-  public:
+public:
     CanvasFeedback(const ViewState& view, const ImageLists& lists, QImage& canvas)
         : m_view(view), m_lists(lists), m_canvas(canvas) {}
     void drawTile(int rx, int ry, Sheet sheet, int image) override {
@@ -108,7 +108,7 @@ class CanvasFeedback final : public PaintFeedback {
     }
     void setMinimapPixel(int, int, Rgb colour) override { benchmark::DoNotOptimize(colour); }
 
-  private:
+private:
     const ViewState& m_view;
     const ImageLists& m_lists;
     QImage& m_canvas;

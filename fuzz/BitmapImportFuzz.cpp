@@ -12,7 +12,7 @@ using namespace terravik;
 namespace {
 
 class NoWindow : public ImportWindow {
-  public:
+public:
     void toggleMinimapFrame() override {}
     void resetScrollBars() override {}
 };

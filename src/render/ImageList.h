@@ -8,7 +8,7 @@ namespace terravik {
 // A list of equally sized pictures, drawn by number: opaque ones cover their square, masked
 // ones leave their transparent pixels (pure white in the sheets) untouched.
 class ImageList {
-  public:
+public:
     ImageList() = default;
     ImageList(int width, int height) : m_width(width), m_height(height) {}
 
@@ -29,7 +29,7 @@ class ImageList {
     // The picture as the list holds it: transparent pixels have alpha 0.
     const QImage& image(int index) const { return m_images[std::size_t(index)]; }
 
-  private:
+private:
     // A run of drawn pixels in one row of a picture, columns [from, to).
     struct Span {
         int row;

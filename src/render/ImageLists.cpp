@@ -10,8 +10,12 @@ namespace {
 
 constexpr int FlagCount = 11;
 
-bool terrainImageMasked(int image) { return codes::isRiverCode(image); }
-bool alwaysMasked(int) { return true; }
+bool terrainImageMasked(int image) {
+    return codes::isRiverCode(image);
+}
+bool alwaysMasked(int) {
+    return true;
+}
 
 Error sheetTooSmall(const std::filesystem::path& path, const QImage& sheet, int needW, int needH) {
     return Error(describeFile(path) + ": рисунок " + std::to_string(sheet.width()) + " × " +
@@ -61,8 +65,8 @@ Result<ImageLists> loadImageLists(const Session& session) {
                                  terrainImageMasked);
         !s)
         return s.error();
-    if (Status s = LoadTileSheet(session.dataFile(session.Config.UnitsFile), lists.UnitImage, 2,
-                                 10, alwaysMasked);
+    if (Status s = LoadTileSheet(session.dataFile(session.Config.UnitsFile), lists.UnitImage, 2, 10,
+                                 alwaysMasked);
         !s)
         return s.error();
     lists.UnitImage.addOpaque(lists.il1.image(codes::Land));

@@ -11,8 +11,8 @@ namespace terravik {
 // Draws the whole view with map cell (x0, y0) in its top-left corner into `target` at
 // `origin`: per cell the terrain, the river, the road, the army with its owner's flag and
 // the city owner's flag, then the grid lines.
-void composeView(const Session& session, const ImageLists& lists, int x0, int y0,
-                 QImage& target, QPoint origin);
+void composeView(const Session& session, const ImageLists& lists, int x0, int y0, QImage& target,
+                 QPoint origin);
 
 // The cell drawn alone, as the view draws it, without grid lines.
 void composeCell(const Session& session, const ImageLists& lists, int x, int y, QImage& target,

@@ -8,7 +8,7 @@ namespace {
 
 // The ids a block needs, sorted, with what was found for each.
 template <class Found> class IdLookup {
-  public:
+public:
     void add(std::int32_t id) { m_ids.push_back(id); }
     void seal() {
         std::sort(m_ids.begin(), m_ids.end());
@@ -21,7 +21,7 @@ template <class Found> class IdLookup {
     }
     bool empty() const { return m_ids.empty(); }
 
-  private:
+private:
     std::vector<std::int32_t> m_ids;
     std::vector<Found> m_found;
 };

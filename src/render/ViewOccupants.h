@@ -24,14 +24,14 @@ CellOccupants occupantsOf(const Session& session, int x, int y);
 // The occupants of every cell of a block, found in one pass over each table instead of one
 // per cell: a redraw asks for a whole view of cells against tables of hundreds of records.
 class BlockOccupants {
-  public:
+public:
     BlockOccupants(const Session& session, int x0, int y0, int columns, int rows);
 
     const CellOccupants& at(int x, int y) const {
         return m_cells[std::size_t((x - m_x0) * m_rows + (y - m_y0))];
     }
 
-  private:
+private:
     int m_x0;
     int m_y0;
     int m_rows;

@@ -88,7 +88,9 @@ bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void TAboutBox::Label2Click() { QDesktopServices::openUrl(QUrl(MakerSiteAddress)); }
+void TAboutBox::Label2Click() {
+    QDesktopServices::openUrl(QUrl(MakerSiteAddress));
+}
 
 void TAboutBox::Label3Click() {
     QUrl mail(QString("mailto:") + SupportMailAddress);

@@ -1,9 +1,9 @@
 #include "ui/ArmyEditDialog.h"
-#include "ui/ViewOriginOnScreen.h"
 
 #include "ui/ArmyInsertDialog.h"
 #include "ui/ArmyPicture.h"
 #include "ui/QtText.h"
+#include "ui/ViewOriginOnScreen.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -18,7 +18,7 @@ class TUForm;
 // army table. The behaviour is the model's; this class copies it into the controls.
 class TUed final : public QDialog {
     Q_OBJECT
-  public:
+public:
     // `insertion` is the insertion dialog that "Добавить" opens.
     TUed(Session& session, const ImageLists& lists, UserPrompts& prompts, TUForm* insertion,
          QWidget* parent = nullptr);
@@ -33,11 +33,11 @@ class TUed final : public QDialog {
     QToolButton* SpeedButton2 = nullptr; // Удалить
     QToolButton* SpeedButton4 = nullptr; // Назад
 
-  protected:
+protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     void createControls();
     // Copies the model into the controls, or closes when the cell has no army left.
     void showModel();

@@ -1,10 +1,10 @@
 #include "ui/ArmyInsertDialog.h"
-#include "ui/ViewOriginOnScreen.h"
-#include "core/dialogs/RaceNameFile.h"
 
 #include "core/dialogs/ArmyTexts.h"
+#include "core/dialogs/RaceNameFile.h"
 #include "ui/ArmyPicture.h"
 #include "ui/QtText.h"
+#include "ui/ViewOriginOnScreen.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -24,7 +24,7 @@ namespace {
 // Stops typing at a length without cutting a longer text that the program put there: a
 // generated name may be longer than the user may type, and it is inserted whole.
 class TypingLimit final : public QValidator {
-  public:
+public:
     TypingLimit(QLineEdit* edit, int limit) : QValidator(edit), m_limit(limit) {
         // The line edit asks with the changed text in place, so the length before the change
         // is kept from the last change it took.
@@ -36,7 +36,7 @@ class TypingLimit final : public QValidator {
         return input.size() <= allowed ? Acceptable : Invalid;
     }
 
-  private:
+private:
     int m_limit;
     qsizetype m_lastLength = 0;
 };

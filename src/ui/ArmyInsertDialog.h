@@ -19,7 +19,7 @@ namespace terravik {
 // the model's; this class copies it into the controls and back.
 class TUForm final : public QDialog {
     Q_OBJECT
-  public:
+public:
     // `unitBoxRow` gives the main window's selected army kind at each opening.
     TUForm(Session& session, const ImageLists& lists, UserPrompts& prompts,
            std::function<int()> unitBoxRow, QWidget* parent = nullptr);
@@ -37,12 +37,12 @@ class TUForm final : public QDialog {
     QToolButton* SpeedButton1 = nullptr; // Вставить
     QToolButton* SpeedButton2 = nullptr; // Отмена
 
-  protected:
+protected:
     void showEvent(QShowEvent* event) override;
     // The form sees the keys of all its controls first.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     void createControls();
     void showModel();
     void insert();

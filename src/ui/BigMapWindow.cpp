@@ -1,7 +1,7 @@
 #include "ui/BigMapWindow.h"
-#include "ui/ButtonFace.h"
 
 #include "core/view/ViewNavigation.h"
+#include "ui/ButtonFace.h"
 #include "ui/PreviewImage.h"
 #include "ui/XorOutline.h"
 
@@ -25,7 +25,6 @@ constexpr int ClientExtraWidth = 10 - 2 * 4;
 constexpr int ClientExtraHeight = ButPanHeight + 28 - (19 + 2 * 4);
 // A map narrower than the close button still gets a window the button fits in.
 constexpr int MinimumClientWidth = CloseButtonWidth + 4;
-
 
 } // namespace
 

@@ -3,7 +3,6 @@
 #include "core/dialogs/BrushForm.h"
 
 #include <QDialog>
-
 #include <optional>
 
 class QButtonGroup;

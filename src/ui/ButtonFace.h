@@ -7,6 +7,8 @@
 namespace terravik {
 
 // The colour of buttons and panels, which blank picture areas take.
-inline QColor buttonFaceColour() { return QColor::fromRgb(ButtonFace); }
+inline QColor buttonFaceColour() {
+    return QColor::fromRgb(ButtonFace);
+}
 
 } // namespace terravik

@@ -1,7 +1,7 @@
 #include "ui/CanvasWidget.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 namespace terravik {
 

@@ -1,7 +1,7 @@
 #include "ui/CityDialog.h"
-#include "ui/ViewOriginOnScreen.h"
 
 #include "ui/QtText.h"
+#include "ui/ViewOriginOnScreen.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -20,7 +20,7 @@ inline constexpr int CityDialogHeight = 210;
 // way it closes, its result is "rejected".
 class TPTown final : public QDialog {
     Q_OBJECT
-  public:
+public:
     // The dialog places itself beside the current cell of the main window, its parent.
     TPTown(Session& session, UserPrompts& prompts, CellPainter drawiconxy, QWidget* parent);
 
@@ -40,11 +40,11 @@ class TPTown final : public QDialog {
 
     void done(int result) override;
 
-  protected:
+protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     void createControls();
     void push();
     void pull();

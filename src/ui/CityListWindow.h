@@ -17,7 +17,7 @@ namespace terravik {
 // chooses that city.
 class TListOCity final : public QDialog {
     Q_OBJECT
-  public:
+public:
     TListOCity(Session& session, UserPrompts& prompts, QWidget* parent);
 
     CityListForm& form() { return m_form; }
@@ -34,10 +34,10 @@ class TListOCity final : public QDialog {
     void RaceListClick();
     void SG1Click(int row);
 
-  protected:
+protected:
     void showEvent(QShowEvent* event) override;
 
-  private:
+private:
     void createControls();
     void pushRaces();
     void pushGrid();

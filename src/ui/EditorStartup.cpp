@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QScreen>
 #include <QStandardPaths>
-
 #include <memory>
 
 namespace terravik {

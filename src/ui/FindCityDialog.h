@@ -16,7 +16,7 @@ namespace terravik {
 // The find dialog: closes with "accepted" only when the input names a city.
 class TFindCityDlg final : public QDialog {
     Q_OBJECT
-  public:
+public:
     TFindCityDlg(Session& session, UserPrompts& prompts, QWidget* parent);
 
     FindCityForm& form() { return m_form; }
@@ -31,10 +31,10 @@ class TFindCityDlg final : public QDialog {
 
     void OKBtnClick();
 
-  protected:
+protected:
     void showEvent(QShowEvent* event) override;
 
-  private:
+private:
     void push();
     void pull();
 

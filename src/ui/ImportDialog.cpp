@@ -1,8 +1,8 @@
 #include "ui/ImportDialog.h"
-#include "ui/ButtonFace.h"
 
 #include "render/ImportPixels.h"
 #include "render/PictureFile.h"
+#include "ui/ButtonFace.h"
 #include "ui/CanvasWidget.h"
 #include "ui/PictureArea.h"
 #include "ui/QtText.h"

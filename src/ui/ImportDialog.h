@@ -28,7 +28,7 @@ inline constexpr char ImportFileFilter[] = "BMP Files|*.bmp";
 // the opened picture lasts one opening only.
 class Tf_nmap final : public QDialog {
     Q_OBJECT
-  public:
+public:
     Tf_nmap(Session& session, UserPrompts& prompts, std::unique_ptr<ImportWindow> window,
             QWidget* parent = nullptr);
     ~Tf_nmap() override;
@@ -56,11 +56,11 @@ class Tf_nmap final : public QDialog {
     QToolButton* SpeedButton1 = nullptr; // open
     QPushButton* SpeedButton5 = nullptr; // Импортировать
 
-  protected:
+protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
-  private:
+private:
     void createRows();
     void FormActivate();
     void FormDeactivate();

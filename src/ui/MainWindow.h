@@ -10,10 +10,9 @@
 #include "ui/CanvasWidget.h"
 
 #include <QMainWindow>
-
-#include <memory>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QActionGroup;

@@ -1,10 +1,10 @@
 #include "core/dialogs/ViewCentring.h"
+#include "core/editing/RenderArea.h"
+#include "core/editing/RenderTerrain.h"
 #include "core/map/CellCodes.h"
 #include "ui/CityDialog.h"
 #include "ui/CityListWindow.h"
 #include "ui/FindCityDialog.h"
-#include "core/editing/RenderArea.h"
-#include "core/editing/RenderTerrain.h"
 #include "ui/MainWindow.h"
 #include "ui/PlayersDialog.h"
 
@@ -19,11 +19,11 @@ namespace {
 
 // QLabel has no click signal: the name label over a city opens the city dialog.
 class ClickFilter final : public QObject {
-  public:
+public:
     ClickFilter(std::function<void()> onClick, QObject* parent)
         : QObject(parent), m_onClick(std::move(onClick)) {}
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::MouseButtonRelease &&
             static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
@@ -33,7 +33,7 @@ class ClickFilter final : public QObject {
         return QObject::eventFilter(watched, event);
     }
 
-  private:
+private:
     std::function<void()> m_onClick;
 };
 

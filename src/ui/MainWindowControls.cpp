@@ -17,7 +17,6 @@ namespace terravik {
 
 namespace {
 
-
 QToolButton* flatButton(const QString& caption, QWidget* parent, QRect place) {
     auto* button = new QToolButton(parent);
     button->setText(caption);

@@ -7,12 +7,12 @@ namespace {
 
 // The window's part in the import: the minimap frame and the scroll bars.
 class MainWindowImportSteps final : public ImportWindow {
-  public:
+public:
     explicit MainWindowImportSteps(TMainWin& window) : m_window(window) {}
     void toggleMinimapFrame() override { m_window.smxor(); }
     void resetScrollBars() override { m_window.ResetScrollBars(); }
 
-  private:
+private:
     TMainWin& m_window;
 };
 

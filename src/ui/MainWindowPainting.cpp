@@ -31,8 +31,8 @@ public:
         const ViewState& view = m_window.session().View;
         int x = view.ViewLeft + view.CellPx * rx;
         int y = view.ViewTop + view.CellPx * ry;
-        const ImageList& list = sheet == Sheet::Roads ? m_window.imageLists().Rl
-                                                      : m_window.imageLists().il1;
+        const ImageList& list =
+            sheet == Sheet::Roads ? m_window.imageLists().Rl : m_window.imageLists().il1;
         list.draw(m_window.Surface->canvas(), image, x, y);
         m_window.Surface->update(x, y, view.CellPx, view.CellPx);
     }
@@ -78,8 +78,8 @@ void TMainWin::drawiconxy(int rx, int ry, std::uint16_t code) {
 
 void TMainWin::BMapMouseDown(int x, int y, Qt::MouseButtons buttons) {
     ViewFeedback feedback(*this);
-    PressResult press = pressOnView(m_session, feedback, currentBrush(), x, y,
-                                    buttons.testFlag(Qt::LeftButton));
+    PressResult press =
+        pressOnView(m_session, feedback, currentBrush(), x, y, buttons.testFlag(Qt::LeftButton));
     switch (press.action) {
     case PressAction::Ignored:
         return;

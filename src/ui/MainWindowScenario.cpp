@@ -15,7 +15,8 @@ TMainWin::~TMainWin() = default;
 void TMainWin::connectScenarioCommands() {
     m_flowsWindow = std::make_unique<FlowsWindow>(*this);
     m_flows = std::make_unique<ScenarioFlows>(m_session, m_prompts, *m_flowsWindow);
-    Newscn = new TNewscn(m_session, m_prompts, [this] { return Button1Click(); }, this);
+    Newscn = new TNewscn(
+        m_session, m_prompts, [this] { return Button1Click(); }, this);
     f_us = new Tf_us(m_session.Scn, m_prompts, this);
 
     connect(Button1, &QPushButton::clicked, this, [this] { showFailure(Button1Click()); });
@@ -34,13 +35,21 @@ void TMainWin::showFailure(const Status& status) {
         m_prompts.showError(status.message());
 }
 
-Status TMainWin::Button1Click() { return m_flows->Save(); }
+Status TMainWin::Button1Click() {
+    return m_flows->Save();
+}
 
-void TMainWin::Button2Click() { showFailure(m_flows->Open()); }
+void TMainWin::Button2Click() {
+    showFailure(m_flows->Open());
+}
 
-void TMainWin::N16Click() { showFailure(m_flows->SaveAs()); }
+void TMainWin::N16Click() {
+    showFailure(m_flows->SaveAs());
+}
 
-void TMainWin::N1Click() { showFailure(m_flows->NewScenario()); }
+void TMainWin::N1Click() {
+    showFailure(m_flows->NewScenario());
+}
 
 void TMainWin::N18Click() {
     f_us->FormActivate();

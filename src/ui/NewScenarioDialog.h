@@ -5,7 +5,6 @@
 #include "core/flows/UserPrompts.h"
 
 #include <QDialog>
-
 #include <functional>
 
 class QButtonGroup;

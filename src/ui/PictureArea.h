@@ -9,20 +9,20 @@ namespace terravik {
 // the picture does not cover shows the background.
 class PictureArea final : public QWidget {
     Q_OBJECT
-  public:
+public:
     PictureArea(QSize size, QWidget* parent = nullptr);
 
     QImage& picture() { return m_picture; }
     const QImage& picture() const { return m_picture; }
 
-  signals:
+signals:
     void pressed(QPoint at, Qt::KeyboardModifiers modifiers);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
-  private:
+private:
     QImage m_picture;
 };
 

@@ -1,6 +1,6 @@
 #include "ui/PlayersDialog.h"
-#include "ui/ButtonFace.h"
 
+#include "ui/ButtonFace.h"
 #include "ui/QtText.h"
 
 #include <QGroupBox>

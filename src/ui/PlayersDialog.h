@@ -24,7 +24,7 @@ class CityListForm;
 // races that take part.
 class TchRaceform final : public QDialog {
     Q_OBJECT
-  public:
+public:
     TchRaceform(Session& session, UserPrompts& prompts, const ImageList& flags, CityForm& cityForm,
                 CityListForm& cityList, QWidget* parent);
 
@@ -40,10 +40,10 @@ class TchRaceform final : public QDialog {
     QPushButton* BitBtn1 = nullptr;
     QPushButton* BitBtn2 = nullptr;
 
-  protected:
+protected:
     void showEvent(QShowEvent* event) override;
 
-  private:
+private:
     void createControls(const ImageList& flags);
 
     Session& m_session;

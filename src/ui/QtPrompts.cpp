@@ -46,10 +46,9 @@ void QtPrompts::showMessage(const std::string& text) {
 }
 
 std::optional<std::filesystem::path> QtPrompts::chooseFileToOpen(const FileDialogRequest& request) {
-    QString chosen = QFileDialog::getOpenFileName(m_parent, qt(request.title),
-                                                  qt(request.startFolder.string()),
-                                                  qtNameFilter(request.filter), nullptr,
-                                                  QFileDialog::ReadOnly);
+    QString chosen =
+        QFileDialog::getOpenFileName(m_parent, qt(request.title), qt(request.startFolder.string()),
+                                     qtNameFilter(request.filter), nullptr, QFileDialog::ReadOnly);
     if (chosen.isEmpty())
         return std::nullopt;
     return std::filesystem::path(utf8(chosen));
@@ -57,10 +56,9 @@ std::optional<std::filesystem::path> QtPrompts::chooseFileToOpen(const FileDialo
 
 std::optional<std::filesystem::path> QtPrompts::chooseFileToSave(const FileDialogRequest& request) {
     // The overwrite question belongs to the flows, which ask it in their own words.
-    QString chosen = QFileDialog::getSaveFileName(m_parent, qt(request.title),
-                                                  qt(request.startFolder.string()),
-                                                  qtNameFilter(request.filter), nullptr,
-                                                  QFileDialog::DontConfirmOverwrite);
+    QString chosen = QFileDialog::getSaveFileName(
+        m_parent, qt(request.title), qt(request.startFolder.string()), qtNameFilter(request.filter),
+        nullptr, QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty())
         return std::nullopt;
     return std::filesystem::path(utf8(chosen));

@@ -8,7 +8,7 @@ namespace terravik::datagen::tests {
 
 // One data folder, written once for all tests of the suite into a scratch folder.
 class GeneratedData {
-  public:
+public:
     static const GeneratedData& instance();
     static void writeInto(const std::filesystem::path& folder);
 
@@ -19,7 +19,7 @@ class GeneratedData {
     // The 29 × 29 tile of a sheet, cut the way the editor cuts it.
     static QImage tile(const QImage& sheet, int columns, int number);
 
-  private:
+private:
     GeneratedData();
     std::filesystem::path m_folder;
 };

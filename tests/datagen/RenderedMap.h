@@ -13,7 +13,7 @@ namespace terravik::datagen::tests {
 
 // The shipped rules and sheets, and a map that the editor's own passes render with them.
 class RenderedMap {
-  public:
+public:
     RenderedMap(int width, int height, std::uint8_t fill);
     explicit RenderedMap(const TMapGrid& grid);
 
@@ -34,7 +34,7 @@ class RenderedMap {
     // corners. Empty when every edge of the map meets.
     std::vector<std::string> seams(int margin = 1) const;
 
-  private:
+private:
     std::unique_ptr<TMapGrid> m_grid;
     RandomSource m_random;
 };

@@ -1,11 +1,10 @@
 #include "render/ImageLists.h"
-#include "render/PictureFile.h"
 
+#include "render/PictureFile.h"
 #include "support/TempFolder.h"
 #include "support/TestSheets.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace terravik {

@@ -11,7 +11,7 @@ namespace terravik {
 namespace {
 
 class PictureFileTest : public ::testing::Test {
-  protected:
+protected:
     test::TempFolder folder;
 
     std::string savedBitmap(const QImage& image) {

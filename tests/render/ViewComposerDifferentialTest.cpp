@@ -46,7 +46,7 @@ TEST(ImageListDifferential, MaskedAndOpaquePicturesDrawAsPixelByPixel) {
 }
 
 class ComposerDifferential : public ::testing::Test {
-  protected:
+protected:
     std::unique_ptr<Session> session = std::make_unique<Session>();
     ImageLists lists;
     std::mt19937 random{11};

@@ -1,12 +1,10 @@
 #include "render/ViewComposer.h"
 
 #include "core/map/CellCodes.h"
-
 #include "support/TempFolder.h"
 #include "support/TestSheets.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace terravik {

@@ -2,7 +2,6 @@
 
 #include "core/rules/TileRules.h"
 #include "core/text/Cp1251.h"
-
 #include "support/TempFolder.h"
 
 namespace terravik::test {

@@ -1,5 +1,4 @@
 #include <QApplication>
-
 #include <gtest/gtest.h>
 
 // Picture and widget tests run headless, whatever display the machine has.

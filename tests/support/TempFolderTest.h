@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/common/FileIo.h"
-
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +11,7 @@ namespace terravik::testing {
 
 // A fixture with a fresh folder per test, removed afterwards, and byte-level file helpers.
 class TempFolderTest : public ::testing::Test {
-  protected:
+protected:
     std::filesystem::path file(const std::string& name) const { return m_folder.file(name); }
     const std::filesystem::path& folder() const { return m_folder.path(); }
 
@@ -32,7 +31,7 @@ class TempFolderTest : public ::testing::Test {
         return std::string(bytes.begin(), bytes.end());
     }
 
-  private:
+private:
     test::TempFolder m_folder;
 };
 

@@ -37,7 +37,7 @@ void type(QWidget* widget, const QString& text) {
 }
 
 class ArmyDialogsTest : public ::testing::Test {
-  protected:
+protected:
     test::TempFolder folder;
     test::KeepWorkingDirectory keepDirectory;
     test::ScriptedPrompts prompts;

@@ -11,7 +11,7 @@ namespace terravik::test {
 namespace {
 
 class BigMapTest : public NavigationTest {
-  protected:
+protected:
     TFormBigmap* bigMap() { return window->FormBigmap; }
     QRgb bigMapPixel(int x, int y) { return bigMap()->BigMapIm->canvas().pixel(x, y); }
     static QRgb inverted(QRgb colour) { return (colour ^ 0x00FFFFFFu) | 0xFF000000u; }

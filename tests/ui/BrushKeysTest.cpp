@@ -8,7 +8,7 @@ namespace terravik::test {
 namespace {
 
 class BrushKeysTest : public NavigationTest {
-  protected:
+protected:
     void SetUp() override {
         start(100, 100);
         window->show();

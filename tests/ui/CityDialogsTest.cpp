@@ -25,7 +25,7 @@ namespace terravik {
 namespace {
 
 class CityDialogsTest : public ::testing::Test {
-  protected:
+protected:
     test::KeepWorkingDirectory keepDirectory;
     test::TempFolder folder;
     test::ScriptedPrompts prompts;

@@ -25,7 +25,7 @@ struct CountingWindow final : ImportWindow {
 };
 
 class ImportDialogTest : public ::testing::Test {
-  protected:
+protected:
     test::TempFolder folder;
     test::ScriptedPrompts prompts;
     std::unique_ptr<Session> session = std::make_unique<Session>();

@@ -1,7 +1,6 @@
 #include "ui/MainWindow.h"
 
 #include "core/app/Startup.h"
-
 #include "support/DataFolder.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestSheets.h"
@@ -14,9 +13,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
-
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace terravik {
@@ -83,7 +80,7 @@ TEST_F(MainWindowTest, DrawsTheViewOnTheSurfaceAtItsCorner) {
     start(1024);
     window->FormPaint();
     const QImage& surface = window->Surface->canvas();
-    EXPECT_EQ(surface.pixel(10, 16), qRgb(0, 0, 0));                            // grid
+    EXPECT_EQ(surface.pixel(10, 16), qRgb(0, 0, 0));                                     // grid
     EXPECT_EQ(surface.pixel(10 + 15, 16 + 15), test::tileColour(test::TerrainSheet, 0)); // water
     EXPECT_EQ(window->SmMap->canvas().pixel(50, 50), qRgb(0, 0, 255));
 }

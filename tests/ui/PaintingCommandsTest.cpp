@@ -1,5 +1,4 @@
 #include "core/map/CellCodes.h"
-
 #include "ui/NavigationFixture.h"
 
 #include <QAction>

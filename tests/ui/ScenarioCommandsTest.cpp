@@ -1,8 +1,7 @@
-#include "ui/NewScenarioDialog.h"
-#include "ui/SettingsDialog.h"
-
 #include "support/WorkingDirectory.h"
 #include "ui/NavigationFixture.h"
+#include "ui/NewScenarioDialog.h"
+#include "ui/SettingsDialog.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -23,7 +23,7 @@ inline constexpr double FringeWidth = 3.0;
 // The irregular line along which a tile's foreign border runs: one wobble per edge, drawn
 // once per tile.
 class BorderLine {
-  public:
+public:
     BorderLine(Rng& rng, double strength);
     // How far pixel (x, y) lies inside the tile's own terrain, counted from a border `width`
     // pixels deep along the edges and corners of `sides`: negative inside the border.
@@ -31,7 +31,7 @@ class BorderLine {
     // edges beside it to their own neighbours.
     double depth(unsigned sides, double width, int x, int y, bool tapered = false) const;
 
-  private:
+private:
     std::array<double, 8> m_amplitude{}; // two per edge: North, East, South, West
 };
 

@@ -8,7 +8,7 @@ namespace terravik::datagen {
 
 // The generator's only source of chance: seeded per tile, so every run draws the same sheets.
 class Rng {
-  public:
+public:
     explicit Rng(std::uint64_t seed)
         : m_state(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
     std::uint32_t next();
@@ -19,7 +19,7 @@ class Rng {
     double unit() { return (next() >> 8) * (1.0 / 16777216.0); }
     double between(double low, double high) { return low + (high - low) * unit(); }
 
-  private:
+private:
     std::uint64_t m_state;
 };
 

@@ -15,7 +15,7 @@ namespace terravik::cli {
 // line, and whether an existing scenario may be replaced. Nothing is shown; what a box would
 // have said is kept for the command to report.
 class CliPrompts final : public UserPrompts {
-  public:
+public:
     std::optional<std::filesystem::path> fileToOpen;
     std::optional<std::filesystem::path> fileToSave;
     bool mayOverwrite = false;
@@ -37,7 +37,7 @@ class CliPrompts final : public UserPrompts {
 // There is no window to keep up to date; the new-scenario dialog is whatever the command
 // fills in.
 class CliWindow final : public ScenarioWindow, public ImportWindow {
-  public:
+public:
     std::function<bool()> newScenarioDialog;
 
     void blankMinimap() override {}

@@ -23,7 +23,7 @@ struct OptionSpec {
 
 // The arguments of one command once they are known to fit it.
 class CommandLine {
-  public:
+public:
     std::vector<std::string> operands;
     std::filesystem::path dataDir; // --data, the working directory when not given
     bool help = false;
@@ -40,7 +40,7 @@ class CommandLine {
                                      std::span<const OptionSpec> options, std::size_t operandCount,
                                      std::string_view command);
 
-  private:
+private:
     std::map<std::string, std::string, std::less<>> m_options;
 };
 

@@ -1,3 +1,5 @@
 #include "ui/EditorStartup.h"
 
-int main(int argc, char** argv) { return terravik::runEditor(argc, argv); }
+int main(int argc, char** argv) {
+    return terravik::runEditor(argc, argv);
+}

@@ -13,7 +13,9 @@ inline std::uint32_t loadU32(const std::uint8_t* p) {
     return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) |
            (std::uint32_t(p[3]) << 24);
 }
-inline std::int32_t loadI32(const std::uint8_t* p) { return static_cast<std::int32_t>(loadU32(p)); }
+inline std::int32_t loadI32(const std::uint8_t* p) {
+    return static_cast<std::int32_t>(loadU32(p));
+}
 
 inline void storeU16(std::uint8_t* p, std::uint16_t v) {
     p[0] = static_cast<std::uint8_t>(v);
@@ -23,6 +25,8 @@ inline void storeU32(std::uint8_t* p, std::uint32_t v) {
     for (int i = 0; i < 4; ++i)
         p[i] = static_cast<std::uint8_t>(v >> (8 * i));
 }
-inline void storeI32(std::uint8_t* p, std::int32_t v) { storeU32(p, static_cast<std::uint32_t>(v)); }
+inline void storeI32(std::uint8_t* p, std::int32_t v) {
+    storeU32(p, static_cast<std::uint32_t>(v));
+}
 
 } // namespace terravik

@@ -17,15 +17,14 @@ enum class ListKey { Right, Left, Insert, Delete, Other };
 // up to 30 numbers with their entry texts, the selection, and the handlers as methods. Every
 // change goes straight into the army table.
 class ArmyEditForm {
-  public:
+public:
     ArmyEditForm(Session& session, UserPrompts& prompts);
 
     // "Добавить" shows the insertion dialog through this; the list is refilled afterwards.
     std::function<void()> showInsertion;
 
     // Runs each time the dialog is shown: gives its place on the screen and fills the list.
-    PixelPoint FormActivate(PixelSize dialog, PixelSize screen,
-                            PixelPoint viewOrigin = {});
+    PixelPoint FormActivate(PixelSize dialog, PixelSize screen, PixelPoint viewOrigin = {});
     // Lists the cell's armies, selects the first; asks the dialog to close when none is left.
     void Fill();
     // Shows the selected army: picture, type name and its entry's text.
@@ -47,7 +46,7 @@ class ArmyEditForm {
     int pictureType() const { return m_pictureType; }
     int pictureOwner() const { return m_pictureOwner; }
 
-  private:
+private:
     std::int32_t selectedId() const;
     std::string entryText(std::int32_t id) const;
 

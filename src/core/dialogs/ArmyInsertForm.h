@@ -20,7 +20,7 @@ enum class UpDownButton { Up, Down };
 // handlers as methods. The dialog lives as long as the program, so the chosen type and race,
 // the race list's selection and the level carry over from one opening to the next.
 class ArmyInsertForm {
-  public:
+public:
     ArmyInsertForm(Session& session, UserPrompts& prompts);
 
     // Fills the race list and selects its first line.
@@ -52,7 +52,7 @@ class ArmyInsertForm {
     int pictureType() const { return m_chosenType; }
     int pictureOwner() const { return m_chosenRace; }
 
-  private:
+private:
     AddArmyResult InsertUnit();
 
     Session& m_session;

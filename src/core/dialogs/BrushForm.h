@@ -8,8 +8,8 @@
 
 namespace terravik {
 
-inline constexpr std::array<const char*, 6> BrushFillItems = {"Вода",  "Земля",   "Пустыня",
-                                                              "Леса",  "Арктика", "Горы"};
+inline constexpr std::array<const char*, 6> BrushFillItems = {"Вода", "Земля",   "Пустыня",
+                                                              "Леса", "Арктика", "Горы"};
 
 // The brush dialog's contents: the brush size in cells and the terrain to paint with. The
 // sizes are read afresh on every press, so they live here between openings.

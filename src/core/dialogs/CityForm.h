@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/dialogs/DialogPlacement.h"
 #include "core/app/Session.h"
 #include "core/common/Result.h"
+#include "core/dialogs/DialogPlacement.h"
 #include "core/flows/UserPrompts.h"
 
 #include <cstdint>
@@ -25,12 +25,11 @@ inline constexpr int CityNameMaxLength = 20;
 // Paints one view cell with a code and shows it at once (the main window's drawiconxy).
 using CellPainter = std::function<void(int rx, int ry, std::uint16_t code)>;
 
-
 // The city dialog TPTown without its widgets: the controls' contents as plain values and the
 // handlers that place, edit and remove the city on the current cell. The dialog lives for the
 // whole run, so the contents carry over from one opening to the next.
 class CityForm {
-  public:
+public:
     // Controls.
     std::string Caption = CityFormCaption;
     std::string Edit1;                                                                 // name
@@ -66,11 +65,10 @@ class CityForm {
     // The race the owner list stands for; the first one when nothing is selected.
     int ownerIndex();
 
-  private:
+private:
     bool saveEdit(Session& session, UserPrompts& prompts, int level);
     bool savePlacing(Session& session, UserPrompts& prompts, const CellPainter& drawiconxy,
                      const std::string& name, int level);
 };
-
 
 } // namespace terravik

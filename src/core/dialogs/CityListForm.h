@@ -18,7 +18,7 @@ inline constexpr char ListedCityGone[] = "Этого города больше �
 // the totals. The columns are built when a race is clicked and kept until the next click,
 // even while the table changes underneath.
 class CityListForm {
-  public:
+public:
     std::vector<std::string> RaceList;
     int RaceIndex = -1;
     std::vector<std::string> Names;
@@ -49,7 +49,7 @@ class CityListForm {
     // is reported and gives none.
     std::optional<MapCell> chosenCell(const Session& session, UserPrompts& prompts) const;
 
-  private:
+private:
     std::uint8_t ownerCode() const { return RaceIndex < 0 ? 0 : std::uint8_t(RaceIndex + 1); }
 };
 

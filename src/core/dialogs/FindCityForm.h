@@ -21,7 +21,7 @@ struct MapCell {
 
 // The find dialog TFindCityDlg without its widgets. It keeps the last mode, number and name.
 class FindCityForm {
-  public:
+public:
     enum Mode { ById = 0, ByName = 1 };
 
     int RGp1 = ById;

@@ -21,7 +21,7 @@ inline constexpr char PlayerMark[] = "X";
 // The players dialog TchRaceform without its widgets: a grid of eleven rows (label, name,
 // mark), one per race index, and the name being typed.
 class PlayersForm {
-  public:
+public:
     enum Column { LabelColumn = 0, NameColumn = 1, MarkColumn = 2 };
     using Row = std::array<std::string, 3>;
 
@@ -50,7 +50,7 @@ class PlayersForm {
 
     std::vector<std::string> names() const;
 
-  private:
+private:
     void applyMarks(ScenarioState& scn) const;
 };
 

@@ -36,7 +36,7 @@ inline constexpr char NoPictureMessage[] =
 
 // What the import asks of the main window.
 class ImportWindow {
-  public:
+public:
     virtual ~ImportWindow() = default;
     // The view frame on the minimap, in exclusive-or.
     virtual void toggleMinimapFrame() = 0;

@@ -17,7 +17,7 @@ namespace {
 
 // A field of values in 0..1 over the map, smooth at the scale of `cell` cells.
 class NoiseField {
-  public:
+public:
     NoiseField(int width, int height, double cell, RandomSource& random)
         : m_cell(cell), m_columns(int(width / cell) + 2), m_rows(int(height / cell) + 2) {
         for (int i = 0; i < m_columns * m_rows; ++i)
@@ -32,7 +32,7 @@ class NoiseField {
         return lerp(top, bottom, ty);
     }
 
-  private:
+private:
     static double smooth(double t) { return t * t * (3 - 2 * t); }
     static double lerp(double a, double b, double t) { return a + (b - a) * t; }
     double node(int ix, int iy) const {

@@ -18,10 +18,11 @@ void clearRiverAndRoad(TMapGrid& map, int x, int y) {
     map.Road[TMapGrid::cellIndex(x, y)] = 0;
 }
 
-std::uint16_t codeOf(const Brush& brush) { return BrushCodes[std::size_t(brush.entry)]; }
+std::uint16_t codeOf(const Brush& brush) {
+    return BrushCodes[std::size_t(brush.entry)];
+}
 
-void paintWithBrush(Session& session, PaintFeedback& feedback, const Brush& brush, int sx,
-                    int sy) {
+void paintWithBrush(Session& session, PaintFeedback& feedback, const Brush& brush, int sx, int sy) {
     ViewState& view = session.View;
     if ((sx > 1 || sy > 1) && brush.entry <= LastGroundBrushEntry) {
         // A block keeps the rivers and roads under it and is clipped to the view.
@@ -68,8 +69,8 @@ void drawiconxy(Session& session, PaintFeedback& feedback, int rx, int ry, std::
         feedback.setMinimapPixel(x - 1, y - 1, map.CellColour(x, y));
 }
 
-PressResult pressOnView(Session& session, PaintFeedback& feedback, const Brush& brush, int x,
-                        int y, bool leftHeld) {
+PressResult pressOnView(Session& session, PaintFeedback& feedback, const Brush& brush, int x, int y,
+                        bool leftHeld) {
     ViewState& view = session.View;
     if (!view.inViewArea(x, y) || !leftHeld || !session.MapInputOn)
         return {};

@@ -43,8 +43,8 @@ struct PressResult {
 
 // The left press at window pixel (x, y). The window opens the dialog a result asks for and
 // repaints the minimap after every press that was not ignored.
-PressResult pressOnView(Session& session, PaintFeedback& feedback, const Brush& brush, int x,
-                        int y, bool leftHeld);
+PressResult pressOnView(Session& session, PaintFeedback& feedback, const Brush& brush, int x, int y,
+                        bool leftHeld);
 
 // Painting while the left button is held: one cell per move, whatever the brush size; the
 // city brush never paints by dragging.

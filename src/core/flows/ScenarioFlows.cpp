@@ -119,8 +119,7 @@ Status ScenarioFlows::SaveAs() {
     scn.ScnName = name.scnName;
     // A fresh descriptor, which replaces the old one only once the save has succeeded.
     IniDocument descriptor;
-    WriteScnDescriptorFileNames(descriptor, scn, name.baseName, m_session.Cities,
-                                m_session.Armies);
+    WriteScnDescriptorFileNames(descriptor, scn, name.baseName, m_session.Cities, m_session.Armies);
     {
         BusyCursor busy(m_prompts);
         if (Status written = writeScenarioFiles(m_session); !written)
@@ -145,8 +144,8 @@ Status ScenarioFlows::Open() {
         ~InputBackOn() { session.MapInputOn = true; }
     } inputBackOn{m_session};
 
-    auto chosen = m_prompts.chooseFileToOpen(
-        {"", OpenDialogFilter, m_session.HomeDir / ScenarioFolderName});
+    auto chosen =
+        m_prompts.chooseFileToOpen({"", OpenDialogFilter, m_session.HomeDir / ScenarioFolderName});
     if (!chosen)
         return {};
     return openChosen(*chosen);

@@ -20,9 +20,9 @@ public:
     ScenarioFlows(Session& session, UserPrompts& prompts, ScenarioWindow& window)
         : m_session(session), m_prompts(prompts), m_window(window) {}
 
-    Status Save();       // the panel's "Сохранить"
-    Status SaveAs();     // "Сохранить как..."
-    Status Open();       // the panel's "Загрузить"
+    Status Save();        // the panel's "Сохранить"
+    Status SaveAs();      // "Сохранить как..."
+    Status Open();        // the panel's "Загрузить"
     Status NewScenario(); // "Создать новый"
 
 private:

@@ -67,7 +67,9 @@ inline constexpr CodeSet NotForest = ForestClass.complementWithin(ValidCodes);
 inline constexpr CodeSet NotArctic = ArcticClass.complementWithin(ValidCodes);
 inline constexpr CodeSet NotMountain = MountainClass.complementWithin(ValidCodes);
 
-constexpr bool isRiverCode(int code) { return code >= FirstRiverCode && code <= LastRiverCode; }
+constexpr bool isRiverCode(int code) {
+    return code >= FirstRiverCode && code <= LastRiverCode;
+}
 
 } // namespace codes
 
@@ -76,9 +78,9 @@ inline constexpr int BrushEntryCount = 9;
 inline constexpr std::array<std::uint16_t, BrushEntryCount> BrushCodes = {0,   1,   46,  68, 85,
                                                                           103, 104, 110, 257};
 inline constexpr std::array<std::string_view, BrushEntryCount> BrushEntryTexts = {
-    "Вода           W", "Земля         L ", "Пустыня     D", "Леса           F",
-    "Арктика      A",   "Город          C", "Горы           M", "Реки           R",
-    "Дороги       T"};
+    "Вода           W", "Земля         L ", "Пустыня     D",
+    "Леса           F", "Арктика      A",   "Город          C",
+    "Горы           M", "Реки           R", "Дороги       T"};
 inline constexpr int CityBrushEntry = 5;
 inline constexpr int LastGroundBrushEntry = 6; // entries 0..6 paint the ground layer
 inline constexpr int RiverBrushEntry = 7;

@@ -39,9 +39,13 @@ constexpr std::array<Rgb, 256> ColourOfCode = colourTable();
 
 } // namespace
 
-Rgb colourOfCode(std::uint8_t code) { return ColourOfCode[code]; }
+Rgb colourOfCode(std::uint8_t code) {
+    return ColourOfCode[code];
+}
 
-Rgb TMapGrid::CellColour(int x, int y) const { return colourOfCode(GetBase(x, y)); }
+Rgb TMapGrid::CellColour(int x, int y) const {
+    return colourOfCode(GetBase(x, y));
+}
 
 void TMapGrid::SetCell(int x, int y, std::uint16_t code) {
     if (!inRoom(x, y))
@@ -105,7 +109,9 @@ void TMapGrid::RebuildPreviews(PreviewSize previews) {
     }
 }
 
-void TMapGrid::ClearPreview() { SmallPreview.fill(ButtonFace); }
+void TMapGrid::ClearPreview() {
+    SmallPreview.fill(ButtonFace);
+}
 
 bool TMapGrid::IsCoastal(int x, int y, PreviewSize mapSize) const {
     for (int i = x - 1; i <= x + 1; ++i)

@@ -26,7 +26,7 @@ enum class AddArmyResult {
 // it keeps the position of every army number 1..3000, so an army found by number can be
 // changed in place. Count is changed only by the operations below.
 class TArmyTable {
-  public:
+public:
     std::int32_t Count = 0;
 
     const TArmyRec& at(int position) const { return m_recs[std::size_t(position - 1)]; }
@@ -58,7 +58,7 @@ class TArmyTable {
     int PosOfId(std::int32_t id) const;
     std::uint16_t LargestArmyId() const;
 
-  private:
+private:
     int firstPositionOf(std::int32_t id) const;
 
     std::array<TArmyRec, MaxArmies> m_recs{};

@@ -19,7 +19,7 @@ inline constexpr char CityNamesFileName[] = "citnames.dat";
 // Ready-made city names per race, from citnames.dat: section g holds race g's names under
 // the keys 1, 2, ... up to the first missing key or the value "none".
 class TCityNameBook {
-  public:
+public:
     // A missing file leaves the book empty; a file that cannot be read is an error and the
     // book keeps what it held.
     Status LoadCityNames(const std::filesystem::path& path);
@@ -32,7 +32,7 @@ class TCityNameBook {
     // A name at a uniform random place in the race's group; empty for an empty group.
     std::string RandomCityName(int race, RandomSource& random) const;
 
-  private:
+private:
     std::array<std::vector<std::string>, RaceCount> m_groups;
 };
 

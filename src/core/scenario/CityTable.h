@@ -22,7 +22,7 @@ enum class AddCityResult {
 // UTF-8 and compared exactly, byte for byte, in Windows-1251: letter case matters. Count is
 // changed only by the operations below.
 class TCityTable {
-  public:
+public:
     std::int32_t Count = 0;
 
     const TCityRec& at(int position) const { return m_recs[std::size_t(position - 1)]; }
@@ -61,7 +61,7 @@ class TCityTable {
                                  const std::vector<std::string>& listed, std::string& name,
                                  int& position) const;
 
-  private:
+private:
     int positionOfName(std::string_view encodedName) const;
 
     std::array<TCityRec, MaxCities> m_recs{};

@@ -21,7 +21,7 @@ inline constexpr char NamePartsFileName[] = "rnames.dat";
 // Parts of army names from rnames.dat: six groups of 200 parts of 13 bytes (a length byte and
 // 12 bytes of Windows-1251 text), then six 16-bit counts. The image is kept as read.
 class TNameParts {
-  public:
+public:
     // A missing file leaves the book unloaded with every count 0. A file shorter than 15612
     // bytes is an error naming it, and the book keeps what it held.
     Status LoadNameParts(const std::filesystem::path& path);
@@ -42,7 +42,7 @@ class TNameParts {
     void setCount(int group, std::uint16_t count);
     const std::array<std::uint8_t, NamePartsFileSize>& image() const { return m_image; }
 
-  private:
+private:
     std::uint8_t* partField(int group, int index);
     const std::uint8_t* partField(int group, int index) const;
 

@@ -32,7 +32,7 @@ struct TUnitTypeRec {
 
 // The fifteen unit types, read once at start-up.
 class TUnitTypeTable {
-  public:
+public:
     const TUnitTypeRec& at(int type) const { return m_types[std::size_t(type)]; }
     TUnitTypeRec& at(int type) { return m_types[std::size_t(type)]; }
 
@@ -44,7 +44,7 @@ class TUnitTypeTable {
     // The 3600 bytes of armies.dat.
     std::string image() const;
 
-  private:
+private:
     std::array<TUnitTypeRec, UnitTypeCount> m_types{};
 };
 

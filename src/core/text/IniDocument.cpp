@@ -12,7 +12,9 @@ namespace {
 
 constexpr std::string_view WrittenLineEnding = "\r\n";
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string_view trimmed(std::string_view text) {
     while (!text.empty() && isBlank(text.front()))
@@ -37,7 +39,8 @@ bool sameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (foldCase(static_cast<unsigned char>(a[i])) != foldCase(static_cast<unsigned char>(b[i])))
+        if (foldCase(static_cast<unsigned char>(a[i])) !=
+            foldCase(static_cast<unsigned char>(b[i])))
             return false;
     return true;
 }
@@ -48,8 +51,8 @@ std::optional<std::string_view> sectionName(std::string_view line) {
     if (text.empty() || text.front() != '[')
         return std::nullopt;
     std::size_t close = text.find(']');
-    std::string_view inner = text.substr(1, close == std::string_view::npos ? text.size() - 1
-                                                                             : close - 1);
+    std::string_view inner =
+        text.substr(1, close == std::string_view::npos ? text.size() - 1 : close - 1);
     return trimmed(inner);
 }
 
@@ -82,10 +85,8 @@ IniDocument IniDocument::parse(std::string_view bytes) {
             document.m_lines.push_back({std::string(bytes.substr(start)), ""});
             break;
         }
-        std::size_t endingSize = (bytes[end] == '\r' && end + 1 < bytes.size() &&
-                                  bytes[end + 1] == '\n')
-                                     ? 2
-                                     : 1;
+        std::size_t endingSize =
+            (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') ? 2 : 1;
         document.m_lines.push_back({std::string(bytes.substr(start, end - start)),
                                     std::string(bytes.substr(end, endingSize))});
         start = end + endingSize;
@@ -211,8 +212,7 @@ void IniDocument::writeString(std::string_view section, std::string_view key,
     Line newKey{wantedKey + "=" + encodedValue, std::string(WrittenLineEnding)};
     if (sectionLine) {
         terminateLine(lastContentLine);
-        m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(lastContentLine + 1),
-                       newKey);
+        m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(lastContentLine + 1), newKey);
         return;
     }
     if (!m_lines.empty())
@@ -221,8 +221,7 @@ void IniDocument::writeString(std::string_view section, std::string_view key,
     m_lines.push_back(newKey);
 }
 
-void IniDocument::writeInteger(std::string_view section, std::string_view key,
-                               std::int32_t value) {
+void IniDocument::writeInteger(std::string_view section, std::string_view key, std::int32_t value) {
     writeString(section, key, std::to_string(value));
 }
 
@@ -248,8 +247,7 @@ Status IniFile::writeString(std::string_view section, std::string_view key,
     return save();
 }
 
-Status IniFile::writeInteger(std::string_view section, std::string_view key,
-                             std::int32_t value) {
+Status IniFile::writeInteger(std::string_view section, std::string_view key, std::int32_t value) {
     m_document.writeInteger(section, key, value);
     return save();
 }

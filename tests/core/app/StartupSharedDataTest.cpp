@@ -1,6 +1,6 @@
-#include "support/TempFolderTest.h"
 #include "core/app/Startup.h"
 #include "core/rules/TileRules.h"
+#include "support/TempFolderTest.h"
 
 #include <gtest/gtest.h>
 

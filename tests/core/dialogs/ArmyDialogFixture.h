@@ -12,7 +12,7 @@ namespace terravik::test {
 // A session whose fifteen unit types are named "Тип 0".."Тип 14" and carry stats that show
 // where an army's stats came from, with the current cell at (4, 6) in a view at (2, 3).
 class ArmyDialogTest : public ::testing::Test {
-  protected:
+protected:
     std::unique_ptr<Session> session = std::make_unique<Session>();
     ScriptedPrompts prompts;
 

@@ -10,7 +10,7 @@ const PixelSize Dialog{200, 150};
 const PixelSize BigScreen{1280, 1024};
 
 class ArmyEditFormTest : public test::ArmyDialogTest {
-  protected:
+protected:
     ArmyEditForm form{*session, prompts};
 
     const TArmyRec& army(std::int32_t id) {

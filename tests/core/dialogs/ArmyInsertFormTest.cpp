@@ -13,7 +13,7 @@ const PixelSize Dialog{200, 150};
 const PixelSize BigScreen{1280, 1024};
 
 class ArmyInsertFormTest : public test::ArmyDialogTest {
-  protected:
+protected:
     ArmyInsertForm form{*session, prompts};
 
     void SetUp() override {
@@ -145,7 +145,7 @@ TEST_F(ArmyInsertFormTest, AGeneratedNameLongerThanTypingAllowsIsInsertedWhole) 
 }
 
 class InsertRefusals : public ArmyInsertFormTest {
-  protected:
+protected:
     void expectRefused(const std::string& inError) {
         int count = session->Armies.Count;
         form.FormActivate(0, Dialog, BigScreen);

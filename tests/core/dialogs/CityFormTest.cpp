@@ -7,7 +7,7 @@ namespace terravik {
 namespace {
 
 class CityFormTest : public test::DialogTest {
-  protected:
+protected:
     CityForm form;
     std::vector<std::array<int, 3>> painted;
 
@@ -239,7 +239,8 @@ TEST(DialogPlacement, CountsFromTheWindowsPlaceAndMovesAtTheScreensEdges) {
     EXPECT_EQ(placeNearCurrentCell(view, {250, 210}, {1280, 1024}), (PixelPoint{523, 510}));
     EXPECT_EQ(view.ViewCellX, 17);
     // 18 × 29 + 1 = 523 and 17 × 30 = 510 overflow a 640 × 480 screen.
-    EXPECT_EQ(placeNearCurrentCell(view, {250, 210}, {640, 480}), (PixelPoint{523 - 250 - 28, 272}));
+    EXPECT_EQ(placeNearCurrentCell(view, {250, 210}, {640, 480}),
+              (PixelPoint{523 - 250 - 28, 272}));
     // Counted from the main window's place, the edge test uses the place on the screen.
     EXPECT_EQ(placeNearCurrentCell(view, {250, 210}, {1280, 1024}, {200, 400}),
               (PixelPoint{723, 910 - 210 - 28}));

@@ -9,7 +9,7 @@ namespace {
 using Column = std::vector<std::string>;
 
 class CityListFormTest : public test::DialogTest {
-  protected:
+protected:
     CityListForm form;
 
     void showRace(int race) {

@@ -13,7 +13,7 @@ namespace terravik::test {
 
 // A 40 × 30 land map with the working directory in a scratch folder, where race.nm lives.
 class DialogTest : public ::testing::Test {
-  protected:
+protected:
     KeepWorkingDirectory keepDirectory;
     TempFolder folder;
     ScriptedPrompts prompts;

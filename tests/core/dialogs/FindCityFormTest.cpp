@@ -7,7 +7,7 @@ namespace terravik {
 namespace {
 
 class FindCityFormTest : public test::DialogTest {
-  protected:
+protected:
     FindCityForm form;
 
     void SetUp() override {

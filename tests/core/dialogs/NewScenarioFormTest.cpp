@@ -3,7 +3,6 @@
 #include "support/ScriptedPrompts.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace terravik {
@@ -72,7 +71,8 @@ TEST_F(NewScenarioFormTest, AChangedScenarioIsOfferedForSavingAndTheNamesAreEmpt
     prompts.answers = {Answer::Yes};
     ASSERT_TRUE(create());
     EXPECT_EQ(saves, 1);
-    EXPECT_EQ(prompts.questions, (std::vector<std::string>{"Сценарий был изменён,сохранить изменения"}));
+    EXPECT_EQ(prompts.questions,
+              (std::vector<std::string>{"Сценарий был изменён,сохранить изменения"}));
     EXPECT_FALSE(session->Scn.Modified);
     EXPECT_EQ(session->Scn.ScnName, "");
     EXPECT_EQ(session->Scn.MapFileName, "");

@@ -11,7 +11,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 class PlayersFormTest : public test::DialogTest {
-  protected:
+protected:
     PlayersForm form;
     CityForm cityForm;
     CityListForm cityList;

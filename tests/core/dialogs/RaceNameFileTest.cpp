@@ -1,7 +1,6 @@
 #include "core/dialogs/RaceNameFile.h"
 
 #include "core/text/Cp1251.h"
-
 #include "support/TempFolder.h"
 #include "support/WorkingDirectory.h"
 

@@ -49,7 +49,7 @@ PicturePixels filled(int width, int height, ColourValue colour) {
 }
 
 class ImportTest : public ::testing::Test {
-  protected:
+protected:
     std::unique_ptr<Session> session = std::make_unique<Session>();
     RecordingWindow window;
 

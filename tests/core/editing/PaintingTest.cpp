@@ -3,7 +3,6 @@
 #include "core/map/CellCodes.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
 

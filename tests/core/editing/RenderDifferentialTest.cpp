@@ -17,12 +17,12 @@ constexpr std::array<std::uint16_t, 18> PatternPool = {9, 0,  10, 66, 77, 2,  12
                                                        4, 14, 5,  15, 1,  99, 255, 256, 1000};
 
 class Draws {
-  public:
+public:
     explicit Draws(std::uint64_t seed) { m_random.seed(seed); }
     int below(int n) { return m_random.below(n); }
     bool chance(int percent) { return below(100) < percent; }
 
-  private:
+private:
     RandomSource m_random;
 };
 

@@ -3,7 +3,6 @@
 #include "support/ScriptedPrompts.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace terravik {

@@ -4,13 +4,11 @@
 #include "core/map/CellCodes.h"
 #include "core/map/MapFile.h"
 #include "core/text/Cp1251.h"
-
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
 #include "support/WorkingDirectory.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace terravik {
@@ -59,7 +57,9 @@ protected:
         ASSERT_EQ(session->Cities.AddCity(3, 3, "Москва", 3, 50, 0), AddCityResult::Added);
         ASSERT_EQ(session->Armies.AddArmy(2, 4, 5, 5, 7, "Полк"), AddArmyResult::Added);
     }
-    std::filesystem::path scenario(const std::string& name) { return home.file("Scenario/" + name); }
+    std::filesystem::path scenario(const std::string& name) {
+        return home.file("Scenario/" + name);
+    }
     std::string read(const std::string& name) { return home.read("Scenario/" + name); }
     bool exists(const std::string& name) { return std::filesystem::exists(scenario(name)); }
 };
@@ -70,9 +70,10 @@ TEST(DescriptorNaming, OnlyTheExactLowerCaseExtensionCounts) {
         const char* scn;
         const char* base;
     };
-    for (Case c : {Case{"north", "north.scn", "north"}, Case{"/a/b/north.scn", "north.scn", "north"},
-                   Case{"NORTH.SCN", "NORTH.SCN.scn", "NORTH.SCN"},
-                   Case{"my.scn.old", "my.scn.old", "my.old"}}) {
+    for (Case c :
+         {Case{"north", "north.scn", "north"}, Case{"/a/b/north.scn", "north.scn", "north"},
+          Case{"NORTH.SCN", "NORTH.SCN.scn", "NORTH.SCN"},
+          Case{"my.scn.old", "my.scn.old", "my.old"}}) {
         DescriptorName name = nameDescriptor(c.chosen);
         EXPECT_EQ(name.scnName, c.scn) << c.chosen;
         EXPECT_EQ(name.baseName, c.base) << c.chosen;
@@ -243,7 +244,8 @@ TEST_F(ScenarioFlowsTest, CancellingTheOpenDialogChangesNothingAndTurnsInputBack
     ASSERT_TRUE(flows.Open().ok());
     EXPECT_TRUE(session->MapInputOn);
     EXPECT_TRUE(session->Scn.Modified);
-    EXPECT_EQ(prompts.questions, (std::vector<std::string>{"Сценарий был изменён,сохранить изменения"}));
+    EXPECT_EQ(prompts.questions,
+              (std::vector<std::string>{"Сценарий был изменён,сохранить изменения"}));
 }
 
 TEST_F(ScenarioFlowsTest, AFailedSaveKeepsEveryUnfinishedFileAndTheModifiedMark) {

@@ -1,11 +1,10 @@
-#include "core/common/LittleEndian.h"
-#include "core/map/CellCodes.h"
 #include "core/map/MapFile.h"
 
+#include "core/common/LittleEndian.h"
+#include "core/map/CellCodes.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace terravik {

@@ -1,8 +1,8 @@
-#include "core/map/CellCodes.h"
 #include "core/map/MapGrid.h"
 
-#include <gtest/gtest.h>
+#include "core/map/CellCodes.h"
 
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace terravik {
@@ -22,10 +22,10 @@ TEST(CellCodes, ClassesAndTheirNegations) {
         int code;
         bool water, notWater, mountain;
     };
-    for (Case c : {Case{0, true, false, false}, Case{67, true, false, false},
-                   Case{1, false, true, false}, Case{103, false, true, false},
-                   Case{170, false, true, true}, Case{175, false, false, false},
-                   Case{255, false, false, false}}) {
+    for (Case c :
+         {Case{0, true, false, false}, Case{67, true, false, false}, Case{1, false, true, false},
+          Case{103, false, true, false}, Case{170, false, true, true},
+          Case{175, false, false, false}, Case{255, false, false, false}}) {
         EXPECT_EQ(codes::WaterClass.contains(c.code), c.water) << c.code;
         EXPECT_EQ(codes::NotWater.contains(c.code), c.notWater) << c.code;
         EXPECT_EQ(codes::MountainClass.contains(c.code), c.mountain) << c.code;

@@ -1,6 +1,6 @@
-#include "support/TempFolderTest.h"
 #include "core/scenario/MakeArmyName.h"
 #include "core/scenario/PercentChance.h"
+#include "support/TempFolderTest.h"
 
 #include <gtest/gtest.h>
 #include <regex>
@@ -10,7 +10,7 @@ namespace terravik {
 namespace {
 
 class ArmyNames : public testing::TempFolderTest {
-  protected:
+protected:
     void SetUp() override {
         TempFolderTest::SetUp();
         random.seed(12345);

@@ -1,7 +1,7 @@
 #include "core/scenario/CityNameBook.h"
 
-#include "support/TempFolderTest.h"
 #include "core/text/Cp1251.h"
+#include "support/TempFolderTest.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -1,8 +1,8 @@
 #include "core/scenario/ScnDescriptor.h"
 
-#include "support/TempFolderTest.h"
 #include "core/text/Cp1251.h"
 #include "core/text/TextLines.h"
+#include "support/TempFolderTest.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace terravik {
 namespace {
 
 class ScnDescriptor : public testing::TempFolderTest {
-  protected:
+protected:
     void SetUp() override {
         TempFolderTest::SetUp();
         scn.ScnDir = folder().string() + "/";

@@ -1,6 +1,6 @@
-#include "core/text/Cp1251.h"
 #include "core/text/IniDocument.h"
 
+#include "core/text/Cp1251.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -9,16 +9,16 @@ namespace terravik {
 namespace {
 
 const IniDocument Sample = IniDocument::parse(encodeCp1251("; comment line\r\n"
-                                              "[Files]\r\n"
-                                              "  Map  =  north.map  \r\n"
-                                              "Autor=\"Иван\"\n"
-                                              "Empty=\r"
-                                              "[ MapSize ]\r\n"
-                                              "X=0x20\r\n"
-                                              "Y=abc\r\n"
-                                              "Z=-7\r\n"
-                                              "[files]\r\n"
-                                              "Map=ignored.map\r\n"));
+                                                           "[Files]\r\n"
+                                                           "  Map  =  north.map  \r\n"
+                                                           "Autor=\"Иван\"\n"
+                                                           "Empty=\r"
+                                                           "[ MapSize ]\r\n"
+                                                           "X=0x20\r\n"
+                                                           "Y=abc\r\n"
+                                                           "Z=-7\r\n"
+                                                           "[files]\r\n"
+                                                           "Map=ignored.map\r\n"));
 
 TEST(IniDocumentRead, MatchesNamesWithoutCaseAndTrimsBlanks) {
     EXPECT_EQ(Sample.readString("FILES", "map", "x"), "north.map");

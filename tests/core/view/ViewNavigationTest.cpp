@@ -74,7 +74,7 @@ TEST(BigMapOrigin, ClicksNearTheEdgesStopAtTheEdges) {
 }
 
 class DragStep : public ::testing::Test {
-  protected:
+protected:
     ViewState view = wideView();
     MapExtent map{100, 100};
 
