@@ -1,5 +1,7 @@
 #include "ui/AboutBox.h"
 
+#include "ui/Controls.h"
+
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFrame>
@@ -12,14 +14,6 @@
 namespace terravik {
 
 namespace {
-
-QLabel* label(const QString& text, QWidget* parent, int x, int y, const QFont& font) {
-    auto* created = new QLabel(text, parent);
-    created->setFont(font);
-    created->move(x, y);
-    created->adjustSize();
-    return created;
-}
 
 QPixmap programIcon() {
     QImage icon(32, 32, QImage::Format_RGB32);
@@ -53,17 +47,17 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
 
     QFont title("Times New Roman", 11);
     QFont plain = font();
-    label("Имя продукта: Terravik", panel, 56, 8, title);
-    label("Версия: 1.1", panel, 56, 30, title);
-    label("Команда Terravik", panel, 8, 56, plain);
-    label("Графика: команда Terravik", panel, 8, 76, plain);
-    label("Программирование: команда Terravik", panel, 8, 94, plain);
+    label("Имя продукта: Terravik", panel, QPoint(56, 8), title);
+    label("Версия: 1.1", panel, QPoint(56, 30), title);
+    label("Команда Terravik", panel, QPoint(8, 56), plain);
+    label("Графика: команда Terravik", panel, QPoint(8, 76), plain);
+    label("Программирование: команда Terravik", panel, QPoint(8, 94), plain);
 
     QFont link = plain;
     link.setUnderline(true);
-    Label2 = label(MakerSiteAddress, panel, 8, 114, link);
+    Label2 = label(MakerSiteAddress, panel, QPoint(8, 114), link);
     Label2->setToolTip("Официальный сайт");
-    Label3 = label(SupportMailAddress, panel, 8, 132, link);
+    Label3 = label(SupportMailAddress, panel, QPoint(8, 132), link);
     Label3->setToolTip("По всем вопросам обращаться сюда...");
     for (QLabel* linkLabel : {Label2, Label3}) {
         linkLabel->setCursor(Qt::PointingHandCursor);

@@ -2,6 +2,7 @@
 
 #include "ui/ArmyInsertDialog.h"
 #include "ui/ArmyPicture.h"
+#include "ui/Controls.h"
 #include "ui/QtText.h"
 #include "ui/ViewOriginOnScreen.h"
 
@@ -16,14 +17,6 @@
 namespace terravik {
 
 namespace {
-
-QToolButton* speedButton(const QString& caption, QWidget* parent, QRect place) {
-    auto* button = new QToolButton(parent);
-    button->setText(caption);
-    button->setGeometry(place);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
 
 std::optional<ListKey> listKey(int key) {
     switch (key) {

@@ -3,6 +3,7 @@
 #include "core/dialogs/ArmyTexts.h"
 #include "core/dialogs/RaceNameFile.h"
 #include "ui/ArmyPicture.h"
+#include "ui/Controls.h"
 #include "ui/QtText.h"
 #include "ui/ViewOriginOnScreen.h"
 
@@ -40,20 +41,6 @@ private:
     int m_limit;
     qsizetype m_lastLength = 0;
 };
-
-QToolButton* speedButton(const QString& caption, QWidget* parent, QRect place) {
-    auto* button = new QToolButton(parent);
-    button->setText(caption);
-    button->setGeometry(place);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
-QLabel* label(const QString& caption, QWidget* parent, QPoint place) {
-    auto* text = new QLabel(caption, parent);
-    text->move(place);
-    return text;
-}
 
 bool isEnter(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;

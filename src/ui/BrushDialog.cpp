@@ -1,5 +1,6 @@
 #include "ui/BrushDialog.h"
 
+#include "ui/Controls.h"
 #include "ui/QtText.h"
 
 #include <QButtonGroup>
@@ -12,26 +13,14 @@
 
 namespace terravik {
 
-namespace {
-
-QLineEdit* sizeField(QWidget* parent, QRect place) {
-    auto* field = new QLineEdit(parent);
-    field->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9 ]{0,3}"), field));
-    field->setMaxLength(3);
-    field->setGeometry(place);
-    return field;
-}
-
-} // namespace
-
 TBrus::TBrus(BrushForm& form, UserPrompts& prompts, QWidget* parent)
     : QDialog(parent), m_form(form), m_prompts(prompts) {
     setWindowTitle("Параметры кисти");
     setFixedSize(220, 250);
     (new QLabel("Размер кисьти:", this))->move(10, 10);
     (new QLabel("X            Y", this))->move(30, 32);
-    Xsize = sizeField(this, QRect(20, 50, 40, 21));
-    Ysize = sizeField(this, QRect(90, 50, 40, 21));
+    Xsize = sizeField("", this, QRect(20, 50, 40, 21));
+    Ysize = sizeField("", this, QRect(90, 50, 40, 21));
 
     auto* filling = new QGroupBox("Заполнение:", this);
     filling->setGeometry(10, 80, 200, 126);

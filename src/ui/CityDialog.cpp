@@ -1,5 +1,6 @@
 #include "ui/CityDialog.h"
 
+#include "ui/Controls.h"
 #include "ui/QtText.h"
 #include "ui/ViewOriginOnScreen.h"
 
@@ -20,13 +21,6 @@ namespace {
 // "999;1; ": up to three digits, blanks as placeholders.
 constexpr char LevelMask[] = "000; ";
 
-QLabel* label(const QString& text, QWidget* parent, int x, int y) {
-    auto* caption = new QLabel(text, parent);
-    caption->move(x, y);
-    caption->adjustSize();
-    return caption;
-}
-
 } // namespace
 
 TPTown::TPTown(Session& session, UserPrompts& prompts, CellPainter drawiconxy, QWidget* parent)
@@ -39,7 +33,7 @@ TPTown::TPTown(Session& session, UserPrompts& prompts, CellPainter drawiconxy, Q
 }
 
 void TPTown::createControls() {
-    label("Название", this, 8, 8);
+    label("Название", this, QPoint(8, 8));
     Edit1 = new QLineEdit(this);
     Edit1->setGeometry(8, 24, 153, 21);
     Edit1->setMaxLength(CityNameMaxLength);
@@ -47,12 +41,12 @@ void TPTown::createControls() {
     SpeedButton1->setGeometry(168, 22, 81, 25);
     SpeedButton1->setAutoDefault(false);
 
-    label("Индустриальный уровень", this, 8, 54);
+    label("Индустриальный уровень", this, QPoint(8, 54));
     Edit2 = new QLineEdit(this);
     Edit2->setGeometry(8, 70, 41, 21);
     Edit2->setInputMask(LevelMask);
 
-    label("Принадлежность", this, 8, 100);
+    label("Принадлежность", this, QPoint(8, 100));
     CB1 = new QComboBox(this);
     CB1->setGeometry(8, 116, 241, 21);
     CB1->setEditable(false);

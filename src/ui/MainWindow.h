@@ -2,6 +2,7 @@
 
 #include "core/app/Session.h"
 #include "core/dialogs/BrushForm.h"
+#include "core/dialogs/FindCityForm.h"
 #include "core/editing/Painting.h"
 #include "core/flows/UserPrompts.h"
 #include "core/view/BrushKeys.h"
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QActionGroup;
@@ -209,6 +211,8 @@ private:
     void showPointedCell(int x, int y);
     void createCityDialogs();
     void centreViewOn(int x, int y);
+    // Centres the view on a found or chosen city and opens the city dialog on it.
+    void openCityDialogCentredOn(std::optional<MapCell> cell);
 
     Session& m_session;
     const ImageLists& m_lists;

@@ -75,20 +75,17 @@ void TMainWin::centreViewOn(int x, int y) {
 void TMainWin::N11Click() {
     if (FindCityDlg->exec() != QDialog::Accepted)
         return;
-    std::optional<MapCell> cell = FindCityDlg->form().foundCell(m_session);
-    if (!cell)
-        return;
-    centreViewOn(cell->x, cell->y);
-    m_session.View.CellX = cell->x;
-    m_session.View.CellY = cell->y;
-    PlaceTown();
+    openCityDialogCentredOn(FindCityDlg->form().foundCell(m_session));
 }
 
 void TMainWin::N12Click() {
     ListOCity->exec();
     if (!ListOCity->form().CityChosen)
         return;
-    std::optional<MapCell> cell = ListOCity->form().chosenCell(m_session, m_prompts);
+    openCityDialogCentredOn(ListOCity->form().chosenCell(m_session, m_prompts));
+}
+
+void TMainWin::openCityDialogCentredOn(std::optional<MapCell> cell) {
     if (!cell)
         return;
     centreViewOn(cell->x, cell->y);

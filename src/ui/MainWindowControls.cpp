@@ -1,5 +1,6 @@
 #include "core/map/CellCodes.h"
 #include "ui/ButtonFace.h"
+#include "ui/Controls.h"
 #include "ui/MainWindow.h"
 #include "ui/QtText.h"
 
@@ -16,21 +17,6 @@
 namespace terravik {
 
 namespace {
-
-QToolButton* flatButton(const QString& caption, QWidget* parent, QRect place) {
-    auto* button = new QToolButton(parent);
-    button->setText(caption);
-    button->setAutoRaise(true);
-    button->setGeometry(place);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
-QPushButton* pushButton(const QString& caption, QWidget* parent, QRect place) {
-    auto* button = new QPushButton(caption, parent);
-    button->setGeometry(place);
-    return button;
-}
 
 QLineEdit* readOut(QWidget* parent, QRect place) {
     auto* edit = new QLineEdit(parent);
@@ -60,7 +46,7 @@ void TMainWin::createControls() {
     setCentralWidget(Surface);
 
     SmMap = new CanvasWidget(QSize(200, 200), buttonFaceColour(), Surface);
-    SpeedButton7 = flatButton("Экспорт", Surface, QRect(624, 0, 105, 25));
+    SpeedButton7 = speedButton("Экспорт", Surface, QRect(624, 0, 105, 25), true);
     connect(SpeedButton7, &QToolButton::clicked, this, [this] { SpeedButton7Click(); });
 
     SB1 = new QScrollBar(Qt::Horizontal, Surface);
@@ -121,13 +107,13 @@ void TMainWin::createPanel() {
 
     Button2 = pushButton("Загрузить", Panel1, QRect(112, 88, 81, 25));
     Button1 = pushButton("Сохранить", Panel1, QRect(112, 112, 81, 25));
-    SpeedButton6 = flatButton("Новый", Panel1, QRect(112, 136, 81, 25));
+    SpeedButton6 = speedButton("Новый", Panel1, QRect(112, 136, 81, 25), true);
     MaUn = pushButton("Войска", Panel1, QRect(112, 160, 81, 25));
-    SpeedButton3 = flatButton("Установки", Panel1, QRect(112, 184, 81, 25));
-    SpeedButton1 = flatButton("Карта     ", Panel1, QRect(112, 208, 81, 25));
+    SpeedButton3 = speedButton("Установки", Panel1, QRect(112, 184, 81, 25), true);
+    SpeedButton1 = speedButton("Карта     ", Panel1, QRect(112, 208, 81, 25), true);
     SpeedButton1->setIcon(mapIcon());
     SpeedButton1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    SpeedButton4 = flatButton("Выход", Panel1, QRect(112, 232, 81, 25));
+    SpeedButton4 = speedButton("Выход", Panel1, QRect(112, 232, 81, 25), true);
     connect(SpeedButton4, &QToolButton::clicked, this, &QWidget::close);
     connect(LB1, &QListWidget::itemClicked, this, [this] { LB1Click(); });
 }

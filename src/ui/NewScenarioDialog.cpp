@@ -1,5 +1,6 @@
 #include "ui/NewScenarioDialog.h"
 
+#include "ui/Controls.h"
 #include "ui/QtText.h"
 
 #include <QButtonGroup>
@@ -12,18 +13,6 @@
 #include <QTabWidget>
 
 namespace terravik {
-
-namespace {
-
-QLineEdit* sizeField(const std::string& text, QWidget* parent, QRect place) {
-    auto* field = new QLineEdit(qt(text), parent);
-    field->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9 ]{0,3}"), field));
-    field->setMaxLength(3);
-    field->setGeometry(place);
-    return field;
-}
-
-} // namespace
 
 TNewscn::TNewscn(Session& session, UserPrompts& prompts, std::function<Status()> save,
                  QWidget* parent)
@@ -38,9 +27,9 @@ TNewscn::TNewscn(Session& session, UserPrompts& prompts, std::function<Status()>
 
     (new QLabel("Размер карты:", local))->move(8, 10);
     (new QLabel("X", local))->move(8, 36);
-    Xsize = sizeField(m_form.Xsize, local, QRect(22, 32, 40, 21));
+    Xsize = sizeField(qt(m_form.Xsize), local, QRect(22, 32, 40, 21));
     (new QLabel("Y", local))->move(76, 36);
-    Ysize = sizeField(m_form.Ysize, local, QRect(90, 32, 40, 21));
+    Ysize = sizeField(qt(m_form.Ysize), local, QRect(90, 32, 40, 21));
 
     auto* filling = new QGroupBox("Заполнение:", local);
     filling->setGeometry(8, 60, 224, 104);
