@@ -67,8 +67,7 @@ void TUed::createControls() {
     ulb->setGeometry(8, 8, 180, 164);
     unim = new CanvasWidget(QSize(29, 29), palette().color(QPalette::Button), this);
     unim->move(196, 8);
-    auto* typeLabel = new QLabel("Тип", this);
-    typeLabel->move(232, 14);
+    label("Тип", this, QPoint(232, 14));
     lt = new QLabel(this);
     lt->setGeometry(196, 42, 122, 16);
     moreArmies = new QLabel(this);

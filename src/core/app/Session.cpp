@@ -9,7 +9,7 @@ std::filesystem::path Session::dataFile(const std::string& name) const {
 }
 
 std::filesystem::path Session::scenarioFile(const std::string& name) const {
-    return std::filesystem::path(Scn.ScnDir + withNativeSeparators(name));
+    return Scn.filePath(name);
 }
 
 } // namespace terravik

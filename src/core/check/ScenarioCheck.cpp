@@ -34,7 +34,7 @@ NamedFiles nameFiles(const ScenarioState& scn) {
                                      "папок, и он не проверен");
             return;
         }
-        path = scn.ScnDir + name;
+        path = scn.filePath(name);
     };
     if (scn.MapFileName.empty())
         files.problems.push_back(scn.ScnName + ": не назван файл карты");

@@ -131,9 +131,10 @@ PointedCell pointAt(Session& session, int x, int y) {
         pointed.cityLabelShown = true;
         pointed.labelX = column * view.CellPx;
         pointed.labelY = row * view.CellPx;
-        int position = session.Cities.IndexOfId(session.Cities.CityAt(view.CellX, view.CellY));
-        if (session.Cities.CityAt(view.CellX, view.CellY) != 0 && position != 0)
-            pointed.cityName = session.Cities.at(position).name();
+        if (std::int32_t city = session.Cities.CityAt(view.CellX, view.CellY); city != 0) {
+            if (int position = session.Cities.IndexOfId(city); position != 0)
+                pointed.cityName = session.Cities.at(position).name();
+        }
     }
     pointed.xText = " X : " + std::to_string(view.CellX);
     pointed.yText = " Y : " + std::to_string(view.CellY);

@@ -27,17 +27,14 @@ Result<std::unique_ptr<LoadedScenario>> readScenarioFiles(const ScenarioState& s
     auto loaded = std::make_unique<LoadedScenario>();
     loaded->Scn = scn;
     loaded->Map = current;
-    auto file = [&](const std::string& name) {
-        return std::filesystem::path(scn.ScnDir + withNativeSeparators(name));
-    };
-    if (Status read = ReadMap(loaded->Map, file(scn.MapFileName), scn.mapSize()); !read)
+    if (Status read = ReadMap(loaded->Map, scn.filePath(scn.MapFileName), scn.mapSize()); !read)
         return read.error();
     if (!scn.CitiesFileName.empty()) {
-        if (Status read = ReadCities(loaded->Cities, file(scn.CitiesFileName)); !read)
+        if (Status read = ReadCities(loaded->Cities, scn.filePath(scn.CitiesFileName)); !read)
             return read.error();
     }
     if (!scn.ArmiesFileName.empty()) {
-        if (Status read = ReadArmies(loaded->Armies, file(scn.ArmiesFileName)); !read)
+        if (Status read = ReadArmies(loaded->Armies, scn.filePath(scn.ArmiesFileName)); !read)
             return read.error();
     }
     return loaded;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 namespace terravik {
@@ -30,6 +31,8 @@ struct ScenarioState {
     bool Modified = false;
 
     PreviewSize mapSize() const { return {MapW, MapH}; }
+    // One of the scenario's files: a bare name inside ScnDir.
+    std::filesystem::path filePath(const std::string& name) const;
     bool raceOn(int race) const { return RaceOn[std::size_t(race)]; }
 };
 

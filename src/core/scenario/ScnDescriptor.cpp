@@ -19,7 +19,7 @@ constexpr std::int32_t ReadDefaultMapSize = 30;
 } // namespace
 
 std::filesystem::path scnDescriptorPath(const ScenarioState& scn) {
-    return std::filesystem::path(scn.ScnDir + withNativeSeparators(scn.ScnName));
+    return scn.filePath(scn.ScnName);
 }
 
 Status readScnDescriptor(const IniDocument& descriptor, ScenarioState& scn) {
