@@ -1,5 +1,7 @@
 #include "app/cli/CommandLine.h"
 
+#include "core/app/DataFolder.h"
+
 #include <algorithm>
 #include <system_error>
 
@@ -64,7 +66,10 @@ Result<CommandLine> CommandLine::parse(std::span<const std::string> args,
     }
     line.help = line.has(HelpOption.name);
     std::error_code ignored;
-    line.dataDir = std::filesystem::absolute(line.value(DataOption.name).value_or("."), ignored);
+    std::optional<std::string> dataOption = line.value(DataOption.name);
+    line.dataDir = std::filesystem::absolute(dataOption ? std::filesystem::path(*dataOption)
+                                                        : toolDataFolder(currentDataFolderPlaces()),
+                                             ignored);
     if (!line.help && line.operands.size() != operandCount)
         return Error(where + "ожидается имён файлов: " + std::to_string(operandCount) +
                      ", дано: " + std::to_string(line.operands.size()) + " (см. --help)");

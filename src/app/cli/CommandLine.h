@@ -45,8 +45,9 @@ private:
 };
 
 // The options every command takes besides its own.
-inline constexpr OptionSpec DataOption = {"--data", "DIR",
-                                          "папка общих файлов данных (по умолчанию текущая)"};
+inline constexpr OptionSpec DataOption = {
+    "--data", "DIR",
+    "папка общих файлов данных (по умолчанию текущая, у установленной программы — её данные)"};
 inline constexpr OptionSpec HelpOption = {"--help", "", "эта справка"};
 
 } // namespace terravik::cli
