@@ -3,6 +3,7 @@
 #include "core/app/DataFolder.h"
 #include "core/app/Startup.h"
 #include "render/ImageLists.h"
+#include "ui/AppIcon.h"
 #include "ui/MainWindow.h"
 #include "ui/QtPrompts.h"
 #include "ui/QtText.h"
@@ -30,6 +31,9 @@ int runEditor(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("Terravik");
     QApplication::setApplicationDisplayName("Terravik");
+    // Every window and dialog takes the program's icon; the desktop file names the same id.
+    QApplication::setWindowIcon(terravikIcon());
+    QGuiApplication::setDesktopFileName("org.terravik.Terravik");
     QtPrompts prompts;
 
     QStringList arguments = QApplication::arguments();
