@@ -10,8 +10,8 @@ CommandResult runCheck(const CommandLine& line) {
     auto problems = checkScenarioFiles(operandPath(line, 0));
     if (!problems)
         return problems.error();
-    for (const std::string& problem : *problems)
-        std::cout << problem << "\n";
+    for (const ScenarioProblem& problem : *problems)
+        std::cout << problem.text() << "\n";
     if (problems->empty()) {
         std::cout << "Проблем не найдено\n";
         return ExitSuccess;
