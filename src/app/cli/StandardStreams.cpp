@@ -3,7 +3,6 @@
 #include "app/cli/OptionValues.h"
 #include "app/cli/ScenarioStore.h"
 
-#include <cerrno>
 #include <charconv>
 #include <system_error>
 #include <unistd.h>
@@ -44,24 +43,6 @@ bool isDevice(const std::filesystem::path& path) {
     return !error && (status.type() == file_type::character || status.type() == file_type::fifo);
 }
 
-Error streamError(const std::filesystem::path& name, const std::string& what) {
-    return Error(name.string() + ": " + what);
-}
-
-Status writeToDescriptor(int fd, const std::filesystem::path& name, const Bytes& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return streamError(name, "не удалось записать: " + systemReason(errno));
-        }
-        done += std::size_t(n);
-    }
-    return {};
-}
-
 } // namespace
 
 InputSource inputSource(const CommandLine& line, std::size_t operand) {
@@ -81,22 +62,7 @@ OutputTarget outputTarget(const CommandLine& line, std::size_t operand) {
 Result<Bytes> readInput(const InputSource& source) {
     if (!source.standardInput)
         return readFileBytes(source.path);
-    Bytes bytes;
-    std::uint8_t buffer[1 << 16];
-    for (;;) {
-        ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return streamError(source.path, "ошибка чтения: " + systemReason(errno));
-        }
-        if (n == 0)
-            return bytes;
-        if (bytes.size() + std::size_t(n) > StandardInputLimit)
-            return streamError(source.path, "больше " + std::to_string(StandardInputLimit >> 20) +
-                                                " МБ, это не рисунок карты");
-        bytes.insert(bytes.end(), buffer, buffer + n);
-    }
+    return readAll(STDIN_FILENO, source.path, StandardInputLimit);
 }
 
 Status checkOutputFree(const OutputTarget& target, bool force) {
@@ -106,8 +72,11 @@ Status checkOutputFree(const OutputTarget& target, bool force) {
 }
 
 Status writeOutput(const OutputTarget& target, const Bytes& bytes) {
-    if (target.descriptor)
-        return writeToDescriptor(*target.descriptor, target.path, bytes);
+    if (target.descriptor) {
+        if (Status written = writeAll(*target.descriptor, bytes); !written)
+            return Error(describeFile(target.path) + ": ошибка записи: " + written.message());
+        return {};
+    }
     if (target.device)
         return writeFileBytes(target.path, bytes);
     return writeFileAtomically(target.path, bytes);
