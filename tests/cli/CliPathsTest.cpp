@@ -14,14 +14,6 @@ TEST(CliPaths, EveryOperandIsRelativeToTheWorkingDirectory) {
         std::vector<std::string> args;
         std::vector<std::string> written; // relative to the tree
     };
-    const std::vector<std::string> colours = {"--water",   "0000FF", "--mountains", "808080",
-                                              "--rivers",  "00FFFF", "--deserts",   "FFFF00",
-                                              "--forests", "008000"};
-    auto importArgs = [&](const std::string& target) {
-        std::vector<std::string> args = {"import-bmp", "../maps/pic.bmp", target};
-        args.insert(args.end(), colours.begin(), colours.end());
-        return args;
-    };
     const Case cases[] = {
         {"save-as in the working directory",
          {"save-as", "../maps/s.scn", "copy.scn"},
@@ -45,7 +37,7 @@ TEST(CliPaths, EveryOperandIsRelativeToTheWorkingDirectory) {
          {"export-png", "../maps/s.scn", "../out/map.png", "--preview"},
          {"out/map.png"}},
         {"import into a subfolder",
-         importArgs("sub/pic.scn"),
+         importArgs("../maps/pic.bmp", "sub/pic.scn"),
          {"work/sub/pic.scn", "work/sub/pic.map"}},
         {"generate beside the source",
          {"generate", "../maps/g.scn", "--size", "30x20", "--seed", "1"},

@@ -51,14 +51,6 @@ TEST(CliStreams, ImportReadsThePictureFromStandardInput) {
     for (int y = 0; y < 5; ++y)
         picture.setPixel(0, y, qRgb(0, 0, 255));
     ASSERT_TRUE(picture.save(QString::fromStdString(folder.file("pic.bmp").string()), "BMP"));
-    std::vector<std::string> colours = {"--water",   "0000FF", "--mountains", "808080",
-                                        "--rivers",  "00FFFF", "--deserts",   "FFFF00",
-                                        "--forests", "008000"};
-    auto importArgs = [&](const std::string& picture, const std::string& target) {
-        std::vector<std::string> args = {"import-bmp", picture, target};
-        args.insert(args.end(), colours.begin(), colours.end());
-        return args;
-    };
     ASSERT_EQ(runCli(folder, importArgs("pic.bmp", "file.scn")).status, 0);
     CliRun piped =
         runCliIn(folder.path(), importArgs("-", "piped.scn"), true, folder.read("pic.bmp"));
