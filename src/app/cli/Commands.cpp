@@ -72,11 +72,11 @@ constexpr std::array<Command, 9> Commands = {{
     {"diversify", "SCN", exactly(1), SeedOption,
      "Разнообразить местность случайными вариантами плиток, затем сохранить на месте.",
      runDiversify},
-    {"export-png", "SCN OUT.png", exactly(2), ExportOptions,
+    {"export-png", "SCN OUT.png|-", exactly(2), ExportOptions,
      "Вся карта плитками, как её рисует вид (29 точек на клетку, города, войска и флаги), или "
      "с --preview одна точка на клетку.",
      runExportPng},
-    {"import-bmp", "PICTURE OUT.scn", exactly(2), ImportOptions,
+    {"import-bmp", "PICTURE|- OUT.scn", exactly(2), ImportOptions,
      "Новый сценарий из рисунка BMP, как его делает импорт: остальные цвета становятся землёй.",
      runImportBmp},
     {"new", "OUT.scn", exactly(1), NewOptions,
