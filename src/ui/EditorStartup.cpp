@@ -3,10 +3,10 @@
 #include "core/app/SharedDataFiles.h"
 #include "core/app/Startup.h"
 #include "render/ImageLists.h"
+#include "ui/EditorApplication.h"
 #include "ui/MainWindow.h"
 #include "ui/QtPrompts.h"
 #include "ui/QtText.h"
-#include "ui/QtTranslation.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,9 +41,7 @@ int failStartupIn(QtPrompts& prompts, const std::filesystem::path& homeDir,
 
 int runEditor(int argc, char** argv) {
     QApplication application(argc, argv);
-    // No display name: the platform would append it to every window's caption.
-    QApplication::setApplicationName("Terravik");
-    if (!installQtRussianTranslation(application))
+    if (!prepareEditorApplication(application))
         std::cerr << "terravik: перевод Qt на русский не найден (пакет qt6-translations-l10n)\n";
     QtPrompts prompts;
 

@@ -1,12 +1,13 @@
-#include "ui/QtTranslation.h"
+#include "ui/EditorApplication.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 namespace terravik {
 
-bool installQtRussianTranslation(QCoreApplication& application) {
+bool prepareEditorApplication(QApplication& application) {
+    QApplication::setApplicationName("Terravik");
     auto* translator = new QTranslator(&application);
     if (!translator->load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete translator;
