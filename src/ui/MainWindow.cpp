@@ -7,6 +7,7 @@
 #include "ui/AboutBox.h"
 #include "ui/BigMapWindow.h"
 #include "ui/ButtonFace.h"
+#include "ui/FittedList.h"
 #include "ui/FlowsWindow.h"
 #include "ui/KeyPreview.h"
 #include "ui/PreviewImage.h"
@@ -54,6 +55,7 @@ TMainWin::TMainWin(Session& session, const ImageLists& lists, UserPrompts& promp
     UnitBox->clear();
     for (const std::string& kind : m_session.UnitKindNames)
         UnitBox->addItem(qt(kind));
+    fitFontToItems(*UnitBox);
     UnitBox->setCurrentRow(0);
     LB1->setCurrentRow(1);
     createArmyDialogs();

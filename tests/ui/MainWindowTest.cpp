@@ -1,9 +1,11 @@
 #include "ui/MainWindow.h"
 
 #include "core/app/Startup.h"
+#include "core/text/Cp1251.h"
 #include "support/DataFolder.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestSheets.h"
+#include "ui/FittedList.h"
 
 #include <QAction>
 #include <QFrame>
@@ -74,6 +76,31 @@ TEST_F(MainWindowTest, MenusCarryTheirShortcutsAndTheVideoAndRacesMenusAreDisabl
     EXPECT_TRUE(window->N16->shortcut().isEmpty());
     EXPECT_FALSE(window->VideoMenu->isEnabled());
     EXPECT_FALSE(window->RacesMenu->isEnabled());
+}
+
+TEST_F(MainWindowTest, TheArmyKindListShowsWholeNamesWithoutASideScrollBar) {
+    test::writeMinimalDataFolder(folder);
+    test::writeTestSheets(folder.path());
+    std::string kinds;
+    for (const char* kind : {"Пехота", "Артиллерия", "ПВО", "Танки", "Истребитель",
+                             "Бомбардировщик", "Подводная лодка", "Транспорт", "Плавбаза",
+                             "Тральщик", "Эсминец", "Крейсер", "Линкор", "Сапёры", "Десантники"})
+        kinds += std::string(kind) + "\r\n";
+    folder.write("Army.nm", encodeCp1251(kinds));
+    ASSERT_TRUE(runCoreStartup(*session, folder.path(), 1024).ok());
+    lists = *loadImageLists(*session);
+    window = std::make_unique<TMainWin>(*session, lists, prompts);
+    window->show();
+    window->MaUnClick();
+
+    QListWidget& units = *window->UnitBox;
+    EXPECT_EQ(units.geometry(), QRect(0, 88, 105, 177));
+    EXPECT_EQ(units.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QFontMetrics metrics(units.font());
+    for (int i = 0; i < units.count(); ++i)
+        EXPECT_LE(metrics.horizontalAdvance(units.item(i)->text()), roomForItemText(units))
+            << units.item(i)->text().toStdString();
+    EXPECT_GE(units.font().pointSizeF(), 6.0);
 }
 
 TEST_F(MainWindowTest, DrawsTheViewOnTheSurfaceAtItsCorner) {
