@@ -81,6 +81,7 @@ void TMainWin::drawxy(int x0, int y0) {
     QSignalBlocker blockVertical(SB2);
     SB1->setValue(view.ViewX);
     SB2->setValue(view.ViewY);
+    hideStaleCityLabel();
 }
 
 void TMainWin::FormPaint() {
