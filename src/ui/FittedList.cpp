@@ -11,12 +11,17 @@ namespace {
 constexpr qreal SmallestPointSize = 6.0;
 constexpr qreal PointStep = 0.5;
 
-int widestItem(const QListWidget& list, const QFont& font) {
-    QFontMetrics metrics(font);
+int widestItem(const QListWidget& list) {
+    QFontMetrics metrics(list.font());
     int widest = 0;
     for (int i = 0; i < list.count(); ++i)
         widest = std::max(widest, metrics.horizontalAdvance(list.item(i)->text()));
     return widest;
+}
+
+bool rowsOverflow(const QListWidget& list) {
+    int inside = list.height() - 2 * list.frameWidth();
+    return list.count() > 0 && list.sizeHintForRow(0) * list.count() > inside;
 }
 
 } // namespace
@@ -24,8 +29,9 @@ int widestItem(const QListWidget& list, const QFont& font) {
 int roomForItemText(const QListWidget& list) {
     const QStyle* style = list.style();
     int textMargins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1);
-    return list.width() - 2 * list.frameWidth() -
-           style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list) - textMargins;
+    int bar =
+        rowsOverflow(list) ? style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list) : 0;
+    return list.width() - 2 * list.frameWidth() - bar - textMargins;
 }
 
 void fitFontToItems(QListWidget& list) {
@@ -34,10 +40,11 @@ void fitFontToItems(QListWidget& list) {
     QFont font = list.font();
     if (font.pointSizeF() <= 0)
         return;
-    int room = roomForItemText(list);
-    while (widestItem(list, font) > room && font.pointSizeF() - PointStep >= SmallestPointSize)
+    while (widestItem(list) > roomForItemText(list) &&
+           font.pointSizeF() - PointStep >= SmallestPointSize) {
         font.setPointSizeF(font.pointSizeF() - PointStep);
-    list.setFont(font);
+        list.setFont(font);
+    }
 }
 
 } // namespace terravik

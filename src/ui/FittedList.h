@@ -9,7 +9,8 @@ namespace terravik {
 // vertical scroll bar. The army kinds come from "Army.nm" and may be long.
 void fitFontToItems(QListWidget& list);
 
-// The width an item's text has in the list, the vertical scroll bar shown.
+// The width an item's text has in the list, beside the vertical scroll bar when the rows
+// need one.
 int roomForItemText(const QListWidget& list);
 
 } // namespace terravik
