@@ -43,9 +43,9 @@ std::string missingSharedDataReport(const std::filesystem::path& homeDir) {
     for (const std::string& name : missing)
         names += (names.empty() ? "" : ", ") + name;
     return "В папке \"" + homeDir.string() + "\" нет общих файлов данных: " + names +
-           ".\n\nПапку данных пишет генератор: terravik-datagen ПАПКА; из исходников Terravik "
-           "команда ./setup editor пишет её в build/data и запускает в ней редактор.\n"
-           "Редактор запускается в папке данных: terravik ПАПКА.";
+           ".\n\nПапку данных пишет генератор: terravik-datagen ПАПКА, затем редактор "
+           "запускается в ней: terravik ПАПКА.\nВ исходниках Terravik то и другое делает "
+           "./setup editor (папка build/data).";
 }
 
 } // namespace terravik
