@@ -1,5 +1,6 @@
 #include "ui/MainWindow.h"
 
+#include "core/app/EditorCommandLine.h"
 #include "core/flows/CloseQuery.h"
 #include "core/flows/ScenarioFlows.h"
 #include "core/map/CellCodes.h"
@@ -33,7 +34,7 @@ constexpr int StartupTimerMs = 500;
 
 TMainWin::TMainWin(Session& session, const ImageLists& lists, UserPrompts& prompts)
     : m_session(session), m_lists(lists), m_prompts(prompts) {
-    setWindowTitle(QString(CaptionPadding, ' ') + "Terravik v1.1");
+    setWindowTitle(QString(CaptionPadding, ' ') + "Terravik v" + EditorVersion);
     QFont font("MS Sans Serif", 8);
     font.setStyleHint(QFont::SansSerif);
     setFont(font);
