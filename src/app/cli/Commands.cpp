@@ -75,15 +75,24 @@ constexpr std::array<Command, 9> Commands = {{
      "Вся карта плитками, как её рисует вид (29 точек на клетку, города, войска и флаги), или "
      "с --preview одна точка на клетку.",
      runExportPng},
-    {"import-bmp", "PICTURE OUT.scn", 2, ImportOptions,
-     "Новый сценарий из рисунка BMP, как его делает импорт: остальные цвета становятся землёй.",
+    {"import", "PICTURE OUT.scn", 2, ImportOptions,
+     "Новый сценарий из рисунка (BMP, PNG, GIF, JPEG и другие), как его делает импорт: "
+     "остальные цвета становятся землёй. Прежнее имя команды: import-bmp.",
      runImportBmp},
     {"new", "OUT.scn", 1, NewOptions, "Пустой сценарий, как его создаёт команда \"Создать новый\".",
      runNew},
     {"generate", "OUT.scn", 1, GenerateOptions, "Сценарий от генератора карт.", runGenerate},
 }};
 
+// Names kept for scripts written before a command was renamed.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 1> Aliases = {{
+    {"import-bmp", "import"},
+}};
+
 const Command* findCommand(std::string_view name) {
+    for (auto [alias, command] : Aliases)
+        if (name == alias)
+            name = command;
     for (const Command& command : Commands)
         if (command.name == name)
             return &command;

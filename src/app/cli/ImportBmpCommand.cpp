@@ -41,7 +41,7 @@ CommandResult runImportBmp(const CommandLine& line) {
     if (Status loaded = loadSharedData(*session, line.dataDir); !loaded)
         return loaded.error();
     std::filesystem::path pictureFile = operandPath(line, 0);
-    auto picture = readBitmapFile(pictureFile);
+    auto picture = readImportPicture(pictureFile);
     if (!picture)
         return picture.error();
     CliWindow window;
