@@ -29,8 +29,8 @@ constexpr std::array<const char*, 11> ImportSuffixes = {"bmp", "png", "gif", "jp
                                                         "pgm", "ppm", "xpm", "ico", "cur"};
 
 bool isImportFormat(const QByteArray& format) {
-    return std::any_of(ImportFormats.begin(), ImportFormats.end(),
-                       [&](const char* known) { return format == known; });
+    return !format.isEmpty() && std::any_of(ImportFormats.begin(), ImportFormats.end(),
+                                            [&](const char* known) { return format == known; });
 }
 
 Error notAPicture(const std::filesystem::path& path, const QByteArray& format,
@@ -39,30 +39,55 @@ Error notAPicture(const std::filesystem::path& path, const QByteArray& format,
     return Error(describeFile(path) + " не является рисунком" + name + ": " + what);
 }
 
-Result<QImage> decodeWithQt(const Bytes& bytes, const std::filesystem::path& path,
-                            const char* format, int allocationLimitMb,
-                            Status (*checkSize)(const std::filesystem::path&, int, int)) {
-    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
-                                              qsizetype(bytes.size()));
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
-    reader.setAllocationLimit(allocationLimitMb);
-    QByteArray found = reader.format();
-    if (found.isEmpty() || (checkSize && !isImportFormat(found)))
-        return notAPicture(path, {}, "формат не распознан");
-    if (checkSize) {
-        if (!holdsWholePicture(found.toStdString(), bytes))
-            return notAPicture(path, found, "файл обрезан или повреждён");
-        QSize size = reader.size();
-        if (!size.isValid())
-            return notAPicture(path, found, "заголовок не читается");
-        if (Status fits = checkSize(path, size.width(), size.height()); !fits)
-            return fits.error();
+// Qt's reader on bytes held in memory, with the format told from the contents when none is
+// given.
+class MemoryPictureReader {
+public:
+    MemoryPictureReader(const Bytes& bytes, const char* format, int allocationLimitMb)
+        : m_data(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                         qsizetype(bytes.size()))),
+          m_buffer(&m_data) {
+        m_buffer.open(QIODevice::ReadOnly);
+        m_reader.setDevice(&m_buffer);
+        if (format)
+            m_reader.setFormat(format);
+        m_reader.setAllocationLimit(allocationLimitMb);
     }
+    QImageReader& reader() { return m_reader; }
+
+private:
+    QByteArray m_data;
+    QBuffer m_buffer;
+    QImageReader m_reader;
+};
+
+// The plain rows of a BMP whose header passed its checks.
+Result<QImage> decodeBitmapRows(const Bytes& bytes, const std::filesystem::path& path) {
+    MemoryPictureReader memory(bytes, "BMP", BitmapAllocationLimitMb);
+    QImage image;
+    if (!memory.reader().read(&image) || image.isNull())
+        return notABitmap(path, "рисунок не читается");
+    return image;
+}
+
+// A picture of another format than BMP, for the import: known format, whole file and a size
+// that fits, all before the pixels are decoded.
+Result<QImage> decodeOtherPicture(const Bytes& bytes, const std::filesystem::path& path) {
+    MemoryPictureReader memory(bytes, nullptr, ImportAllocationLimitMb);
+    QImageReader& reader = memory.reader();
+    QByteArray format = reader.format();
+    if (!isImportFormat(format))
+        return notAPicture(path, {}, "формат не распознан");
+    if (!holdsWholePicture(format.toStdString(), bytes))
+        return notAPicture(path, format, "файл обрезан или повреждён");
+    QSize size = reader.size();
+    if (!size.isValid())
+        return notAPicture(path, format, "заголовок не читается");
+    if (Status fits = checkPictureFits(path, size.width(), size.height()); !fits)
+        return fits.error();
     QImage image;
     if (!reader.read(&image) || image.isNull())
-        return notAPicture(path, found, "рисунок повреждён и не читается");
+        return notAPicture(path, format, "рисунок повреждён и не читается");
     return image;
 }
 
@@ -85,10 +110,7 @@ Result<QImage> decodeCheckedBitmap(const Bytes& bytes, const BmpHeader& header,
                                    const std::filesystem::path& path) {
     if (header.runLength())
         return decodeRunLengthBitmap(bytes, header, path);
-    auto image = decodeWithQt(bytes, path, "BMP", BitmapAllocationLimitMb, nullptr);
-    if (!image)
-        return notABitmap(path, "рисунок не читается");
-    return image;
+    return decodeBitmapRows(bytes, path);
 }
 
 } // namespace
@@ -128,7 +150,7 @@ Result<QImage> decodeImportPicture(const Bytes& bytes, const std::filesystem::pa
             return fits.error();
         image = decodeCheckedBitmap(bytes, *header, path);
     } else {
-        image = decodeWithQt(bytes, path, nullptr, ImportAllocationLimitMb, checkPictureFits);
+        image = decodeOtherPicture(bytes, path);
     }
     if (!image)
         return image.error();
