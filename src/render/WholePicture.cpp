@@ -2,6 +2,8 @@
 
 #include "core/common/Crc32.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -13,21 +15,52 @@ std::uint32_t loadBigEndian32(const std::uint8_t* p) {
     return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
 }
 
-// Chunk by chunk to the end chunk, each within the file and with its checksum right; libpng
-// would otherwise meet the damage itself and print its complaint on standard error.
+// The header chunk's depth fits its colour type: grey 1..16, colour 8 or 16, palette 1..8.
+bool pngHeaderSound(const std::uint8_t* data, std::uint32_t length) {
+    if (length != 13)
+        return false;
+    int depth = data[8];
+    switch (data[9]) {
+    case 0:
+        return depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
+    case 3:
+        return depth == 1 || depth == 2 || depth == 4 || depth == 8;
+    case 2:
+    case 4:
+    case 6:
+        return depth == 8 || depth == 16;
+    default:
+        return false;
+    }
+}
+
+// The signature, a sound header chunk first, pixel data, and chunk by chunk to the end chunk,
+// each within the file and with its checksum right. libpng would otherwise meet the damage
+// itself and print its complaint on standard error.
 bool pngChunksWhole(const Bytes& bytes) {
-    constexpr std::size_t SignatureSize = 8;
+    constexpr std::array<std::uint8_t, 8> Signature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     constexpr std::size_t FrameSize = 12; // length, type and checksum around the data
-    std::size_t at = SignatureSize;
+    if (bytes.size() < Signature.size() ||
+        !std::equal(Signature.begin(), Signature.end(), bytes.begin()))
+        return false;
+    std::size_t at = Signature.size();
+    bool first = true;
+    bool pixels = false;
     while (bytes.size() - at >= FrameSize) {
-        std::size_t length = loadBigEndian32(bytes.data() + at);
+        std::uint32_t length = loadBigEndian32(bytes.data() + at);
         if (bytes.size() - at - FrameSize < length)
             return false;
         const std::uint8_t* type = bytes.data() + at + 4;
-        if (crc32(type, length + 4) != loadBigEndian32(type + 4 + length))
+        const std::uint8_t* data = type + 4;
+        if (crc32(type, std::size_t(length) + 4) != loadBigEndian32(data + length))
+            return false;
+        bool header = std::memcmp(type, "IHDR", 4) == 0;
+        if (header != first || (header && !pngHeaderSound(data, length)))
             return false;
         if (std::memcmp(type, "IEND", 4) == 0)
-            return true;
+            return pixels;
+        pixels = pixels || std::memcmp(type, "IDAT", 4) == 0;
+        first = false;
         at += FrameSize + length;
     }
     return false;
@@ -118,7 +151,7 @@ bool gifHasFirstFrame(const Bytes& bytes) {
 
 bool holdsWholePicture(std::string_view format, const Bytes& bytes) {
     if (format == "png")
-        return bytes.size() >= 8 && pngChunksWhole(bytes);
+        return pngChunksWhole(bytes);
     if (format == "jpeg" || format == "jpg")
         return jpegHasEnd(bytes);
     if (format == "gif")

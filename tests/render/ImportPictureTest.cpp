@@ -7,6 +7,7 @@
 #include "support/RenderFixtures.h"
 #include "support/TempFolder.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -80,6 +81,59 @@ TEST(ImportPicture, ReadsAPhotographAtItsSize) {
     EXPECT_EQ(decoded->size(), QSize(12, 9));
 }
 
+// A 2 × 1 bitmap of a red and a blue pixel in the layouts no image writer of Qt's makes.
+TEST(ImportPicture, ReadsEveryBitmapLayout) {
+    using test::put16;
+    using test::put32;
+    auto bitmap = [](const Bytes& info, const Bytes& pixels) {
+        Bytes b = {'B', 'M'};
+        put32(b, std::uint32_t(14 + info.size() + pixels.size()));
+        put32(b, 0);
+        put32(b, std::uint32_t(14 + info.size()));
+        b.insert(b.end(), info.begin(), info.end());
+        b.insert(b.end(), pixels.begin(), pixels.end());
+        return b;
+    };
+    auto info = [](int bitsPerPixel, std::uint32_t compression, std::vector<std::uint32_t> masks) {
+        Bytes b;
+        for (std::uint32_t v : {40u, 2u, 1u})
+            put32(b, v);
+        put16(b, 1);
+        put16(b, std::uint32_t(bitsPerPixel));
+        put32(b, compression);
+        for (int i = 0; i < 5; ++i)
+            put32(b, 0);
+        for (std::uint32_t mask : masks)
+            put32(b, mask);
+        return b;
+    };
+    Bytes core; // the 12-byte header: size, width, height, planes, depth
+    put32(core, 12);
+    for (std::uint32_t v : {2u, 1u, 1u, 24u})
+        put16(core, v);
+    struct Layout {
+        const char* name;
+        Bytes bytes;
+        int full; // what the reader makes of a full channel: 5 bits read as 248
+    };
+    const std::vector<Layout> layouts = {
+        {"OS/2 core header, 24 bits", bitmap(core, {0, 0, 255, 255, 0, 0, 0, 0}), 255},
+        {"16 bits, 5-5-5", bitmap(info(16, 0, {}), {0x00, 0x7C, 0x1F, 0x00}), 248},
+        {"16 bits, 5-6-5 masks",
+         bitmap(info(16, 3, {0xF800, 0x07E0, 0x001F}), {0x00, 0xF8, 0x1F, 0x00}), 248},
+        {"32 bits", bitmap(info(32, 0, {}), {0, 0, 255, 0, 255, 0, 0, 0}), 255},
+        {"32 bits, masks",
+         bitmap(info(32, 3, {0xFF0000, 0xFF00, 0xFF}), {0, 0, 255, 0, 255, 0, 0, 0}), 255},
+    };
+    for (const Layout& l : layouts) {
+        auto decoded = decodeImportPicture(l.bytes, "layout.bmp");
+        ASSERT_TRUE(decoded.ok()) << l.name << ": " << decoded.message();
+        ASSERT_EQ(decoded->size(), QSize(2, 1)) << l.name;
+        EXPECT_EQ(decoded->pixel(0, 0), qRgb(l.full, 0, 0)) << l.name;
+        EXPECT_EQ(decoded->pixel(1, 0), qRgb(0, 0, l.full)) << l.name;
+    }
+}
+
 TEST(ImportPicture, ABitmapStoredTopDownReadsRightWayUp) {
     Bytes bytes = savedAs(colourPicture(), "bmp");
     std::int32_t height = -9;
@@ -135,6 +189,50 @@ TEST(ImportPicture, RefusesEveryCutFileAndNamesIt) {
             EXPECT_NE(decoded.message().find("cut-picture"), std::string::npos);
         }
     }
+}
+
+// The faults of the broken files in the PNG test suite, made on a sound file.
+TEST(ImportPicture, RefusesADamagedPngBeforeItsReaderSeesIt) {
+    const Bytes png = savedAs(colourPicture(), "png");
+    constexpr std::size_t Depth = 24, ColourType = 25;
+    auto changed = [&](std::size_t at, std::uint8_t value) {
+        Bytes bytes = png;
+        bytes[at] = value;
+        return bytes;
+    };
+    auto idat = std::search(png.begin(), png.end(), std::begin("IDAT"), std::end("IDAT") - 1);
+    ASSERT_NE(idat, png.end());
+    std::size_t idatStart = std::size_t(idat - png.begin()) - 4;
+    std::size_t idatLength = std::size_t(png[idatStart + 2]) << 8 | png[idatStart + 3];
+    Bytes withoutPixels = png;
+    withoutPixels.erase(withoutPixels.begin() + std::ptrdiff_t(idatStart),
+                        withoutPixels.begin() + std::ptrdiff_t(idatStart + 12 + idatLength));
+    Bytes carriageReturn = png;
+    carriageReturn.insert(carriageReturn.begin() + 7, '\r');
+    struct Damaged {
+        const char* name;
+        Bytes bytes;
+    };
+    const std::vector<Damaged> cases = {
+        {"signature byte changed", changed(1, 'Q')},
+        {"carriage return added", carriageReturn},
+        {"header checksum", changed(29, png[29] ^ 1)},
+        {"colour type 1", test::pngWithHeaderByte(png, ColourType, 1)},
+        {"colour type 9", test::pngWithHeaderByte(png, ColourType, 9)},
+        {"depth 0", test::pngWithHeaderByte(png, Depth, 0)},
+        {"depth 3", test::pngWithHeaderByte(png, Depth, 3)},
+        {"depth 99", test::pngWithHeaderByte(png, Depth, 99)},
+        {"no pixel data", withoutPixels},
+        {"pixel data checksum",
+         changed(idatStart + 8 + idatLength, png[idatStart + 8 + idatLength] ^ 1)},
+    };
+    for (const Damaged& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto decoded = decodeImportPicture(c.bytes, "damaged.png");
+        ASSERT_FALSE(decoded.ok());
+        EXPECT_NE(decoded.message().find("damaged.png"), std::string::npos) << decoded.message();
+    }
+    EXPECT_TRUE(decodeImportPicture(test::pngWithHeaderByte(png, Depth, 8), "sound.png").ok());
 }
 
 TEST(ImportPicture, RefusesAHeaderLargerThanTheMapBeforeDecoding) {

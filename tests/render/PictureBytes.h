@@ -92,6 +92,16 @@ inline Bytes pngClaiming(Bytes png, std::uint32_t width, std::uint32_t height) {
     return png;
 }
 
+// A PNG with one byte of its header chunk changed, the chunk's checksum made right again.
+inline Bytes pngWithHeaderByte(Bytes png, std::size_t at, std::uint8_t value) {
+    png[at] = value;
+    return pngClaiming(png,
+                       std::uint32_t(png[16]) << 24 | std::uint32_t(png[17]) << 16 |
+                           std::uint32_t(png[18]) << 8 | png[19],
+                       std::uint32_t(png[20]) << 24 | std::uint32_t(png[21]) << 16 |
+                           std::uint32_t(png[22]) << 8 | png[23]);
+}
+
 struct GifFrame {
     int left, top, width, height;
     std::vector<std::uint8_t> indices;
