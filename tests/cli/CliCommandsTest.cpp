@@ -72,6 +72,18 @@ TEST(CliHelp, TheToolAndEveryCommandExplainThemselves) {
         EXPECT_EQ(help.status, 0) << help.err;
         EXPECT_NE(help.out.find(std::string("terravik-cli ") + command), std::string::npos);
         EXPECT_NE(help.out.find("--data"), std::string::npos);
+        EXPECT_EQ(runCli(folder, {command, "-h"}).out, help.out);
+    }
+    EXPECT_EQ(runCli(folder, {"-h"}).out, tool.out);
+}
+
+TEST(CliHelp, TheVersionIsTheBuilds) {
+    TempFolder folder;
+    for (std::vector<std::string> args :
+         {std::vector<std::string>{"--version"}, {"info", "--version"}}) {
+        CliRun run = runCli(folder, args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, std::string("terravik-cli ") + TERRAVIK_VERSION + "\n");
     }
 }
 
@@ -104,9 +116,9 @@ TEST(CliInfo, ShowsTheSettingsAndListsTheRecords) {
     f.write(folder);
     CliRun run = runCli(folder, {"info", "s.scn", "--cities", "--armies"});
     ASSERT_EQ(run.status, 0) << run.err;
-    for (const char* mention :
-         {"10 × 8", "s.map", "s.cts", "s.uts", "Городов: 2", "Войск: 1", "1\tСеверск\t1",
-          "\t40\t2\t2\n", "2\tОса\t2", "\t70\t4\t5\n", "1\tДружина 1\t1", "\t1\t3\t3\n"})
+    for (const char* mention : {"10 × 8", "s.map", "s.cts", "s.uts", "Городов: 2", "Войск: 1",
+                                "1\tСеверск\t1\t", "\t40\t2\t2\n", "2\tОса\t2\t", "\t70\t4\t5\n",
+                                "1\tДружина 1\t1\t", "\t2\t", "\t1\t3\t3\n"})
         EXPECT_NE(run.out.find(mention), std::string::npos) << mention << " in\n" << run.out;
 }
 

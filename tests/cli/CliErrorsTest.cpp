@@ -27,7 +27,10 @@ TEST(CliErrors, BadInputIsOneClearLineAndNoFile) {
     const Case cases[] = {
         {"no command", {}, {"команда"}},
         {"unknown command", {"frobnicate", "s.scn"}, {"frobnicate"}},
-        {"unknown option", {"info", "s.scn", "--colour"}, {"--colour"}},
+        {"unknown option", {"info", "s.scn", "--colour"}, {"неизвестный параметр", "--colour"}},
+        {"unknown short option", {"-c", "info", "s.scn"}, {"неизвестный параметр", "\"-c\""}},
+        {"unknown option without a command", {"--frob"}, {"неизвестный параметр", "--frob"}},
+        {"one scenario too many", {"info", "s.scn", "s.scn"}, {"info", "1", "2"}},
         {"option without its value", {"diversify", "s.scn", "--seed"}, {"--seed"}},
         {"missing operand", {"save-as", "s.scn"}, {"save-as"}},
         {"missing scenario", {"info", "gone.scn"}, {"gone.scn", "не найден"}},

@@ -37,6 +37,8 @@ Error fileError(const std::filesystem::path& path, const std::string& action, in
     return Error(describeFile(path) + ": " + action + ": " + systemReason(errorNumber));
 }
 
+} // namespace
+
 Status writeAll(int fd, const Bytes& bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -51,12 +53,7 @@ Status writeAll(int fd, const Bytes& bytes) {
     return {};
 }
 
-} // namespace
-
-Result<Bytes> readFileBytes(const std::filesystem::path& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return fileError(path, "не удалось открыть", errno);
+Result<Bytes> readAll(int fd, const std::filesystem::path& name, std::size_t limit) {
     Bytes bytes;
     std::uint8_t buffer[1 << 16];
     for (;;) {
@@ -64,14 +61,21 @@ Result<Bytes> readFileBytes(const std::filesystem::path& path) {
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            int saved = errno;
-            ::close(fd);
-            return fileError(path, "ошибка чтения", saved);
+            return fileError(name, "ошибка чтения", errno);
         }
         if (n == 0)
-            break;
+            return bytes;
+        if (bytes.size() + static_cast<std::size_t>(n) > limit)
+            return Error(describeFile(name) + ": больше " + std::to_string(limit) + " байт");
         bytes.insert(bytes.end(), buffer, buffer + n);
     }
+}
+
+Result<Bytes> readFileBytes(const std::filesystem::path& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return fileError(path, "не удалось открыть", errno);
+    auto bytes = readAll(fd, path);
     ::close(fd);
     return bytes;
 }
