@@ -79,8 +79,8 @@ inline CliRun runCli(const TempFolder& folder, const std::vector<std::string>& a
 
 // An import of `picture` into `target` with the five colours given: blue water, grey mountains.
 inline std::vector<std::string> importArgs(const std::string& picture, const std::string& target) {
-    return {"import-bmp", picture,  target,      "--water", "0000FF",    "--mountains", "808080",
-            "--rivers",   "00FFFF", "--deserts", "FFFF00",  "--forests", "008000"};
+    return {"import",   picture,  target,      "--water", "0000FF",    "--mountains", "808080",
+            "--rivers", "00FFFF", "--deserts", "FFFF00",  "--forests", "008000"};
 }
 
 inline int lineCount(const std::string& text) {

@@ -160,6 +160,7 @@ void takeCityDialogs(TMainWin& window, WindowCamera& camera, Subject city) {
         [&](QWidget& widget) {
             auto& list = static_cast<TListOCity&>(widget);
             list.RaceList->setCurrentRow(first.Owner - 1);
+            list.RaceListClick(); // as a click on the race: choosing one lists its cities
         });
     camera.shootModal("players.png", [&] { window.N14Click(); });
 }

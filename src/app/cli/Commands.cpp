@@ -76,8 +76,9 @@ constexpr std::array<Command, 9> Commands = {{
      "Вся карта плитками, как её рисует вид (29 точек на клетку, города, войска и флаги), или "
      "с --preview одна точка на клетку.",
      runExportPng},
-    {"import-bmp", "PICTURE|- OUT.scn", exactly(2), ImportOptions,
-     "Новый сценарий из рисунка BMP, как его делает импорт: остальные цвета становятся землёй.",
+    {"import", "PICTURE|- OUT.scn", exactly(2), ImportOptions,
+     "Новый сценарий из рисунка (BMP, PNG, GIF, JPEG и другие), как его делает импорт: "
+     "остальные цвета становятся землёй. Прежнее имя команды: import-bmp.",
      runImportBmp},
     {"new", "OUT.scn", exactly(1), NewOptions,
      "Пустой сценарий, как его создаёт команда \"Создать новый\".", runNew},
@@ -85,7 +86,15 @@ constexpr std::array<Command, 9> Commands = {{
      runGenerate},
 }};
 
+// Names kept for scripts written before a command was renamed.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 1> Aliases = {{
+    {"import-bmp", "import"},
+}};
+
 const Command* findCommand(std::string_view name) {
+    for (auto [alias, command] : Aliases)
+        if (name == alias)
+            name = command;
     for (const Command& command : Commands)
         if (command.name == name)
             return &command;
@@ -111,7 +120,7 @@ void printToolHelp() {
     printOption(HelpOption);
     printOption(VersionOption);
     std::cout << "\nПути берутся относительно текущей папки. \"-\" вместо рисунка: стандартный "
-                 "ввод (import-bmp) или вывод (export-png).\n"
+                 "ввод (import) или вывод (export-png).\n"
               << "Коды выхода: 0 успех, 1 check нашёл проблемы, 2 неверный ввод.\n"
               << ToolName << " КОМАНДА --help: справка по команде.\n";
 }

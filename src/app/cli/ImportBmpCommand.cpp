@@ -46,7 +46,7 @@ CommandResult runImportBmp(const CommandLine& line) {
     if (!bytes)
         return bytes.error();
     const std::filesystem::path& pictureFile = source.path;
-    auto picture = decodeBitmap(*bytes, pictureFile);
+    auto picture = decodeImportPicture(*bytes, pictureFile);
     if (!picture)
         return picture.error();
     CliWindow window;
