@@ -1,5 +1,6 @@
 #include "ui/EditorStartup.h"
 
+#include "core/app/DataFolder.h"
 #include "core/app/SharedDataFiles.h"
 #include "core/app/Startup.h"
 #include "render/ImageLists.h"
@@ -48,6 +49,16 @@ int runEditor(int argc, char** argv) {
     QStringList arguments = QApplication::arguments();
     if (arguments.size() > 1 && !QDir::setCurrent(arguments[1]))
         return failStartup(prompts, "Папка \"" + utf8(arguments[1]) + "\" недоступна");
+    if (arguments.size() <= 1) {
+        // An installed editor started anywhere works in the user's own copy of the data.
+        auto dataFolder = prepareEditorDataFolder(currentDataFolderPlaces());
+        if (!dataFolder)
+            return failStartup(prompts, dataFolder.message());
+        std::error_code failure;
+        std::filesystem::current_path(*dataFolder, failure);
+        if (failure)
+            return failStartup(prompts, "Папка \"" + dataFolder->string() + "\" недоступна");
+    }
 
     auto session = std::make_unique<Session>();
     // The listing of the cities of every opened scenario; the user's own cache folder, where

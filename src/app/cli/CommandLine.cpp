@@ -1,5 +1,7 @@
 #include "app/cli/CommandLine.h"
 
+#include "core/app/DataFolder.h"
+
 #include <algorithm>
 #include <system_error>
 
@@ -77,7 +79,10 @@ Result<CommandLine> CommandLine::parse(std::span<const std::string> args,
     line.version = line.has(VersionOption.name);
     std::error_code ignored;
     line.workingDir = std::filesystem::current_path(ignored);
-    line.dataDir = std::filesystem::absolute(line.value(DataOption.name).value_or("."), ignored);
+    std::optional<std::string> dataOption = line.value(DataOption.name);
+    line.dataDir = std::filesystem::absolute(dataOption ? std::filesystem::path(*dataOption)
+                                                        : toolDataFolder(currentDataFolderPlaces()),
+                                             ignored);
     std::size_t given = line.operands.size();
     if (!line.help && !line.version && (given < count.least || given > count.most))
         return Error(where + "ожидается имён файлов: " + operandCountText(count) +

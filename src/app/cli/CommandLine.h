@@ -43,7 +43,7 @@ public:
     // Where the tool was started: operands are relative to it, though the flows move the
     // working directory to the scenario they open or save.
     std::filesystem::path workingDir;
-    std::filesystem::path dataDir; // --data, the working directory when not given
+    std::filesystem::path dataDir; // --data, else the data folder the tool finds (DataFolder.h)
     bool help = false;
     bool version = false;
 
@@ -65,8 +65,9 @@ private:
 };
 
 // The options every command takes besides its own.
-inline constexpr OptionSpec DataOption = {"--data", "DIR",
-                                          "папка общих файлов данных (по умолчанию текущая)"};
+inline constexpr OptionSpec DataOption = {
+    "--data", "DIR",
+    "папка общих файлов данных (по умолчанию текущая, у установленной программы — её данные)"};
 inline constexpr OptionSpec HelpOption = {"--help", "", "эта справка (или -h)"};
 inline constexpr OptionSpec VersionOption = {"--version", "", "версия программы"};
 inline constexpr std::string_view ShortHelpOption = "-h";
