@@ -3,9 +3,9 @@
 // The scenarios the benchmarks measure on: the shipped data folder, a painted full-size map
 // and full city and army tables.
 
-#include "core/app/Session.h"
-#include "core/app/Startup.h"
+#include "core/flows/Startup.h"
 #include "core/map/CellCodes.h"
+#include "core/session/Session.h"
 
 #include <array>
 #include <cstdio>

@@ -1,6 +1,6 @@
 // citnames.dat: any text gives at most 150 names a race, none longer than a city name.
 #include "FuzzInput.h"
-#include "core/app/RandomSource.h"
+#include "core/common/RandomSource.h"
 #include "core/scenario/CityNameBook.h"
 #include "core/text/Cp1251.h"
 #include "core/text/IniDocument.h"

@@ -2,9 +2,9 @@
 // byte for byte, and the readers of a parsed document cope with its values. citnames.dat,
 // the slowest of them, has a harness of its own.
 #include "FuzzInput.h"
-#include "core/app/StartupConfig.h"
 #include "core/map/MapGrid.h"
 #include "core/scenario/ScnDescriptor.h"
+#include "core/session/StartupConfig.h"
 #include "core/text/IniDocument.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 // rnames.dat: any bytes either load or leave the book as it was; picks stay in their group.
 #include "FuzzInput.h"
-#include "core/app/RandomSource.h"
+#include "core/common/RandomSource.h"
 #include "core/scenario/MakeArmyName.h"
 #include "core/scenario/NameParts.h"
 

@@ -1,7 +1,7 @@
 // race.nm (and Army.nm, which reads the same way): any bytes give lines for the race lists.
 #include "FuzzInput.h"
-#include "core/app/Startup.h"
 #include "core/dialogs/RaceNameFile.h"
+#include "core/flows/Startup.h"
 #include "core/scenario/CityNameBook.h"
 #include "core/text/Cp1251.h"
 

@@ -1,7 +1,7 @@
 // Icons.how: any text gives 319 rules or an error; the rules write back to themselves, and
 // the terrain, river and road passes cope with whatever tiles and patterns they hold.
 #include "FuzzInput.h"
-#include "core/app/RandomSource.h"
+#include "core/common/RandomSource.h"
 #include "core/editing/RenderArea.h"
 #include "core/editing/RenderRivers.h"
 #include "core/editing/RenderRoads.h"

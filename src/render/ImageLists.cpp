@@ -1,8 +1,8 @@
 #include "render/ImageLists.h"
 
-#include "core/app/SharedDataFiles.h"
 #include "core/common/FileIo.h"
 #include "core/map/CellCodes.h"
+#include "core/session/SharedDataFiles.h"
 #include "render/PictureFile.h"
 
 namespace terravik {

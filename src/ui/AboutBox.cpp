@@ -1,6 +1,6 @@
 #include "ui/AboutBox.h"
 
-#include "core/app/EditorCommandLine.h"
+#include "core/session/EditorCommandLine.h"
 #include "ui/Controls.h"
 
 #include <QDesktopServices>

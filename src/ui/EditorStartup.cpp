@@ -1,8 +1,8 @@
 #include "ui/EditorStartup.h"
 
-#include "core/app/DataFolder.h"
-#include "core/app/SharedDataFiles.h"
-#include "core/app/Startup.h"
+#include "core/flows/Startup.h"
+#include "core/session/DataFolder.h"
+#include "core/session/SharedDataFiles.h"
 #include "render/ImageLists.h"
 #include "ui/EditorApplication.h"
 #include "ui/MainWindow.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/app/Session.h"
 #include "core/dialogs/FindCityForm.h"
 #include "core/flows/UserPrompts.h"
+#include "core/session/Session.h"
 
 #include <QDialog>
 

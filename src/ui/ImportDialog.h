@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/app/Session.h"
 #include "core/dialogs/ImportForm.h"
 #include "core/editing/ImportPicture.h"
 #include "core/flows/UserPrompts.h"
+#include "core/session/Session.h"
 
 #include <QDialog>
 #include <QImage>

@@ -1,9 +1,9 @@
 #include "ui/MainWindow.h"
 
-#include "core/app/EditorCommandLine.h"
 #include "core/flows/CloseQuery.h"
 #include "core/flows/ScenarioFlows.h"
 #include "core/map/CellCodes.h"
+#include "core/session/EditorCommandLine.h"
 #include "render/ViewComposer.h"
 #include "ui/AboutBox.h"
 #include "ui/BigMapWindow.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/app/Session.h"
 #include "core/dialogs/BrushForm.h"
 #include "core/dialogs/FindCityForm.h"
 #include "core/editing/Painting.h"
 #include "core/flows/UserPrompts.h"
+#include "core/session/Session.h"
 #include "core/view/BrushKeys.h"
 #include "core/view/ViewNavigation.h"
 #include "render/ImageLists.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/app/Session.h"
 #include "core/dialogs/PlayersForm.h"
 #include "core/flows/UserPrompts.h"
+#include "core/session/Session.h"
 #include "render/ImageList.h"
 
 #include <QDialog>

@@ -1,7 +1,7 @@
 #include "CliFixture.h"
-#include "core/app/Session.h"
-#include "core/app/Startup.h"
 #include "core/dialogs/RaceNameFile.h"
+#include "core/flows/Startup.h"
+#include "core/session/Session.h"
 
 #include <nlohmann/json.hpp>
 

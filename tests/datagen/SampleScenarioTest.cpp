@@ -1,10 +1,10 @@
 #include "DataWriters.h"
 #include "GeneratedData.h"
 #include "RenderedMap.h"
-#include "core/app/Session.h"
-#include "core/app/Startup.h"
 #include "core/flows/ScenarioFlows.h"
+#include "core/flows/Startup.h"
 #include "core/map/CellCodes.h"
+#include "core/session/Session.h"
 #include "support/TempFolder.h"
 
 #include <filesystem>

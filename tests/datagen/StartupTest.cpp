@@ -1,6 +1,6 @@
-#include "core/app/Startup.h"
+#include "core/flows/Startup.h"
 
-#include "core/app/Session.h"
+#include "core/session/Session.h"
 #include "support/TempFolder.h"
 
 #include <QProcess>

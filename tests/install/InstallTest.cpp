@@ -1,6 +1,6 @@
-#include "core/app/DataFolder.h"
-#include "core/app/Startup.h"
 #include "core/common/FileIo.h"
+#include "core/flows/Startup.h"
+#include "core/session/DataFolder.h"
 #include "support/TempFolder.h"
 
 #include <cstdlib>

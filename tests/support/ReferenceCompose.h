@@ -3,8 +3,8 @@
 // The view composed literally, cell by cell, every army and city looked up by a scan of its
 // table; the composer is held to it.
 
-#include "core/app/Session.h"
 #include "core/map/CellCodes.h"
+#include "core/session/Session.h"
 #include "render/ImageLists.h"
 
 #include <QImage>

@@ -4,7 +4,7 @@
 // each test read straight from the tables of pattern values. The fast passes of the core must
 // give the same maps; the differential test and the benchmark hold them against these.
 
-#include "core/app/RandomSource.h"
+#include "core/common/RandomSource.h"
 #include "core/editing/OffMapCell.h"
 #include "core/editing/RenderArea.h"
 #include "core/map/CellCodes.h"

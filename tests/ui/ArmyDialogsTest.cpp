@@ -1,4 +1,4 @@
-#include "core/app/Startup.h"
+#include "core/flows/Startup.h"
 #include "core/text/Cp1251.h"
 #include "support/DataFolder.h"
 #include "support/ScriptedPrompts.h"

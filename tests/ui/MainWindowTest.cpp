@@ -1,6 +1,6 @@
 #include "ui/MainWindow.h"
 
-#include "core/app/Startup.h"
+#include "core/flows/Startup.h"
 #include "core/text/Cp1251.h"
 #include "support/DataFolder.h"
 #include "support/ScriptedPrompts.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/app/Startup.h"
+#include "core/flows/Startup.h"
 #include "support/DataFolder.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestSheets.h"

@@ -1,11 +1,11 @@
 #include "DataWriters.h"
-#include "core/app/Session.h"
 #include "core/common/FileIo.h"
 #include "core/editing/MapGenerator.h"
 #include "core/editing/PopulateScenario.h"
 #include "core/flows/ScenarioFiles.h"
 #include "core/map/CellCodes.h"
 #include "core/scenario/ScnDescriptor.h"
+#include "core/session/Session.h"
 
 #include <memory>
 #include <string>

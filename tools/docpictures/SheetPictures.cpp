@@ -1,6 +1,6 @@
 #include "SheetPictures.h"
 
-#include "core/app/Session.h"
+#include "core/session/Session.h"
 
 #include <QDir>
 #include <QImage>

@@ -5,7 +5,7 @@
 #include "ScriptedAnswers.h"
 #include "SheetPictures.h"
 #include "WindowCamera.h"
-#include "core/app/Startup.h"
+#include "core/flows/Startup.h"
 #include "render/ImageLists.h"
 #include "ui/MainWindow.h"
 

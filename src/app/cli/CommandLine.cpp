@@ -1,6 +1,6 @@
 #include "app/cli/CommandLine.h"
 
-#include "core/app/DataFolder.h"
+#include "core/session/DataFolder.h"
 
 #include <algorithm>
 #include <system_error>
@@ -9,12 +9,13 @@ namespace terravik::cli {
 
 namespace {
 
-const OptionSpec* findOption(std::span<const OptionSpec> options, std::string_view name) {
-    for (const OptionSpec* spec : {&DataOption, &HelpOption, &VersionOption})
+const OptionDescriptor* findOption(std::span<const OptionDescriptor> options,
+                                   std::string_view name) {
+    for (const OptionDescriptor* spec : {&DataOption, &HelpOption, &VersionOption})
         if (spec->name == name)
             return spec;
     auto found = std::find_if(options.begin(), options.end(),
-                              [&](const OptionSpec& spec) { return spec.name == name; });
+                              [&](const OptionDescriptor& spec) { return spec.name == name; });
     return found == options.end() ? nullptr : &*found;
 }
 
@@ -38,8 +39,8 @@ std::optional<std::string> CommandLine::value(std::string_view option) const {
 }
 
 Result<CommandLine> CommandLine::parse(std::span<const std::string> args,
-                                       std::span<const OptionSpec> options, OperandCount count,
-                                       std::string_view command) {
+                                       std::span<const OptionDescriptor> options,
+                                       OperandCount count, std::string_view command) {
     CommandLine line;
     const std::string where = "команда " + std::string(command) + ": ";
     bool optionsEnded = false;
@@ -56,7 +57,7 @@ Result<CommandLine> CommandLine::parse(std::span<const std::string> args,
         std::size_t equals = arg.find('=');
         std::string name =
             arg == ShortHelpOption ? std::string(HelpOption.name) : arg.substr(0, equals);
-        const OptionSpec* spec = findOption(options, name);
+        const OptionDescriptor* spec = findOption(options, name);
         if (!spec)
             return Error(where + "неизвестный параметр \"" + name + "\" (см. --help)");
         std::string value;

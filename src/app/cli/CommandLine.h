@@ -14,7 +14,7 @@
 namespace terravik::cli {
 
 // One option a command takes: a flag when it has no value name.
-struct OptionSpec {
+struct OptionDescriptor {
     std::string_view name; // with its dashes: "--seed"
     std::string_view valueName;
     std::string_view help;
@@ -57,7 +57,7 @@ public:
     // number of operands is an error naming it. With --help or --version the operands are not
     // counted.
     static Result<CommandLine> parse(std::span<const std::string> args,
-                                     std::span<const OptionSpec> options, OperandCount count,
+                                     std::span<const OptionDescriptor> options, OperandCount count,
                                      std::string_view command);
 
 private:
@@ -65,11 +65,11 @@ private:
 };
 
 // The options every command takes besides its own.
-inline constexpr OptionSpec DataOption = {
+inline constexpr OptionDescriptor DataOption = {
     "--data", "DIR",
     "папка общих файлов данных (по умолчанию текущая, у установленной программы — её данные)"};
-inline constexpr OptionSpec HelpOption = {"--help", "", "эта справка (или -h)"};
-inline constexpr OptionSpec VersionOption = {"--version", "", "версия программы"};
+inline constexpr OptionDescriptor HelpOption = {"--help", "", "эта справка (или -h)"};
+inline constexpr OptionDescriptor VersionOption = {"--version", "", "версия программы"};
 inline constexpr std::string_view ShortHelpOption = "-h";
 
 // An argument that is meant as an option: it begins with a dash and is not "-" alone.

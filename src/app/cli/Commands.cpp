@@ -13,30 +13,30 @@ namespace {
 
 constexpr char ToolName[] = "terravik-cli";
 
-constexpr OptionSpec InfoOptions[] = {
+constexpr OptionDescriptor InfoOptions[] = {
     {"--cities", "", "перечислить города: номер, имя, владелец, уровень, клетка"},
     {"--armies", "", "перечислить войска: номер, имя, владелец, тип, уровень, клетка"},
     {"--json", "", "один документ JSON вместо текста (схема в docs/cli.md)"},
 };
-constexpr OptionSpec CheckOptions[] = {
+constexpr OptionDescriptor CheckOptions[] = {
     {"--json", "", "один документ JSON вместо текста (схема в docs/cli.md)"},
 };
-constexpr OptionSpec ForceOption[] = {
+constexpr OptionDescriptor ForceOption[] = {
     {"--force", "", "записать поверх существующего файла"},
 };
-constexpr OptionSpec RenderOptions[] = {
+constexpr OptionDescriptor RenderOptions[] = {
     {"--roads", "", "дороги тоже"},
     {"--seed", "N", "начальное число случайных изгибов рек, для повторяемого результата"},
 };
-constexpr OptionSpec SeedOption[] = {
+constexpr OptionDescriptor SeedOption[] = {
     {"--seed", "N", "начальное число случайного выбора, для повторяемого результата"},
 };
-constexpr OptionSpec ExportOptions[] = {
+constexpr OptionDescriptor ExportOptions[] = {
     {"--preview", "", "одна точка на клетку в цветах мини-карты"},
     {"--grid", "", "с линиями сетки, как вид с включённой сеткой"},
     {"--force", "", "записать поверх существующего файла"},
 };
-constexpr OptionSpec ImportOptions[] = {
+constexpr OptionDescriptor ImportOptions[] = {
     {"--water", "RRGGBB", "цвет воды (точное совпадение)"},
     {"--mountains", "RRGGBB", "цвет гор (точное совпадение)"},
     {"--rivers", "RRGGBB", "цвет рек"},
@@ -44,13 +44,13 @@ constexpr OptionSpec ImportOptions[] = {
     {"--forests", "RRGGBB", "цвет лесов"},
     {"--force", "", "записать поверх существующего сценария"},
 };
-constexpr OptionSpec NewOptions[] = {
+constexpr OptionDescriptor NewOptions[] = {
     {"--size", "WxH", "размер карты, не больше 402x340"},
     {"--fill", "ЗАПОЛНЕНИЕ",
      "water, land, forest, desert, arctic или mountains (по умолчанию water)"},
     {"--force", "", "записать поверх существующего сценария"},
 };
-constexpr OptionSpec GenerateOptions[] = {
+constexpr OptionDescriptor GenerateOptions[] = {
     {"--size", "WxH", "размер карты, не больше 402x340"},
     {"--seed", "N", "начальное число генератора, для повторяемого результата"},
     {"--force", "", "записать поверх существующего сценария"},
@@ -101,7 +101,7 @@ const Command* findCommand(std::string_view name) {
     return nullptr;
 }
 
-void printOption(const OptionSpec& option) {
+void printOption(const OptionDescriptor& option) {
     std::string left = "  " + std::string(option.name);
     if (option.takesValue())
         left += " " + std::string(option.valueName);
@@ -133,7 +133,7 @@ void printCommandHelp(const Command& command) {
     std::cout << "Использование: " << ToolName << " " << command.name << " " << command.operands
               << " [параметры]\n\n"
               << command.summary << "\n\nПараметры:\n";
-    for (const OptionSpec& option : command.options)
+    for (const OptionDescriptor& option : command.options)
         printOption(option);
     printOption(DataOption);
     printOption(HelpOption);

@@ -22,7 +22,7 @@ struct Command {
     std::string_view name;
     std::string_view operands; // as the synopsis shows them
     OperandCount operandCount;
-    std::span<const OptionSpec> options;
+    std::span<const OptionDescriptor> options;
     std::string_view summary;
     CommandResult (*run)(const CommandLine&);
 };

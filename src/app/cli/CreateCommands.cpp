@@ -3,9 +3,9 @@
 #include "app/cli/MapGeneration.h"
 #include "app/cli/OptionValues.h"
 #include "app/cli/ScenarioStore.h"
-#include "core/app/Startup.h"
 #include "core/dialogs/NewScenarioForm.h"
 #include "core/flows/ScenarioFlows.h"
+#include "core/flows/Startup.h"
 
 namespace terravik::cli {
 

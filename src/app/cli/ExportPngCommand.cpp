@@ -2,8 +2,8 @@
 #include "app/cli/OptionValues.h"
 #include "app/cli/ScenarioStore.h"
 #include "app/cli/StandardStreams.h"
-#include "core/app/Startup.h"
 #include "core/common/FileIo.h"
+#include "core/flows/Startup.h"
 #include "render/ImageLists.h"
 #include "render/ViewComposer.h"
 

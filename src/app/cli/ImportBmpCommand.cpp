@@ -3,8 +3,8 @@
 #include "app/cli/OptionValues.h"
 #include "app/cli/ScenarioStore.h"
 #include "app/cli/StandardStreams.h"
-#include "core/app/Startup.h"
 #include "core/editing/ImportPicture.h"
+#include "core/flows/Startup.h"
 #include "render/ImportPixels.h"
 #include "render/PictureFile.h"
 

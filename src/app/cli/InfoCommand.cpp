@@ -2,8 +2,8 @@
 #include "app/cli/InfoJson.h"
 #include "app/cli/OptionValues.h"
 #include "app/cli/ScenarioStore.h"
-#include "core/app/Startup.h"
 #include "core/dialogs/RaceNameFile.h"
+#include "core/flows/Startup.h"
 
 #include <iostream>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/app/Session.h"
 #include "core/common/Result.h"
+#include "core/session/Session.h"
 
 namespace terravik::cli {
 

@@ -1,11 +1,11 @@
 #include "app/cli/CommandHandlers.h"
 #include "app/cli/OptionValues.h"
 #include "app/cli/ScenarioStore.h"
-#include "core/app/Startup.h"
 #include "core/editing/Diversify.h"
 #include "core/editing/RenderRivers.h"
 #include "core/editing/RenderRoads.h"
 #include "core/editing/RenderTerrain.h"
+#include "core/flows/Startup.h"
 
 namespace terravik::cli {
 

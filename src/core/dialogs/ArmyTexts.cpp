@@ -1,7 +1,7 @@
 #include "core/dialogs/ArmyTexts.h"
 
-#include "core/app/Startup.h"
 #include "core/common/Paths.h"
+#include "core/flows/Startup.h"
 
 namespace terravik {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/app/Session.h"
 #include "core/flows/UserPrompts.h"
+#include "core/session/Session.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
 #include "core/dialogs/NewScenarioForm.h"
 
-#include "core/common/WholeNumber.h"
 #include "core/flows/CloseQuery.h"
 #include "core/map/MapGrid.h"
+#include "core/text/WholeNumber.h"
 
 namespace terravik {
 

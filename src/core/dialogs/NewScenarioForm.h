@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/app/Session.h"
 #include "core/common/Result.h"
 #include "core/flows/UserPrompts.h"
+#include "core/session/Session.h"
 
 #include <array>
 #include <functional>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/app/Session.h"
 #include "core/common/Result.h"
 #include "core/flows/UserPrompts.h"
 #include "core/scenario/CityNameBook.h"
+#include "core/session/Session.h"
 
 #include <array>
 #include <string>

@@ -1,8 +1,8 @@
 #include "core/dialogs/RaceNameFile.h"
 
-#include "core/app/Startup.h"
 #include "core/common/FileIo.h"
 #include "core/common/Paths.h"
+#include "core/flows/Startup.h"
 #include "core/scenario/CityNameBook.h"
 #include "core/text/Cp1251.h"
 #include "core/text/TextLines.h"

@@ -1,6 +1,6 @@
 #include "core/dialogs/ScenarioSettingsForm.h"
 
-#include "core/common/WholeNumber.h"
+#include "core/text/WholeNumber.h"
 
 namespace terravik {
 

@@ -1,11 +1,11 @@
 #include "core/editing/Painting.h"
 
-#include "core/common/WholeNumber.h"
 #include "core/editing/RenderArea.h"
 #include "core/editing/RenderRivers.h"
 #include "core/editing/RenderRoads.h"
 #include "core/editing/RenderTerrain.h"
 #include "core/map/CellCodes.h"
+#include "core/text/WholeNumber.h"
 
 namespace terravik {
 

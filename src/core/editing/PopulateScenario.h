@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/app/RandomSource.h"
-#include "core/app/Session.h"
+#include "core/common/RandomSource.h"
 #include "core/editing/RenderArea.h"
+#include "core/session/Session.h"
 
 namespace terravik {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/app/RandomSource.h"
+#include "core/common/RandomSource.h"
 #include "core/editing/RenderArea.h"
 #include "core/map/MapGrid.h"
 #include "core/rules/TileRules.h"

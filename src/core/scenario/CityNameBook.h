@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/app/RandomSource.h"
+#include "core/common/RandomSource.h"
 #include "core/common/Result.h"
 #include "core/text/IniDocument.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/app/Session.h"
+#include "core/session/Session.h"
 #include "support/ScriptedPrompts.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/app/Session.h"
 #include "core/map/CellCodes.h"
+#include "core/session/Session.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
 #include "support/WorkingDirectory.h"

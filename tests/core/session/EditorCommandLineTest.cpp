@@ -1,4 +1,4 @@
-#include "core/app/EditorCommandLine.h"
+#include "core/session/EditorCommandLine.h"
 
 #include <gtest/gtest.h>
 

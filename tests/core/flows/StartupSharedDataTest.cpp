@@ -1,4 +1,4 @@
-#include "core/app/Startup.h"
+#include "core/flows/Startup.h"
 #include "core/rules/TileRules.h"
 #include "support/TempFolderTest.h"
 

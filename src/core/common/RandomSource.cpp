@@ -1,4 +1,4 @@
-#include "core/app/RandomSource.h"
+#include "core/common/RandomSource.h"
 
 #include <chrono>
 

@@ -1,8 +1,8 @@
-#include "core/app/DataFolder.h"
+#include "core/session/DataFolder.h"
 
-#include "core/app/Startup.h"
 #include "core/common/FileIo.h"
 #include "core/common/Paths.h"
+#include "core/session/SharedDataFiles.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "core/common/WholeNumber.h"
+#include "core/text/WholeNumber.h"
 
 #include "core/text/IniDocument.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/app/StartupConfig.h"
+#include "core/session/StartupConfig.h"
 
 #include <filesystem>
 #include <string>
@@ -8,6 +8,8 @@
 
 namespace terravik {
 
+inline constexpr char ConfigFileName[] = "mapkraft.ini";
+inline constexpr char UnitKindFileName[] = "Army.nm";
 inline constexpr char FlagsFileName[] = "flags.bmp";
 inline constexpr char RoadsFileName[] = "Roads.bmp";
 

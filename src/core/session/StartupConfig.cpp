@@ -1,4 +1,4 @@
-#include "core/app/StartupConfig.h"
+#include "core/session/StartupConfig.h"
 
 namespace terravik {
 

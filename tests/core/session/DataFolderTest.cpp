@@ -1,4 +1,4 @@
-#include "core/app/DataFolder.h"
+#include "core/session/DataFolder.h"
 
 #include "support/TempFolderTest.h"
 

@@ -1,4 +1,4 @@
-#include "core/app/SharedDataFiles.h"
+#include "core/session/SharedDataFiles.h"
 
 #include "support/TempFolderTest.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/app/RandomSource.h"
-#include "core/app/StartupConfig.h"
+#include "core/common/RandomSource.h"
 #include "core/map/MapGrid.h"
 #include "core/rules/TileRules.h"
 #include "core/scenario/ArmyTable.h"
@@ -10,6 +9,7 @@
 #include "core/scenario/NameParts.h"
 #include "core/scenario/ScenarioState.h"
 #include "core/scenario/UnitTypes.h"
+#include "core/session/StartupConfig.h"
 #include "core/view/ViewState.h"
 
 #include <filesystem>

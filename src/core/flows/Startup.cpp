@@ -1,4 +1,4 @@
-#include "core/app/Startup.h"
+#include "core/flows/Startup.h"
 
 #include "core/common/FileIo.h"
 #include "core/common/Paths.h"

@@ -1,6 +1,5 @@
-#include "core/app/SharedDataFiles.h"
+#include "core/session/SharedDataFiles.h"
 
-#include "core/app/Startup.h"
 #include "core/common/Paths.h"
 #include "core/scenario/UnitTypes.h"
 #include "core/text/IniDocument.h"

@@ -1,4 +1,4 @@
-#include "core/app/Startup.h"
+#include "core/flows/Startup.h"
 
 #include "support/DataFolder.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "core/app/Session.h"
 #include "core/common/Result.h"
+#include "core/session/Session.h"
+#include "core/session/SharedDataFiles.h"
 
 #include <filesystem>
 #include <string>
@@ -9,9 +10,6 @@
 #include <vector>
 
 namespace terravik {
-
-inline constexpr char ConfigFileName[] = "mapkraft.ini";
-inline constexpr char UnitKindFileName[] = "Army.nm";
 
 // The part of start-up that needs no picture, in its fixed order: the shared data files of
 // the home folder, mapkraft.ini, the tile rules, the display mode, the first scenario and the
