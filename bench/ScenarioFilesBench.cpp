@@ -80,7 +80,7 @@ void BM_SaveScenario_Plain(benchmark::State& state) {
     SavedScenario& scenario = savedScenario();
     const Session& session = *scenario.session;
     const ScenarioState& scn = session.Scn;
-    auto descriptor = readFileBytes(scenario.dataFile("bench.scn"));
+    auto descriptor = readFileBytes(scenario.dataFile("bench.scn"), MaxTextFileSize);
     for (auto _ : state) {
         bool written =
             writeFileBytes(scenario.dataFile("plain.scn"), *descriptor) &&
@@ -108,7 +108,7 @@ void BM_OpenScenario_Plain(benchmark::State& state) {
     for (auto _ : state)
         for (const std::string& name :
              {std::string("bench.scn"), scn.MapFileName, scn.CitiesFileName, scn.ArmiesFileName})
-            benchmark::DoNotOptimize(readFileBytes(scenario.dataFile(name)));
+            benchmark::DoNotOptimize(readFileBytes(scenario.dataFile(name), MaxMapFileSize));
 }
 
 BENCHMARK(BM_SaveScenario_Command)->Unit(benchmark::kMillisecond);

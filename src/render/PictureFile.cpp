@@ -11,9 +11,15 @@ namespace terravik {
 namespace {
 
 constexpr int MaxPictureSide = 16384;
-constexpr std::int64_t MaxPicturePixels = 16LL * 1024 * 1024;
+// Far beyond any tile sheet or picture of a map, and small enough that decoding the largest
+// one, with its file and its converted copy, stays within a few tens of megabytes.
+constexpr std::int64_t MaxPicturePixels = 4LL * 1024 * 1024;
 // What the decoder may allocate, in megabytes: the largest picture above at four bytes a pixel.
 constexpr int DecoderAllocationLimitMb = int(MaxPicturePixels * 4 / (1024 * 1024));
+// The file of the largest picture: its rows at 32 bits a pixel, padded, and room for the
+// headers and a palette. Nothing past that is read.
+constexpr std::size_t MaxBitmapFileSize =
+    std::size_t(MaxPicturePixels) * 4 + std::size_t(MaxPictureSide) * 4 + 64 * 1024;
 
 Error notABitmap(const std::filesystem::path& path, const std::string& what) {
     return Error(describeFile(path) + " не является рисунком BMP: " + what);
@@ -64,10 +70,10 @@ Status checkBmpHeader(const std::filesystem::path& path, const Bytes& bytes) {
 } // namespace
 
 Result<QImage> readBitmapFile(const std::filesystem::path& path) {
-    auto bytes = readFileBytes(path);
-    if (!bytes)
-        return bytes.error();
-    return decodeBitmap(*bytes, path);
+    auto head = readFileHead(path, MaxBitmapFileSize);
+    if (!head)
+        return head.error();
+    return decodeBitmap(head->bytes, path);
 }
 
 Result<QImage> decodeBitmap(const Bytes& bytes, const std::filesystem::path& path) {

@@ -84,10 +84,7 @@ Status writeSample(const std::filesystem::path& folder, const Sample& sample) {
             break;
     }
     FinishMap(session->Map, scn.mapSize(), *rules, random);
-    if (Status written = WriteScnDescriptor(scn, sample.baseName, session->Cities, session->Armies);
-        !written)
-        return written;
-    return writeScenarioFiles(*session);
+    return saveScenarioInPlace(*session, sample.baseName);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/cli/ScenarioStore.h"
 #include "core/app/Startup.h"
 #include "core/common/FileIo.h"
+#include "core/common/SafeFileSet.h"
 #include "render/ImageLists.h"
 #include "render/ViewComposer.h"
 
@@ -44,7 +45,7 @@ Status writePng(const QImage& image, const std::filesystem::path& target) {
     if (image.isNull() || !image.save(&buffer, "PNG"))
         return Error(describeFile(target) + ": рисунок " + std::to_string(image.width()) + " × " +
                      std::to_string(image.height()) + " не удалось закодировать в PNG");
-    return writeFileAtomically(target, Bytes(encoded.begin(), encoded.end()));
+    return saveFileSafely(target, Bytes(encoded.begin(), encoded.end()));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/check/ScenarioProblems.h"
 #include "core/common/FileIo.h"
 #include "core/common/Paths.h"
+#include "core/flows/ScenarioFiles.h"
 #include "core/map/MapFile.h"
 #include "core/scenario/ArmyFile.h"
 #include "core/scenario/CityFile.h"
@@ -60,8 +61,16 @@ Result<std::vector<std::string>> checkScenarioFiles(const std::filesystem::path&
     NamedFiles files = nameFiles(scn);
     auto map = std::make_unique<TMapGrid>();
     if (files.map) {
-        if (Status read = ReadMap(*map, *files.map, scn.mapSize()); !read)
-            return read.error();
+        auto image = readMapImage(*files.map);
+        if (!image)
+            return image.error();
+        // A size the descriptor leaves out is the header's, as opening takes it; a size that
+        // disagrees is reported below.
+        if (auto settled = settleMapSize(scn, *image)) {
+            scn.MapW = settled->width;
+            scn.MapH = settled->height;
+        }
+        storeMapImage(*map, *image);
         contents.Map = map.get();
     }
     auto cities = std::make_unique<TCityTable>();
