@@ -116,6 +116,9 @@ void TemporaryFile::takeOwner(uid_t owner, gid_t group) {
 Status TemporaryFile::write(std::span<const ByteSpan> pieces) {
     if (int failure = writePieces(m_fd, pieces); failure != 0)
         return writeError(failure);
+    // The disk starts on this file while the next ones are written, so that the flushes of a
+    // set overlap instead of waiting for each other; finish() still waits for all of it.
+    ::sync_file_range(m_fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     return {};
 }
 
