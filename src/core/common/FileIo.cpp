@@ -103,39 +103,27 @@ Result<Length> lengthOf(int fd, const std::filesystem::path& path) {
     return Length{true, std::uint64_t(info.st_size)};
 }
 
-} // namespace
-
-Result<Bytes> readFileBytes(const std::filesystem::path& path, std::size_t limit) {
+// The start of the file, up to `limit` bytes. A file that goes on beyond the limit is cut
+// there, or, with `refuseLonger`, refused, before anything is read where its length is known.
+Result<FileHead> readStart(const std::filesystem::path& path, std::size_t limit,
+                           bool refuseLonger) {
     OpenForReading file(path);
     if (file.fd() < 0)
         return fileError(path, "не удалось открыть", errno);
     auto length = lengthOf(file.fd(), path);
     if (!length)
         return length.error();
-    if (length->known && length->size > limit)
+    if (refuseLonger && length->known && length->size > limit)
         return tooLarge(path, length->size, true, limit);
-    Bytes bytes;
-    std::size_t expected = length->known ? std::size_t(length->size) : ReadChunk;
-    if (int failure = readUpTo(file.fd(), bytes, limit + 1, expected); failure != 0)
+    FileHead head;
+    std::size_t most = refuseLonger ? limit + 1 : limit;
+    std::size_t expected =
+        length->known ? std::size_t(std::min<std::uint64_t>(length->size, most)) : ReadChunk;
+    if (int failure = readUpTo(file.fd(), head.bytes, most, expected); failure != 0)
         return fileError(path, "ошибка чтения", failure);
     // A file that grew while it was read, or one whose length the system does not know.
-    if (bytes.size() > limit)
+    if (refuseLonger && head.bytes.size() > limit)
         return tooLarge(path, 0, false, limit);
-    return bytes;
-}
-
-Result<FileHead> readFileHead(const std::filesystem::path& path, std::size_t limit) {
-    OpenForReading file(path);
-    if (file.fd() < 0)
-        return fileError(path, "не удалось открыть", errno);
-    auto length = lengthOf(file.fd(), path);
-    if (!length)
-        return length.error();
-    FileHead head;
-    std::size_t expected =
-        length->known ? std::size_t(std::min<std::uint64_t>(length->size, limit)) : ReadChunk;
-    if (int failure = readUpTo(file.fd(), head.bytes, limit, expected); failure != 0)
-        return fileError(path, "ошибка чтения", failure);
     head.size = head.bytes.size();
     if (length->known) {
         head.size = std::max<std::uint64_t>(head.size, length->size);
@@ -146,6 +134,19 @@ Result<FileHead> readFileHead(const std::filesystem::path& path, std::size_t lim
             head.size = limit + 1;
     }
     return head;
+}
+
+} // namespace
+
+Result<Bytes> readFileBytes(const std::filesystem::path& path, std::size_t limit) {
+    auto whole = readStart(path, limit, true);
+    if (!whole)
+        return whole.error();
+    return std::move(whole->bytes);
+}
+
+Result<FileHead> readFileHead(const std::filesystem::path& path, std::size_t limit) {
+    return readStart(path, limit, false);
 }
 
 Status writeFileBytes(const std::filesystem::path& path, const Bytes& bytes) {
