@@ -1,5 +1,5 @@
-// Importing a full-size bitmap: reading the file, taking its pixels, building the map and
-// the terrain pass over it, as the import command runs them.
+// Importing a full-size picture, as a BMP and as a PNG: reading the file, taking its pixels,
+// building the map and the terrain pass over it, as the import command runs them.
 
 #include "BenchScenario.h"
 #include "core/editing/ImportPicture.h"
@@ -44,16 +44,16 @@ ColourValue valueOf(QRgb colour) {
                        std::uint8_t(qBlue(colour)));
 }
 
-void BM_ImportBitmap(benchmark::State& state) {
+void importPictureFile(benchmark::State& state, const char* format) {
     test::TempFolder folder;
-    const std::filesystem::path file = folder.file("map.bmp");
-    mapPicture().save(QString::fromStdString(file.string()), "BMP");
+    const std::filesystem::path file = folder.file(std::string("map.") + format);
+    mapPicture().save(QString::fromStdString(file.string()), format);
     std::unique_ptr<Session> session = bench::startedSession();
     QuietImportWindow window;
     const ImportColours colours{valueOf(Sea), valueOf(Peaks), valueOf(Streams), valueOf(Sand),
                                 valueOf(Woods)};
     for (auto _ : state) {
-        auto image = readBitmapFile(file);
+        auto image = readImportPicture(file);
         if (!image) {
             state.SkipWithError(image.error().message().c_str());
             break;
@@ -67,7 +67,16 @@ void BM_ImportBitmap(benchmark::State& state) {
     }
 }
 
+void BM_ImportBitmap(benchmark::State& state) {
+    importPictureFile(state, "bmp");
+}
+
+void BM_ImportPng(benchmark::State& state) {
+    importPictureFile(state, "png");
+}
+
 BENCHMARK(BM_ImportBitmap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportPng)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace terravik

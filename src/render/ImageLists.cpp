@@ -1,5 +1,6 @@
 #include "render/ImageLists.h"
 
+#include "core/app/SharedDataFiles.h"
 #include "core/common/FileIo.h"
 #include "core/map/CellCodes.h"
 #include "render/PictureFile.h"
@@ -71,9 +72,10 @@ Result<ImageLists> loadImageLists(const Session& session) {
         return s.error();
     lists.UnitImage.addOpaque(lists.il1.image(codes::Land));
     lists.UnitImage.addOpaque(lists.il1.image(codes::Water));
-    if (Status s = LoadFlags(session.dataFile("flags.bmp"), lists.fl); !s)
+    if (Status s = LoadFlags(session.dataFile(FlagsFileName), lists.fl); !s)
         return s.error();
-    if (Status s = LoadTileSheet(session.dataFile("Roads.bmp"), lists.Rl, 8, 20, alwaysMasked); !s)
+    if (Status s = LoadTileSheet(session.dataFile(RoadsFileName), lists.Rl, 8, 20, alwaysMasked);
+        !s)
         return s.error();
     return lists;
 }

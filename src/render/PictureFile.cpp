@@ -1,94 +1,176 @@
 #include "render/PictureFile.h"
 
-#include "core/common/FileIo.h"
-#include "core/common/LittleEndian.h"
+#include "core/editing/ImportPicture.h"
+#include "render/BmpHeader.h"
+#include "render/RunLengthBitmap.h"
+#include "render/WholePicture.h"
 
 #include <QBuffer>
 #include <QImageReader>
+#include <algorithm>
+#include <array>
 
 namespace terravik {
 
 namespace {
 
-constexpr int MaxPictureSide = 16384;
-// Far beyond any tile sheet or picture of a map, and small enough that decoding the largest
-// one, with its file and its converted copy, stays within a few tens of megabytes.
-constexpr std::int64_t MaxPicturePixels = 4LL * 1024 * 1024;
-// What the decoder may allocate, in megabytes: the largest picture above at four bytes a pixel.
-constexpr int DecoderAllocationLimitMb = int(MaxPicturePixels * 4 / (1024 * 1024));
-// The file of the largest picture: its rows at 32 bits a pixel, padded, and room for the
-// headers and a palette. Nothing past that is read.
-constexpr std::size_t MaxBitmapFileSize =
-    std::size_t(MaxPicturePixels) * 4 + std::size_t(MaxPictureSide) * 4 + 64 * 1024;
+// What the bitmap decoder may allocate, in megabytes: the largest picture at four bytes a pixel.
+constexpr int BitmapAllocationLimitMb = int(MaxBitmapPixels * 4 / (1024 * 1024));
+// The file of the largest bitmap: its rows at 32 bits a pixel, padded, and room for the
+// headers and a colour table. No picture the program reads needs a longer file.
+constexpr std::size_t MaxPictureFileSize =
+    std::size_t(MaxBitmapPixels) * 4 + std::size_t(MaxBitmapSide) * 4 + 64 * 1024;
+// The import's pictures fit in the map; even at eight bytes a pixel that is under 2 MB.
+constexpr int ImportAllocationLimitMb = 8;
 
-Error notABitmap(const std::filesystem::path& path, const std::string& what) {
-    return Error(describeFile(path) + " не является рисунком BMP: " + what);
+// The formats of Qt's readers whose cut files are refused, by the reader or by a walk of their
+// structure first; a format a further plugin brings is not taken on trust.
+// XBM is left out: its reader fills a cut file with zeros, and a picture in C source is no
+// map maker's format.
+constexpr std::array<const char*, 9> ImportFormats = {"bmp", "png", "gif", "jpeg", "pbm",
+                                                      "pgm", "ppm", "xpm", "ico"};
+constexpr std::array<const char*, 11> ImportSuffixes = {"bmp", "png", "gif", "jpg", "jpeg", "pbm",
+                                                        "pgm", "ppm", "xpm", "ico", "cur"};
+
+bool isImportFormat(const QByteArray& format) {
+    return !format.isEmpty() && std::any_of(ImportFormats.begin(), ImportFormats.end(),
+                                            [&](const char* known) { return format == known; });
 }
 
-// The checks a BMP header must pass before its pixels are decoded.
-Status checkBmpHeader(const std::filesystem::path& path, const Bytes& bytes) {
-    if (bytes.size() < 26 || bytes[0] != 'B' || bytes[1] != 'M')
-        return notABitmap(path, "нет заголовка BMP");
-    std::uint32_t dataOffset = loadU32(bytes.data() + 10);
-    std::uint32_t headerSize = loadU32(bytes.data() + 14);
-    std::int64_t width = 0;
-    std::int64_t height = 0;
-    int bitsPerPixel = 0;
-    std::uint32_t compression = 0;
-    if (headerSize == 12) {
-        width = loadU16(bytes.data() + 18);
-        height = loadU16(bytes.data() + 20);
-        bitsPerPixel = loadU16(bytes.data() + 24);
-    } else if (headerSize >= 40 && bytes.size() >= 14 + 40) {
-        width = loadI32(bytes.data() + 18);
-        height = loadI32(bytes.data() + 22);
-        bitsPerPixel = loadU16(bytes.data() + 28);
-        compression = loadU32(bytes.data() + 30);
-    } else {
-        return notABitmap(path, "неизвестный заголовок");
+Error notAPicture(const std::filesystem::path& path, const QByteArray& format,
+                  const std::string& what) {
+    std::string name = format.isEmpty() ? "" : " " + format.toUpper().toStdString();
+    return Error(describeFile(path) + " не является рисунком" + name + ": " + what);
+}
+
+// Qt's reader on bytes held in memory, with the format told from the contents when none is
+// given.
+class MemoryPictureReader {
+public:
+    MemoryPictureReader(const Bytes& bytes, const char* format, int allocationLimitMb)
+        : m_data(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                         qsizetype(bytes.size()))),
+          m_buffer(&m_data) {
+        m_buffer.open(QIODevice::ReadOnly);
+        m_reader.setDevice(&m_buffer);
+        if (format)
+            m_reader.setFormat(format);
+        m_reader.setAllocationLimit(allocationLimitMb);
     }
-    if (height < 0)
-        height = -height;
-    if (width <= 0 || height <= 0 || width > MaxPictureSide || height > MaxPictureSide ||
-        width * height > MaxPicturePixels)
-        return notABitmap(path, "недопустимый размер " + std::to_string(width) + " × " +
-                                    std::to_string(height));
-    // Only plain rows can be checked against the file's length. The decoder leaves whatever
-    // a short run-length stream does not reach undefined, so compressed pictures are refused.
-    bool uncompressed = compression == 0 || compression == 3 || compression == 6;
-    if (!uncompressed)
-        return notABitmap(path, "сжатые рисунки не поддерживаются");
-    if (bitsPerPixel != 1 && bitsPerPixel != 4 && bitsPerPixel != 8 && bitsPerPixel != 16 &&
-        bitsPerPixel != 24 && bitsPerPixel != 32)
-        return notABitmap(path, "недопустимая глубина цвета " + std::to_string(bitsPerPixel));
-    std::int64_t rowBytes = ((width * bitsPerPixel + 31) / 32) * 4;
-    if (std::int64_t(dataOffset) + rowBytes * height > std::int64_t(bytes.size()))
-        return notABitmap(path, "файл короче, чем требует заголовок");
-    return {};
+    QImageReader& reader() { return m_reader; }
+
+private:
+    QByteArray m_data;
+    QBuffer m_buffer;
+    QImageReader m_reader;
+};
+
+// The plain rows of a BMP whose header passed its checks.
+Result<QImage> decodeBitmapRows(const Bytes& bytes, const std::filesystem::path& path) {
+    MemoryPictureReader memory(bytes, "BMP", BitmapAllocationLimitMb);
+    QImage image;
+    if (!memory.reader().read(&image) || image.isNull())
+        return notABitmap(path, "рисунок не читается");
+    return image;
+}
+
+// A picture of another format than BMP, for the import: known format, whole file and a size
+// that fits, all before the pixels are decoded.
+Result<QImage> decodeOtherPicture(const Bytes& bytes, const std::filesystem::path& path) {
+    MemoryPictureReader memory(bytes, nullptr, ImportAllocationLimitMb);
+    QImageReader& reader = memory.reader();
+    QByteArray format = reader.format();
+    if (!isImportFormat(format))
+        return notAPicture(path, {}, "формат не распознан");
+    if (!holdsWholePicture(format.toStdString(), bytes))
+        return notAPicture(path, format, "файл обрезан или повреждён");
+    QSize size = reader.size();
+    if (!size.isValid())
+        return notAPicture(path, format, "заголовок не читается");
+    if (Status fits = checkPictureFits(path, size.width(), size.height()); !fits)
+        return fits.error();
+    QImage image;
+    if (!reader.read(&image) || image.isNull())
+        return notAPicture(path, format, "рисунок повреждён и не читается");
+    return image;
+}
+
+// What a picture shows over black, fully opaque: a pixel at alpha a keeps a of its colour.
+QImage opaqueOverBlack(const QImage& image) {
+    if (!image.hasAlphaChannel())
+        return image.convertToFormat(QImage::Format_RGB32);
+    QImage shown = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < shown.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(shown.scanLine(y));
+        for (int x = 0; x < shown.width(); ++x)
+            row[x] |= 0xFF000000u;
+    }
+    shown.reinterpretAsFormat(QImage::Format_RGB32);
+    return shown;
+}
+
+// A BMP whose header passed its checks: run-length pixels here, plain rows by Qt's reader.
+Result<QImage> decodeCheckedBitmap(const Bytes& bytes, const BmpHeader& header,
+                                   const std::filesystem::path& path) {
+    if (header.runLength())
+        return decodeRunLengthBitmap(bytes, header, path);
+    return decodeBitmapRows(bytes, path);
 }
 
 } // namespace
 
 Result<QImage> readBitmapFile(const std::filesystem::path& path) {
-    auto head = readFileHead(path, MaxBitmapFileSize);
-    if (!head)
-        return head.error();
-    return decodeBitmap(head->bytes, path);
+    auto bytes = readFileBytes(path, MaxPictureFileSize);
+    if (!bytes)
+        return bytes.error();
+    return decodeBitmap(*bytes, path);
 }
 
 Result<QImage> decodeBitmap(const Bytes& bytes, const std::filesystem::path& path) {
-    if (Status header = checkBmpHeader(path, bytes); !header)
+    auto header = readBmpHeader(bytes, path);
+    if (!header)
         return header.error();
-    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
-                                              qsizetype(bytes.size()));
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "BMP");
-    reader.setAllocationLimit(DecoderAllocationLimitMb);
-    QImage image;
-    if (!reader.read(&image) || image.isNull())
-        return notABitmap(path, "рисунок не читается");
-    return image.convertToFormat(QImage::Format_RGB32);
+    auto image = decodeCheckedBitmap(bytes, *header, path);
+    if (!image)
+        return image.error();
+    return image->convertToFormat(QImage::Format_RGB32);
+}
+
+Result<QImage> readImportPicture(const std::filesystem::path& path) {
+    auto bytes = readFileBytes(path, MaxPictureFileSize);
+    if (!bytes)
+        return bytes.error();
+    return decodeImportPicture(*bytes, path);
+}
+
+Result<QImage> decodeImportPicture(const Bytes& bytes, const std::filesystem::path& path) {
+    bool bitmap = bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M';
+    Result<QImage> image = QImage();
+    if (bitmap) {
+        auto header = readBmpHeader(bytes, path);
+        if (!header)
+            return header.error();
+        if (Status fits = checkPictureFits(path, header->width, header->height); !fits)
+            return fits.error();
+        image = decodeCheckedBitmap(bytes, *header, path);
+    } else {
+        image = decodeOtherPicture(bytes, path);
+    }
+    if (!image)
+        return image.error();
+    // A reader may decode to another size than its header gave.
+    if (Status fits = checkPictureFits(path, image->width(), image->height()); !fits)
+        return fits.error();
+    return opaqueOverBlack(*image);
+}
+
+QString importPicturePatterns() {
+    QList<QByteArray> installed = QImageReader::supportedImageFormats();
+    QStringList patterns;
+    for (const char* suffix : ImportSuffixes)
+        if (installed.contains(QByteArray(suffix)))
+            patterns << QStringLiteral("*.") + QString::fromLatin1(suffix);
+    return patterns.join(' ');
 }
 
 } // namespace terravik

@@ -1,5 +1,6 @@
 #include "ui/AboutBox.h"
 
+#include "core/app/EditorCommandLine.h"
 #include "ui/Controls.h"
 
 #include <QDesktopServices>
@@ -48,7 +49,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     QFont title("Times New Roman", 11);
     QFont plain = font();
     label("Имя продукта: Terravik", panel, QPoint(56, 8), title);
-    label("Версия: 1.1", panel, QPoint(56, 30), title);
+    label(QString("Версия: ") + EditorVersion, panel, QPoint(56, 30), title);
     label("Команда Terravik", panel, QPoint(8, 56), plain);
     label("Графика: команда Terravik", panel, QPoint(8, 76), plain);
     label("Программирование: команда Terravik", panel, QPoint(8, 94), plain);

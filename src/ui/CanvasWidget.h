@@ -19,12 +19,14 @@ signals:
     void mousePressed(QMouseEvent* event);
     void mouseMoved(QMouseEvent* event);
     void mouseReleased(QMouseEvent* event);
+    void mouseLeft();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override { emit mousePressed(event); }
     void mouseMoveEvent(QMouseEvent* event) override { emit mouseMoved(event); }
     void mouseReleaseEvent(QMouseEvent* event) override { emit mouseReleased(event); }
+    void leaveEvent(QEvent*) override { emit mouseLeft(); }
 
 private:
     QImage m_canvas;

@@ -68,8 +68,10 @@ void TListOCity::createControls() {
     for (QPushButton* button : {Button1, Button2, Button3, BitBtn1})
         button->setAutoDefault(false);
 
-    connect(RaceList, &QListWidget::currentRowChanged, this, [this] { RaceListClick(); });
+    // A race is chosen by a click, or by Enter on it; moving through the list with the arrow
+    // keys chooses none.
     connect(RaceList, &QListWidget::itemClicked, this, [this] { RaceListClick(); });
+    connect(RaceList, &QListWidget::itemActivated, this, [this] { RaceListClick(); });
     connect(Button3, &QPushButton::clicked, this, &TListOCity::RaceListClick);
     connect(Button1, &QPushButton::clicked, this, [this] {
         m_form.Button1Click(m_session);
@@ -96,7 +98,12 @@ void TListOCity::pushRaces() {
         RaceList->addItems(items);
     }
     QSignalBlocker quiet(RaceList);
-    RaceList->setCurrentRow(m_form.RaceIndex);
+    if (m_form.RaceIndex >= 0)
+        RaceList->setCurrentRow(m_form.RaceIndex);
+    else
+        // Set through the view, so that the focus the list gets as the window opens does not
+        // make the first race current.
+        RaceList->setCurrentIndex(QModelIndex());
 }
 
 void TListOCity::pushGrid() {

@@ -1,7 +1,9 @@
 #include "ui/EditorStartup.h"
 
+#include "core/app/SharedDataFiles.h"
 #include "core/app/Startup.h"
 #include "render/ImageLists.h"
+#include "ui/EditorApplication.h"
 #include "ui/MainWindow.h"
 #include "ui/QtPrompts.h"
 #include "ui/QtText.h"
@@ -10,6 +12,7 @@
 #include <QDir>
 #include <QScreen>
 #include <QStandardPaths>
+#include <iostream>
 #include <memory>
 
 namespace terravik {
@@ -23,12 +26,23 @@ int failStartup(QtPrompts& prompts, const std::string& message) {
     return StartupFailed;
 }
 
+// A folder without the shared data is the likeliest failure of a first start: it gets the
+// whole list of what is missing and where a data folder comes from, not the first file only.
+int failStartupIn(QtPrompts& prompts, const std::filesystem::path& homeDir,
+                  const std::string& message) {
+    std::string report = missingSharedDataReport(homeDir);
+    if (report.empty())
+        return failStartup(prompts, message);
+    std::cerr << "terravik: " << report << "\n";
+    return failStartup(prompts, report);
+}
+
 } // namespace
 
 int runEditor(int argc, char** argv) {
     QApplication application(argc, argv);
-    QApplication::setApplicationName("Terravik");
-    QApplication::setApplicationDisplayName("Terravik");
+    if (!prepareEditorApplication(application))
+        std::cerr << "terravik: перевод Qt на русский не найден (пакет qt6-translations-l10n)\n";
     QtPrompts prompts;
 
     QStringList arguments = QApplication::arguments();
@@ -41,12 +55,12 @@ int runEditor(int argc, char** argv) {
     session->ListingFile =
         utf8(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)) + "/cit";
     int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
-    if (Status started = runCoreStartup(*session, std::filesystem::current_path(), screenWidth);
-        !started)
-        return failStartup(prompts, started.message());
+    std::filesystem::path homeDir = std::filesystem::current_path();
+    if (Status started = runCoreStartup(*session, homeDir, screenWidth); !started)
+        return failStartupIn(prompts, homeDir, started.message());
     auto lists = loadImageLists(*session);
     if (!lists)
-        return failStartup(prompts, lists.message());
+        return failStartupIn(prompts, homeDir, lists.message());
 
     TMainWin window(*session, *lists, prompts);
     prompts.setParent(&window);

@@ -32,6 +32,10 @@ QColor swatchColour(ColourValue colour) {
 
 } // namespace
 
+std::string importFileFilter() {
+    return "Рисунки|" + utf8(importPicturePatterns().replace(' ', ';')) + "|BMP Files|*.bmp";
+}
+
 Tf_nmap::Tf_nmap(Session& session, UserPrompts& prompts, std::unique_ptr<ImportWindow> window,
                  QWidget* parent)
     : QDialog(parent), m_session(session), m_prompts(prompts), m_window(std::move(window)) {
@@ -111,10 +115,10 @@ void Tf_nmap::FormDeactivate() {
 }
 
 void Tf_nmap::SpeedButton1Click() {
-    auto chosen = m_prompts.chooseFileToOpen({"", ImportFileFilter, {}});
+    auto chosen = m_prompts.chooseFileToOpen({"", importFileFilter(), {}});
     if (!chosen)
         return;
-    auto picture = readBitmapFile(*chosen);
+    auto picture = readImportPicture(*chosen);
     if (!picture) {
         m_prompts.showError(picture.message());
         return;

@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 
 class QLineEdit;
 class QPushButton;
@@ -21,7 +22,8 @@ class CanvasWidget;
 class PictureArea;
 
 inline constexpr char ImportDialogCaption[] = "Экспорт из BMP";
-inline constexpr char ImportFileFilter[] = "BMP Files|*.bmp";
+// Every picture format the import reads ("Рисунки") first, then BMP files alone.
+std::string importFileFilter();
 
 // The import dialog: a picture is opened, its colours are picked for the terrains and the
 // map is made from it. Created once; its rows keep their contents between openings, while

@@ -2,21 +2,45 @@
 
 #include "ui/MainWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 
 namespace terravik {
+
+namespace {
+
+bool isMenuShortcut(const QWidget& window, const QKeyEvent& key) {
+    QKeySequence pressed(key.keyCombination());
+    for (const QAction* action : window.actions())
+        if (action->isEnabled() && !action->shortcut().isEmpty() && action->shortcut() == pressed)
+            return true;
+    return false;
+}
+
+} // namespace
 
 KeyPreview::KeyPreview(TMainWin& window) : QObject(&window), m_window(window) {
     qApp->installEventFilter(this);
 }
 
 bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+    bool override = event->type() == QEvent::ShortcutOverride;
+    if ((!override && event->type() != QEvent::KeyPress) || !watched->isWidgetType())
         return false;
     auto* target = static_cast<QWidget*>(watched);
     if (target->window() != &m_window)
         return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (override) {
+        // An edit field claims Ctrl+C and Ctrl+U as its own copy and line delete; on this
+        // window they belong to the menu, wherever the focus is. Left unaccepted, the key
+        // goes on to the window's shortcuts.
+        if (!isMenuShortcut(m_window, *key))
+            return false;
+        key->ignore();
+        return true;
+    }
     // A key the focused control ignores travels on to its parents as the same event; only its
     // first stop counts, which is where the window delivers it.
     QWidget* firstStop = QWidget::keyboardGrabber();
@@ -24,7 +48,6 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
         firstStop = m_window.focusWidget() ? m_window.focusWidget() : &m_window;
     if (target != firstStop)
         return false;
-    auto* key = static_cast<QKeyEvent*>(event);
     m_window.FormKeyDown(key->key());
     QString text = key->text();
     if (!key->modifiers().testFlag(Qt::ControlModifier) && !text.isEmpty())

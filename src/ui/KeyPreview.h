@@ -7,7 +7,8 @@ namespace terravik {
 class TMainWin;
 
 // Lets the main window see every key typed anywhere on it before the focused control does,
-// and never takes the key away from that control. Ctrl combinations belong to the menu.
+// and never takes the key away from that control. Ctrl combinations belong to the menu,
+// also where the focused control would take them as its own.
 class KeyPreview final : public QObject {
     Q_OBJECT
 public:

@@ -48,9 +48,10 @@ void TMainWin::createMenu() {
     N11 = item(cities, "Найти", QKeySequence("Ctrl+F"));
     N12 = item(cities, "Список", QKeySequence("Ctrl+L"));
 
+    // Enabled: nothing else reaches the players dialog, the one place to rename the races and
+    // mark the players.
     RacesMenu = bar->addMenu("Расы");
     N14 = item(RacesMenu, "Изменить названия", {});
-    RacesMenu->setEnabled(false);
 
     About1 = bar->addAction("Про...");
     connect(About1, &QAction::triggered, this, &TMainWin::About1Click);

@@ -1,5 +1,6 @@
 #include "ui/MainWindow.h"
 
+#include "core/app/EditorCommandLine.h"
 #include "core/flows/CloseQuery.h"
 #include "core/flows/ScenarioFlows.h"
 #include "core/map/CellCodes.h"
@@ -7,6 +8,7 @@
 #include "ui/AboutBox.h"
 #include "ui/BigMapWindow.h"
 #include "ui/ButtonFace.h"
+#include "ui/FittedList.h"
 #include "ui/FlowsWindow.h"
 #include "ui/KeyPreview.h"
 #include "ui/PreviewImage.h"
@@ -32,7 +34,7 @@ constexpr int StartupTimerMs = 500;
 
 TMainWin::TMainWin(Session& session, const ImageLists& lists, UserPrompts& prompts)
     : m_session(session), m_lists(lists), m_prompts(prompts) {
-    setWindowTitle(QString(CaptionPadding, ' ') + "Terravik v1.1");
+    setWindowTitle(QString(CaptionPadding, ' ') + "Terravik v" + EditorVersion);
     QFont font("MS Sans Serif", 8);
     font.setStyleHint(QFont::SansSerif);
     setFont(font);
@@ -54,6 +56,7 @@ TMainWin::TMainWin(Session& session, const ImageLists& lists, UserPrompts& promp
     UnitBox->clear();
     for (const std::string& kind : m_session.UnitKindNames)
         UnitBox->addItem(qt(kind));
+    fitFontToItems(*UnitBox);
     UnitBox->setCurrentRow(0);
     LB1->setCurrentRow(1);
     createArmyDialogs();
@@ -79,6 +82,7 @@ void TMainWin::drawxy(int x0, int y0) {
     QSignalBlocker blockVertical(SB2);
     SB1->setValue(view.ViewX);
     SB2->setValue(view.ViewY);
+    hideStaleCityLabel();
 }
 
 void TMainWin::FormPaint() {

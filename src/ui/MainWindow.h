@@ -209,6 +209,9 @@ private:
     // Seams of the move handler for painting along a drag and the pointed cell's read-outs.
     void paintAlongDrag(int x, int y, Qt::MouseButtons buttons);
     void showPointedCell(int x, int y);
+    // The city label shows only while the pointer is on the labelled city's cell or on the
+    // label itself; a redraw, a move off the view and leaving the surface check it again.
+    void hideStaleCityLabel();
     void createCityDialogs();
     void centreViewOn(int x, int y);
     // Centres the view on a found or chosen city and opens the city dialog on it.
@@ -218,6 +221,7 @@ private:
     const ImageLists& m_lists;
     UserPrompts& m_prompts;
     bool m_shownOnce = false;
+    MapCell m_cityLabelCell;
     BrushForm m_brushForm;
     std::unique_ptr<FlowsWindow> m_flowsWindow;
     std::unique_ptr<ScenarioFlows> m_flows;

@@ -16,6 +16,7 @@ void TMainWin::connectNavigation() {
         QPoint at = event->position().toPoint();
         BMapMouseMove(at.x(), at.y(), event->buttons());
     });
+    connect(Surface, &CanvasWidget::mouseLeft, this, &TMainWin::hideStaleCityLabel);
     connect(SmMap, &CanvasWidget::mousePressed, this, [this](QMouseEvent* event) {
         QPoint at = event->position().toPoint();
         SmMapMouseDown(at.x(), at.y());
@@ -74,8 +75,10 @@ void TMainWin::SB2Scroll(int position) {
 
 void TMainWin::BMapMouseMove(int x, int y, Qt::MouseButtons buttons) {
     ViewState& view = m_session.View;
-    if (!view.inViewArea(x, y))
+    if (!view.inViewArea(x, y)) {
+        hideStaleCityLabel();
         return;
+    }
     dragStep(x, y, buttons);
     paintAlongDrag(x, y, buttons);
     showPointedCell(x, y);

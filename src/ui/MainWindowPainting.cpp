@@ -2,12 +2,14 @@
 #include "core/editing/RenderArea.h"
 #include "core/editing/RenderRivers.h"
 #include "core/editing/RenderTerrain.h"
+#include "core/map/CellCodes.h"
 #include "ui/BrushDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/QtText.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -113,6 +115,7 @@ void TMainWin::paintAlongDrag(int x, int y, Qt::MouseButtons buttons) {
 void TMainWin::showPointedCell(int x, int y) {
     PointedCell pointed = pointAt(m_session, x, y);
     if (pointed.cityLabelShown) {
+        m_cityLabelCell = {m_session.View.CellX, m_session.View.CellY};
         CTName->move(pointed.labelX, pointed.labelY);
         CTName->setText(qt(pointed.cityName));
         CTName->adjustSize();
@@ -124,6 +127,21 @@ void TMainWin::showPointedCell(int x, int y) {
     Edit1->setText(qt(pointed.xText));
     Edit2->setText(qt(pointed.yText));
     Edit3->setText(qt(pointed.codeText));
+}
+
+void TMainWin::hideStaleCityLabel() {
+    if (CTName->isHidden())
+        return;
+    const ViewState& view = m_session.View;
+    QPoint pointer = Surface->mapFromGlobal(QCursor::pos());
+    bool onCell =
+        view.inViewArea(pointer.x(), pointer.y()) &&
+        MapCell{view.ViewX + (pointer.x() - view.ViewLeft) / view.CellPx,
+                view.ViewY + (pointer.y() - view.ViewTop) / view.CellPx} == m_cityLabelCell;
+    bool onLabel = CTName->geometry().contains(pointer);
+    bool cityStands = m_session.Map.GetBase(m_cityLabelCell.x, m_cityLabelCell.y) == codes::City;
+    if (!cityStands || (!onCell && !onLabel))
+        CTName->hide();
 }
 
 void TMainWin::N17Click() {

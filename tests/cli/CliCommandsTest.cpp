@@ -14,6 +14,7 @@
 #include "render/ViewComposer.h"
 
 #include <QImage>
+#include <tuple>
 
 namespace terravik::test {
 namespace {
@@ -64,13 +65,25 @@ TEST(CliHelp, TheToolAndEveryCommandExplainThemselves) {
     CliRun tool = runCli(folder, {"--help"});
     EXPECT_EQ(tool.status, 0);
     for (const char* command : {"info", "check", "save-as", "render", "diversify", "export-png",
-                                "import-bmp", "new", "generate"}) {
+                                "import", "new", "generate"}) {
         SCOPED_TRACE(command);
         EXPECT_NE(tool.out.find(std::string("  ") + command + " "), std::string::npos);
         CliRun help = runCli(folder, {command, "--help"});
         EXPECT_EQ(help.status, 0) << help.err;
         EXPECT_NE(help.out.find(std::string("terravik-cli ") + command), std::string::npos);
         EXPECT_NE(help.out.find("--data"), std::string::npos);
+        EXPECT_EQ(runCli(folder, {command, "-h"}).out, help.out);
+    }
+    EXPECT_EQ(runCli(folder, {"-h"}).out, tool.out);
+}
+
+TEST(CliHelp, TheVersionIsTheBuilds) {
+    TempFolder folder;
+    for (std::vector<std::string> args :
+         {std::vector<std::string>{"--version"}, {"info", "--version"}}) {
+        CliRun run = runCli(folder, args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, std::string("terravik-cli ") + TERRAVIK_VERSION + "\n");
     }
 }
 
@@ -103,9 +116,9 @@ TEST(CliInfo, ShowsTheSettingsAndListsTheRecords) {
     f.write(folder);
     CliRun run = runCli(folder, {"info", "s.scn", "--cities", "--armies"});
     ASSERT_EQ(run.status, 0) << run.err;
-    for (const char* mention :
-         {"10 × 8", "s.map", "s.cts", "s.uts", "Городов: 2", "Войск: 1", "1\tСеверск\t1",
-          "\t40\t2\t2\n", "2\tОса\t2", "\t70\t4\t5\n", "1\tДружина 1\t1", "\t1\t3\t3\n"})
+    for (const char* mention : {"10 × 8", "s.map", "s.cts", "s.uts", "Городов: 2", "Войск: 1",
+                                "1\tСеверск\t1\t", "\t40\t2\t2\n", "2\tОса\t2\t", "\t70\t4\t5\n",
+                                "1\tДружина 1\t1\t", "\t2\t", "\t1\t3\t3\n"})
         EXPECT_NE(run.out.find(mention), std::string::npos) << mention << " in\n" << run.out;
 }
 
@@ -189,7 +202,8 @@ TEST(CliExportPng, DrawsTheMapAsTheViewDrawsIt) {
         EXPECT_EQ(preview.pixel(x - 1, y - 1), session->Map.CellColour(x, y));
 }
 
-TEST(CliImportBmp, MakesTheScenarioTheImportMakes) {
+// Any picture format; import-bmp is the old name of the same command.
+TEST(CliImport, MakesTheScenarioTheImportMakes) {
     TempFolder folder;
     QImage picture(12, 9, QImage::Format_RGB32);
     picture.fill(qRgb(200, 200, 200));
@@ -200,10 +214,17 @@ TEST(CliImportBmp, MakesTheScenarioTheImportMakes) {
         picture.setPixel(8, y, qRgb(0, 150, 0));
     }
     ASSERT_TRUE(picture.save(QString::fromStdString(folder.file("pic.bmp").string()), "BMP"));
-    CliRun run = runCli(folder, {"import-bmp", "pic.bmp", "land.scn", "--water", "0000FF",
-                                 "--mountains", "5a5a5a", "--rivers", "#123456", "--deserts",
-                                 "654321", "--forests", "009600"});
-    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_TRUE(picture.save(QString::fromStdString(folder.file("pic.png").string()), "PNG"));
+    const std::vector<std::string> colourOptions = {"--water",   "0000FF",  "--mountains", "5a5a5a",
+                                                    "--rivers",  "#123456", "--deserts",   "654321",
+                                                    "--forests", "009600"};
+    for (auto [command, input, output] :
+         {std::tuple{"import", "pic.png", "land.scn"}, {"import-bmp", "pic.bmp", "old.scn"}}) {
+        std::vector<std::string> args = {command, input, output};
+        args.insert(args.end(), colourOptions.begin(), colourOptions.end());
+        CliRun run = runCli(folder, args);
+        ASSERT_EQ(run.status, 0) << command << ": " << run.err;
+    }
 
     auto expected = sharedData();
     ImportColours colours{colourValue(0, 0, 255), colourValue(90, 90, 90),
@@ -219,6 +240,7 @@ TEST(CliImportBmp, MakesTheScenarioTheImportMakes) {
     EXPECT_EQ(imported->Scn.MapW, 12);
     EXPECT_EQ(imported->Scn.MapH, 9);
     expectSameLayers(imported->Map, expected->Map, 12, 9);
+    expectSameLayers(opened(folder, "old.scn")->Map, expected->Map, 12, 9);
     EXPECT_TRUE(codes::MountainClass.contains(imported->Map.GetBase(6, 3)));
 }
 

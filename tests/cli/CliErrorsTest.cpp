@@ -1,7 +1,20 @@
 #include "CliFixture.h"
 
+#include <QBuffer>
+#include <QImage>
+
 namespace terravik::test {
 namespace {
+
+std::string pngBytes() {
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(qRgb(0, 0, 255));
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return data.toStdString();
+}
 
 // Bad input: exit status 2, one line on standard error naming the file or option and the
 // fault, nothing on standard output, and no file added to the folder.
@@ -14,7 +27,10 @@ TEST(CliErrors, BadInputIsOneClearLineAndNoFile) {
     const Case cases[] = {
         {"no command", {}, {"команда"}},
         {"unknown command", {"frobnicate", "s.scn"}, {"frobnicate"}},
-        {"unknown option", {"info", "s.scn", "--colour"}, {"--colour"}},
+        {"unknown option", {"info", "s.scn", "--colour"}, {"неизвестный параметр", "--colour"}},
+        {"unknown short option", {"-c", "info", "s.scn"}, {"неизвестный параметр", "\"-c\""}},
+        {"unknown option without a command", {"--frob"}, {"неизвестный параметр", "--frob"}},
+        {"one scenario too many", {"info", "s.scn", "s.scn"}, {"info", "1", "2"}},
         {"option without its value", {"diversify", "s.scn", "--seed"}, {"--seed"}},
         {"missing operand", {"save-as", "s.scn"}, {"save-as"}},
         {"missing scenario", {"info", "gone.scn"}, {"gone.scn", "не найден"}},
@@ -38,6 +54,10 @@ TEST(CliErrors, BadInputIsOneClearLineAndNoFile) {
          {"import-bmp", "s.map", "out.scn", "--water", "0000FF", "--mountains", "000000",
           "--rivers", "000000", "--deserts", "000000", "--forests", "000000"},
          {"s.map"}},
+        {"cut picture",
+         {"import", "cut.png", "out.scn", "--water", "0000FF", "--mountains", "000000", "--rivers",
+          "000000", "--deserts", "000000", "--forests", "000000"},
+         {"cut.png", "обрезан"}},
         {"export over an existing file", {"export-png", "s.scn", "s.map"}, {"s.map", "--force"}},
     };
     for (const Case& c : cases) {
@@ -57,6 +77,7 @@ TEST(CliErrors, BadInputIsOneClearLineAndNoFile) {
         badArmies.armiesName = "bad.uts";
         badArmies.write(folder, "baduts.scn");
         folder.write("bad.uts", std::string(100, '\0'));
+        folder.write("cut.png", pngBytes().substr(0, 60));
         std::vector<std::string> before = filesIn(folder);
         std::string scenario = folder.read("s.map") + folder.read("s.cts") + folder.read("s.uts");
 

@@ -6,12 +6,15 @@
 #include "core/scenario/ArmyRecord.h"
 #include "core/scenario/CityFile.h"
 #include "core/scenario/CityTable.h"
+#include "core/text/Cp1251.h"
 #include "support/TempFolder.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -34,24 +37,50 @@ inline std::string quoted(const std::string& text) {
     return result + "'";
 }
 
-// Runs the tool in `folder` with the shipped data folder unless the arguments name another.
-inline CliRun runCli(const TempFolder& folder, const std::vector<std::string>& args,
-                     bool withData = true) {
-    std::string command =
-        "cd " + quoted(folder.path().string()) + " && " + quoted(CliProgram.string());
+// The shell command that runs the tool with `args`, with the shipped data folder unless the
+// arguments name another.
+inline std::string cliCommand(const std::vector<std::string>& args, bool withData = true) {
+    std::string command = quoted(CliProgram.string());
     for (const std::string& arg : args)
         command += " " + quoted(arg);
     if (withData)
         command += " --data " + quoted(DataFolder.string());
-    command += " >.cli-out 2>.cli-err";
+    return command;
+}
+
+inline std::string readWhole(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Runs the tool in `folder`; `input`, when given, comes through a pipe on standard input.
+inline CliRun runCliIn(const std::filesystem::path& folder, const std::vector<std::string>& args,
+                       bool withData = true, const std::optional<std::string>& input = {}) {
+    std::string command = "cd " + quoted(folder.string()) + " && ";
+    if (input) {
+        std::ofstream(folder / ".cli-in", std::ios::binary) << *input;
+        command += "cat .cli-in | ";
+    }
+    command += cliCommand(args, withData) + " >.cli-out 2>.cli-err";
     CliRun run;
     int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = folder.read(".cli-out");
-    run.err = folder.read(".cli-err");
-    std::filesystem::remove(folder.file(".cli-out"));
-    std::filesystem::remove(folder.file(".cli-err"));
+    run.out = readWhole(folder / ".cli-out");
+    run.err = readWhole(folder / ".cli-err");
+    for (const char* name : {".cli-in", ".cli-out", ".cli-err"})
+        std::filesystem::remove(folder / name);
     return run;
+}
+
+inline CliRun runCli(const TempFolder& folder, const std::vector<std::string>& args,
+                     bool withData = true) {
+    return runCliIn(folder.path(), args, withData);
+}
+
+// An import of `picture` into `target` with the five colours given: blue water, grey mountains.
+inline std::vector<std::string> importArgs(const std::string& picture, const std::string& target) {
+    return {"import",   picture,  target,      "--water", "0000FF",    "--mountains", "808080",
+            "--rivers", "00FFFF", "--deserts", "FFFF00",  "--forests", "008000"};
 }
 
 inline int lineCount(const std::string& text) {
@@ -71,6 +100,7 @@ struct ScenarioFixture {
     std::string mapName = "s.map";
     std::string citiesName = "s.cts";
     std::string armiesName = "s.uts";
+    std::string settings; // more lines of the [Files] section, in UTF-8
 
     // Land with one city at (2, 2) and one army at (3, 3): nothing to find.
     ScenarioFixture() {
@@ -93,18 +123,25 @@ struct ScenarioFixture {
     }
 
     void write(const TempFolder& folder, const std::string& scnName = "s.scn") const {
-        folder.write(scnName, "[Files]\r\nMap=" + mapName + "\r\nCities=" + citiesName +
-                                  "\r\nUnits=" + armiesName +
-                                  "\r\n[MapSize]\r\nX=" + std::to_string(descriptorWidth) +
-                                  "\r\nY=" + std::to_string(descriptorHeight) + "\r\n");
+        writeTo(folder.path(), scnName);
+    }
+
+    void writeTo(const std::filesystem::path& dir, const std::string& scnName = "s.scn") const {
+        auto put = [&](const std::string& name, const std::string& bytes) {
+            std::ofstream(dir / name, std::ios::binary) << bytes;
+        };
+        put(scnName, "[Files]\r\nMap=" + mapName + "\r\nCities=" + citiesName +
+                         "\r\nUnits=" + armiesName + "\r\n" + encodeCp1251(settings) +
+                         "[MapSize]\r\nX=" + std::to_string(descriptorWidth) +
+                         "\r\nY=" + std::to_string(descriptorHeight) + "\r\n");
         Bytes mapBytes = encodeMap(*map, {width, height});
-        folder.write(mapName, std::string(mapBytes.begin(), mapBytes.end()));
+        put(mapName, std::string(mapBytes.begin(), mapBytes.end()));
         Bytes cityBytes = packCities(*cities);
-        folder.write(citiesName, std::string(cityBytes.begin(), cityBytes.end()));
+        put(citiesName, std::string(cityBytes.begin(), cityBytes.end()));
         std::string armyBytes;
         for (const TArmyRec& rec : armies)
             armyBytes.append(rec.Bytes.begin(), rec.Bytes.end());
-        folder.write(armiesName, armyBytes);
+        put(armiesName, armyBytes);
     }
 };
 

@@ -46,17 +46,18 @@ TEST(CliLargeFiles, AreOneClearErrorOrReadNoFurtherThanTheirFormat) {
     EXPECT_LT(peakOfCommandsKb() - baseline, MemoryGoalKb);
 }
 
-// A link to a device is written through, and a device is no file to save into.
-TEST(CliLinkedFiles, AnExportThroughALinkToADeviceIsRefusedAndTheLinkStays) {
+// The picture goes to the link's target, beside which it is made; the link stays.
+TEST(CliLinkedFiles, AnExportThroughALinkWritesItsTarget) {
     TempFolder folder;
     ScenarioFixture sound;
     sound.write(folder);
-    fs::create_symlink("/dev/null", folder.file("out.png"));
+    fs::create_directories(folder.file("pictures"));
+    folder.write("pictures/map.png", "old");
+    fs::create_symlink("pictures/map.png", folder.file("out.png"));
     CliRun run = runCli(folder, {"export-png", "s.scn", "out.png", "--preview", "--force"});
-    EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.err.find("out.png"), std::string::npos) << run.err;
+    EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(fs::is_symlink(folder.file("out.png")));
-    EXPECT_EQ(fs::read_symlink(folder.file("out.png")), "/dev/null");
+    EXPECT_EQ(folder.read("pictures/map.png").substr(1, 3), "PNG");
 }
 
 } // namespace

@@ -6,16 +6,10 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
-#include <unistd.h>
 
 namespace terravik::datagen::tests {
 
-GeneratedData::GeneratedData()
-    : m_folder(std::filesystem::temp_directory_path() /
-               ("terravik-datagen-" + std::to_string(::getpid()))) {
-    std::filesystem::remove_all(m_folder);
-    writeInto(m_folder);
-}
+GeneratedData::GeneratedData() : m_folder(TERRAVIK_DATA_DIR) {}
 
 const GeneratedData& GeneratedData::instance() {
     static const GeneratedData data;
@@ -23,7 +17,6 @@ const GeneratedData& GeneratedData::instance() {
 }
 
 void GeneratedData::writeInto(const std::filesystem::path& folder) {
-    std::filesystem::create_directories(folder);
     for (auto write :
          {writeTerrainSheet, writeUnitSheet, writeFlagSheet, writeRoadSheet, writeTileRules,
           writeKindNames, writeScenarioDataFiles, writeScenarioFolder, writeConfiguration}) {

@@ -6,10 +6,11 @@
 
 namespace terravik::datagen::tests {
 
-// One data folder, written once for all tests of the suite into a scratch folder.
+// The data folder the build wrote, shared by every test that only reads it.
 class GeneratedData {
 public:
     static const GeneratedData& instance();
+    // Writes the whole data set again, as the generator does, into an existing folder.
     static void writeInto(const std::filesystem::path& folder);
 
     const std::filesystem::path& folder() const { return m_folder; }

@@ -1,9 +1,13 @@
+#include "DataWriters.h"
 #include "GeneratedData.h"
 #include "RenderedMap.h"
 #include "core/app/Session.h"
 #include "core/app/Startup.h"
+#include "core/flows/ScenarioFlows.h"
 #include "core/map/CellCodes.h"
+#include "support/TempFolder.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
@@ -58,6 +62,38 @@ TEST(SampleScenario, OpensAtStartWithAFullMap) {
 
     auto seams = RenderedMap(map).seams(5);
     EXPECT_LT(seams.size(), 5u) << (seams.empty() ? "" : seams.front());
+}
+
+// Either sample, opened as the editor opens it, shows mostly land and two cities or more in
+// its first view of 19 × 16 cells.
+TEST(SampleScenario, EachOpensOnLandWithCitiesInView) {
+    for (const char* name : {"islands.scn", "continent.scn"}) {
+        SCOPED_TRACE(name);
+        auto session = std::make_unique<Session>();
+        ASSERT_TRUE(runCoreStartup(*session, GeneratedData::instance().folder(), 800).ok());
+        session->Scn.ScnName = name;
+        Status opened = loadConfiguredScenario(*session);
+        ASSERT_TRUE(opened.ok()) << (opened.ok() ? "" : opened.message());
+        int land = 0, cities = 0;
+        for (int x = 1; x <= 19; ++x)
+            for (int y = 1; y <= 16; ++y)
+                land += session->Map.GetBase(x, y) != codes::Water;
+        for (int p = 1; p <= session->Cities.Count; ++p)
+            cities += session->Cities.at(p).X <= 19 && session->Cities.at(p).Y <= 16;
+        EXPECT_GT(land * 2, 19 * 16);
+        EXPECT_GE(cities, 2);
+    }
+}
+
+// A sample whose first view cannot show land and cities stops the generator, named.
+TEST(SampleScenario, OneThatCannotFillItsOpeningViewIsRefusedByName) {
+    test::TempFolder scratch;
+    GeneratedData::writeInto(scratch.path());
+    const SampleScenario tiny{"tiny", 8, 6, {2, 2, 1}, 1, "мала"};
+    Status written = writeSampleScenario(scratch.path(), tiny);
+    ASSERT_FALSE(written.ok());
+    EXPECT_NE(written.message().find("\"tiny\""), std::string::npos) << written.message();
+    EXPECT_FALSE(std::filesystem::exists(scratch.file("Scenario/tiny.scn")));
 }
 
 } // namespace

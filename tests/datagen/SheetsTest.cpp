@@ -1,4 +1,5 @@
 #include "GeneratedData.h"
+#include "support/TempFolder.h"
 
 #include <algorithm>
 #include <fstream>
@@ -137,8 +138,8 @@ TEST(FlagSheet, HoldsElevenDifferentFlags) {
 // The shipped data must not change from one build to the next.
 TEST(DataFolder, IsTheSameOnEveryRun) {
     const GeneratedData& data = GeneratedData::instance();
-    const std::filesystem::path again = data.folder().string() + "-again";
-    std::filesystem::remove_all(again);
+    test::TempFolder scratch;
+    const std::filesystem::path again = scratch.path();
     GeneratedData::writeInto(again);
     for (const char* name :
          {"terrain.bmp", "units.bmp", "flags.bmp", "Roads.bmp", "Icons.how", "Army.nm",
@@ -149,7 +150,6 @@ TEST(DataFolder, IsTheSameOnEveryRun) {
         EXPECT_FALSE(second.empty()) << name;
         EXPECT_EQ(second, data.bytes(name)) << name;
     }
-    std::filesystem::remove_all(again);
 }
 
 } // namespace

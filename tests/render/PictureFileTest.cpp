@@ -51,15 +51,6 @@ TEST_F(PictureFileTest, RefusesAHeaderClaimingAHugePictureBeforeDecoding) {
     EXPECT_NE(result.message().find("5000 × 5000"), std::string::npos) << result.message();
 }
 
-// A run-length stream that stops early leaves pixels undefined; its length proves nothing.
-TEST_F(PictureFileTest, RefusesCompressedPictures) {
-    std::string bytes = savedBitmap(QImage(8, 8, QImage::Format_Indexed8));
-    patch32(bytes, 30, 1); // RLE8
-    auto result = read("rle.bmp", bytes);
-    ASSERT_FALSE(result.ok());
-    EXPECT_NE(result.message().find("rle.bmp"), std::string::npos);
-}
-
 TEST_F(PictureFileTest, ImportPixelsPutRedInTheLowByteRowByRow) {
     QImage image(2, 2, QImage::Format_RGB32);
     image.setPixel(0, 0, qRgb(1, 2, 3));

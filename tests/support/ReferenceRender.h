@@ -100,6 +100,8 @@ int firstFittingRule(const TileRuleTable& rules, int first, int last, Fits fits)
 inline void renderTerrain(TMapGrid& grid, const TileRuleTable& rules, const RenderArea& area) {
     for (int x = area.firstColumn; x <= area.lastColumn; ++x)
         for (int y = area.firstRow; y <= area.lastRow; ++y) {
+            if (!isOnMap(grid, x, y))
+                continue; // beyond the edge the cells stay as painted
             int k = firstFittingRule(rules, 1, 112, [&](std::uint16_t value, int dx, int dy) {
                 return terrainFits(value, base(grid, x + dx, y + dy),
                                    overlay(grid, x + dx, y + dy));
@@ -113,6 +115,8 @@ inline void renderRivers(TMapGrid& grid, const TileRuleTable& rules, const Rende
                          const RenderArea& inView, RandomSource& random) {
     for (int x = area.firstColumn; x <= area.lastColumn; ++x)
         for (int y = area.firstRow; y <= area.lastRow; ++y) {
+            if (!isOnMap(grid, x, y))
+                continue; // beyond the edge the cells stay as painted
             int k = firstFittingRule(rules, 113, 160, [&](std::uint16_t value, int dx, int dy) {
                 return riverFits(value, base(grid, x + dx, y + dy), overlay(grid, x + dx, y + dy));
             });
@@ -132,10 +136,12 @@ inline void renderRivers(TMapGrid& grid, const TileRuleTable& rules, const Rende
 inline void renderRoads(TMapGrid& grid, const TileRuleTable& rules, const RenderArea& area) {
     for (int x = area.firstColumn; x <= area.lastColumn; ++x)
         for (int y = area.firstRow; y <= area.lastRow; ++y) {
+            if (!isOnMap(grid, x, y))
+                continue; // beyond the edge the cells stay as painted
             int k = firstFittingRule(rules, 161, 319, [&](std::uint16_t value, int dx, int dy) {
                 return roadFits(value, road(grid, x + dx, y + dy));
             });
-            if (k != 0 && TMapGrid::inRoom(x, y))
+            if (k != 0)
                 grid.Road[TMapGrid::cellIndex(x, y)] = std::uint8_t(rules.rule(k).Tile & 0xFF);
         }
 }

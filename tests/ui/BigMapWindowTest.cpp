@@ -1,10 +1,10 @@
 #include "ui/BigMapWindow.h"
 
+#include "support/ModalDialog.h"
 #include "ui/NavigationFixture.h"
 
 #include <QApplication>
 #include <QFrame>
-#include <QTimer>
 #include <QToolButton>
 
 namespace terravik::test {
@@ -95,17 +95,17 @@ TEST_F(BigMapTest, OpeningItErasesTheMinimapFrameAndDrawsItAgainAtTheNewOrigin) 
     start(250, 180);
     window->SetView(100, 50);
     bool frameWasErased = false;
-    QTimer::singleShot(0, bigMap(), [&] {
-        // While the big map is open the minimap shows no frame.
-        QImage shown = window->SmMap->canvas().copy();
-        window->SmMap->canvas().fill(QColor(240, 240, 240));
-        window->smalmap();
-        frameWasErased = window->SmMap->canvas() == shown;
-        window->SmMap->canvas() = shown;
-        bigMap()->BigMapImMouseDown(30, 170, Qt::LeftButton);
-        bigMap()->BigMapImMouseDown(200, 20, Qt::RightButton);
-    });
-    window->N15->trigger();
+    test::whileModal([this] { window->N15->trigger(); },
+                     [&] {
+                         // While the big map is open the minimap shows no frame.
+                         QImage shown = window->SmMap->canvas().copy();
+                         window->SmMap->canvas().fill(QColor(240, 240, 240));
+                         window->smalmap();
+                         frameWasErased = window->SmMap->canvas() == shown;
+                         window->SmMap->canvas() = shown;
+                         bigMap()->BigMapImMouseDown(30, 170, Qt::LeftButton);
+                         bigMap()->BigMapImMouseDown(200, 20, Qt::RightButton);
+                     });
     EXPECT_TRUE(frameWasErased);
     EXPECT_EQ(origin(), (ViewOrigin{191, 13}));
     EXPECT_EQ(viewTile(0, 0), tileOf(191, 13));

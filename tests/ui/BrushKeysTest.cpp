@@ -1,5 +1,6 @@
 #include "ui/NavigationFixture.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -67,6 +68,35 @@ TEST_F(BrushKeysTest, CtrlCombinationsNeverReachTheBrushKeys) {
     type(Qt::Key_W, QString(QChar(0x17)), Qt::ControlModifier);
     type(Qt::Key_D, "d", Qt::ControlModifier);
     EXPECT_EQ(window->LB1->currentRow(), 1);
+}
+
+// An edit field takes Ctrl+C and Ctrl+U as its own copy and line delete; on the main window
+// they are the menu's, from the first moment and wherever the focus is.
+TEST_F(BrushKeysTest, MenuShortcutsWorkWhateverControlHasTheFocus) {
+    QApplication::setActiveWindow(window.get());
+    int diversified = 0, settings = 0, brushes = 0;
+    for (QAction* action : {window->N5, window->N18, window->N17})
+        action->disconnect();
+    QObject::connect(window->N5, &QAction::triggered, [&] { ++diversified; });
+    QObject::connect(window->N18, &QAction::triggered, [&] { ++settings; });
+    QObject::connect(window->N17, &QAction::triggered, [&] { ++brushes; });
+    type(Qt::Key_C, QString(QChar(0x03)), Qt::ControlModifier); // as the window first opens
+    EXPECT_EQ(diversified, 1) << "focus on " << keyTarget()->metaObject()->className();
+
+    QWidget* controls[] = {window->Edit1, window->Edit2, window->Edit3, window->LB1, window->MaUn};
+    for (QWidget* control : controls) {
+        window->Edit1->setText(" X : 5");
+        control->setFocus();
+        ASSERT_EQ(keyTarget(), control);
+        diversified = settings = brushes = 0;
+        type(Qt::Key_C, QString(QChar(0x03)), Qt::ControlModifier);
+        type(Qt::Key_U, QString(QChar(0x15)), Qt::ControlModifier);
+        type(Qt::Key_B, QString(QChar(0x02)), Qt::ControlModifier);
+        EXPECT_EQ(diversified, 1) << control->metaObject()->className();
+        EXPECT_EQ(settings, 1) << control->metaObject()->className();
+        EXPECT_EQ(brushes, 1) << control->metaObject()->className();
+        EXPECT_EQ(window->Edit1->text(), " X : 5"); // Ctrl+U deleted nothing
+    }
 }
 
 TEST_F(BrushKeysTest, F9WithAnyModifierTogglesTheGridAndTwiceRestoresTheView) {

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -96,6 +97,43 @@ TEST_F(CityDialogsTest, ALevelAbove100KeepsTheDialogOpen) {
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(session->Cities.Count, 0);
+}
+
+// The list stays empty until a race is clicked: neither the focus that the race list gets as
+// the window opens nor the arrow keys choose one.
+TEST_F(CityDialogsTest, TheCityListListsNothingUntilARaceIsClicked) {
+    session->Map.SetCell(3, 3, codes::City);
+    session->Map.SetCell(5, 5, codes::City);
+    ASSERT_EQ(session->Cities.AddCity(3, 3, "Север", 1, 5, 0), AddCityResult::Added);
+    ASSERT_EQ(session->Cities.AddCity(5, 5, "Юг", 1, 7, 0), AddCityResult::Added);
+    TListOCity& list = *window->ListOCity;
+    list.show();
+    QApplication::setActiveWindow(&list);
+    list.RaceList->setFocus(Qt::TabFocusReason);
+    auto listed = [&list] {
+        QTableWidgetItem* first = list.SG1->item(0, 0);
+        return first ? first->text() : QString();
+    };
+    EXPECT_EQ(list.RaceList->currentRow(), -1);
+    EXPECT_TRUE(list.RaceList->selectedItems().isEmpty());
+    EXPECT_EQ(listed(), "");
+    EXPECT_EQ(list.total->text(), "");
+    EXPECT_EQ(list.totMap->text(), "2");
+
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(list.RaceList, &down);
+    EXPECT_EQ(listed(), "");
+
+    QPoint onRace0 = list.RaceList->visualItemRect(list.RaceList->item(0)).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent click(
+            type, QPointF(onRace0), QPointF(list.RaceList->mapToGlobal(onRace0)), Qt::LeftButton,
+            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(list.RaceList->viewport(), &click);
+    }
+    EXPECT_EQ(listed(), "Север");
+    EXPECT_EQ(list.total->text(), "2");
+    list.reject();
 }
 
 TEST_F(CityDialogsTest, PlayersDialogShowsFlagsAndItsMarksFollowRaceOn) {

@@ -42,13 +42,13 @@ protected:
     }
 
     // Water, mountains, river in the top row; forest, desert and an unused colour below.
-    std::filesystem::path writePicture(const std::string& name) {
+    std::filesystem::path writePicture(const std::string& name, const char* format = "BMP") {
         QImage image(3, 2, QImage::Format_RGB32);
         const QRgb colours[] = {qRgb(0, 0, 255), qRgb(128, 128, 128), qRgb(0, 200, 200),
                                 qRgb(0, 160, 0), qRgb(230, 200, 120), qRgb(255, 100, 200)};
         for (int i = 0; i < 6; ++i)
             image.setPixel(i % 3, i / 3, colours[i]);
-        image.save(QString::fromStdString(folder.file(name).string()), "BMP");
+        image.save(QString::fromStdString(folder.file(name).string()), format);
         return folder.file(name);
     }
     void open(const std::filesystem::path& file) {
@@ -82,7 +82,9 @@ TEST_F(ImportDialogTest, OpenedPictureShowsAtItsOwnSizeAndPressesPickByTheKeysHe
     open(writePicture("island.bmp"));
 
     ASSERT_EQ(prompts.fileRequests.size(), 1u);
-    EXPECT_EQ(prompts.fileRequests[0].filter, "BMP Files|*.bmp");
+    EXPECT_TRUE(prompts.fileRequests[0].filter.starts_with("Рисунки|*.bmp;*.png;*.gif;*.jpg"))
+        << prompts.fileRequests[0].filter;
+    EXPECT_TRUE(prompts.fileRequests[0].filter.ends_with("|BMP Files|*.bmp"));
     EXPECT_TRUE(dialog->fname->text().endsWith("island.bmp"));
     ASSERT_EQ(dialog->mim->picture().size(), QSize(3, 2));
     EXPECT_EQ(dialog->mim->picture().pixel(2, 1), qRgb(255, 100, 200));
@@ -132,6 +134,16 @@ TEST_F(ImportDialogTest, ImportMakesTheMapFromThePictureAndCloses) {
     EXPECT_EQ(session->Map.GetBase(3, 2), 1);
     EXPECT_EQ(window->frames, 1);
     EXPECT_EQ(window->scrollResets, 1);
+}
+
+TEST_F(ImportDialogTest, OpensAPngAsItOpensABitmap) {
+    dialog->show();
+    open(writePicture("island.png", "PNG"));
+
+    EXPECT_TRUE(prompts.errors.empty());
+    EXPECT_TRUE(dialog->fname->text().endsWith("island.png"));
+    ASSERT_EQ(dialog->mim->picture().size(), QSize(3, 2));
+    EXPECT_EQ(dialog->mim->picture().pixel(2, 1), qRgb(255, 100, 200));
 }
 
 // The picture lasts one opening; the area and the fields stay as they were.

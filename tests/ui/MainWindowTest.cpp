@@ -1,17 +1,23 @@
 #include "ui/MainWindow.h"
 
 #include "core/app/Startup.h"
+#include "core/text/Cp1251.h"
 #include "support/DataFolder.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestSheets.h"
+#include "ui/FittedList.h"
+#include "ui/PlayersDialog.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -66,14 +72,54 @@ TEST_F(MainWindowTest, The640x480ModeMovesThePanelAndShrinksTheView) {
     EXPECT_TRUE(window->Video640->isChecked());
 }
 
-TEST_F(MainWindowTest, MenusCarryTheirShortcutsAndTheVideoAndRacesMenusAreDisabled) {
+TEST_F(MainWindowTest, MenusCarryTheirShortcutsAndOnlyTheVideoMenuIsDisabled) {
     start(1024);
     EXPECT_EQ(window->N1->shortcut(), QKeySequence("Ctrl+N"));
     EXPECT_EQ(window->N5->shortcut(), QKeySequence("Ctrl+C"));
     EXPECT_EQ(window->N12->shortcut(), QKeySequence("Ctrl+L"));
     EXPECT_TRUE(window->N16->shortcut().isEmpty());
     EXPECT_FALSE(window->VideoMenu->isEnabled());
-    EXPECT_FALSE(window->RacesMenu->isEnabled());
+}
+
+// "Расы" is open on purpose: its item is the one way to the players dialog.
+TEST_F(MainWindowTest, TheRacesMenuOpensThePlayersDialog) {
+    start(1024);
+    window->show();
+    ASSERT_TRUE(window->RacesMenu->isEnabled());
+    ASSERT_TRUE(window->N14->isEnabled());
+    QWidget* shown = nullptr;
+    QTimer::singleShot(0, [&shown] {
+        shown = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<QDialog*>(shown))
+            dialog->reject();
+    });
+    window->N14->trigger();
+    EXPECT_EQ(shown, static_cast<QWidget*>(window->chRaceform));
+}
+
+TEST_F(MainWindowTest, TheArmyKindListShowsWholeNamesWithoutASideScrollBar) {
+    test::writeMinimalDataFolder(folder);
+    test::writeTestSheets(folder.path());
+    std::string kinds;
+    for (const char* kind : {"Пехота", "Артиллерия", "ПВО", "Танки", "Истребитель",
+                             "Бомбардировщик", "Подводная лодка", "Транспорт", "Плавбаза",
+                             "Тральщик", "Эсминец", "Крейсер", "Линкор", "Сапёры", "Десантники"})
+        kinds += std::string(kind) + "\r\n";
+    folder.write("Army.nm", encodeCp1251(kinds));
+    ASSERT_TRUE(runCoreStartup(*session, folder.path(), 1024).ok());
+    lists = *loadImageLists(*session);
+    window = std::make_unique<TMainWin>(*session, lists, prompts);
+    window->show();
+    window->MaUnClick();
+
+    QListWidget& units = *window->UnitBox;
+    EXPECT_EQ(units.geometry(), QRect(0, 88, 105, 177));
+    EXPECT_EQ(units.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QFontMetrics metrics(units.font());
+    for (int i = 0; i < units.count(); ++i)
+        EXPECT_LE(metrics.horizontalAdvance(units.item(i)->text()), roomForItemText(units))
+            << units.item(i)->text().toStdString();
+    EXPECT_GE(units.font().pointSizeF(), 6.0);
 }
 
 TEST_F(MainWindowTest, DrawsTheViewOnTheSurfaceAtItsCorner) {

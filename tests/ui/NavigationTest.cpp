@@ -1,5 +1,8 @@
+#include "core/map/CellCodes.h"
 #include "ui/NavigationFixture.h"
 
+#include <QCursor>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
@@ -144,6 +147,36 @@ TEST_F(NavigationTest, AnySequenceOfMovesLeavesOneFrameAtTheOrigin) {
     expectOneFrameAtTheOrigin();
     EXPECT_EQ(window->SB1->value(), view().ViewX);
     EXPECT_EQ(window->SB2->value(), view().ViewY);
+}
+
+// The label of a city shows only while the pointer is on the city's cell (or on the label):
+// a redraw after the city is gone, or a move off the view, takes it away.
+TEST_F(NavigationTest, TheCityLabelShowsOnlyWhileThePointerIsOnTheCity) {
+    start(100, 100);
+    window->show();
+    session->Map.SetCell(4, 5, codes::City);
+    ASSERT_EQ(session->Cities.AddCity(4, 5, "Озёрск", 1, 5, 0), AddCityResult::Added);
+    window->drawxy(1, 1);
+    QPoint onCity(view().ViewLeft + 3 * view().CellPx + 5, view().ViewTop + 4 * view().CellPx + 5);
+    QCursor::setPos(window->Surface->mapToGlobal(onCity));
+    moveOnView(onCity, Qt::NoButton);
+    ASSERT_TRUE(window->CTName->isVisible());
+    EXPECT_EQ(window->CTName->text(), "Озёрск");
+    window->drawxy(1, 1);
+    EXPECT_TRUE(window->CTName->isVisible()) << "the pointer is still on the city";
+
+    session->Cities.ClearCities();
+    session->Map.SetCell(4, 5, codes::Land); // removed, or another scenario opened
+    window->drawxy(1, 1);
+    EXPECT_FALSE(window->CTName->isVisible());
+
+    session->Map.SetCell(4, 5, codes::City);
+    moveOnView(onCity, Qt::NoButton);
+    ASSERT_TRUE(window->CTName->isVisible());
+    QPoint onPanel = window->Panel1->geometry().center();
+    QCursor::setPos(window->Surface->mapToGlobal(onPanel));
+    moveOnView(onPanel, Qt::NoButton);
+    EXPECT_FALSE(window->CTName->isVisible());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "support/ModalDialog.h"
 #include "support/WorkingDirectory.h"
 #include "ui/NavigationFixture.h"
 #include "ui/NewScenarioDialog.h"
@@ -7,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTimer>
 
 namespace terravik {
 namespace {
@@ -42,12 +42,12 @@ TEST_F(ScenarioCommandsTest, SaveThenOpenThroughThePanelButtons) {
 
 TEST_F(ScenarioCommandsTest, NewMakesTheMapTheDialogAsksFor) {
     start(40, 30);
-    QTimer::singleShot(0, [this] {
-        window->Newscn->Xsize->setText("250");
-        window->Newscn->Ysize->setText("60");
-        window->Newscn->CreatClick();
-    });
-    window->N1->trigger();
+    test::whileModal([this] { window->N1->trigger(); },
+                     [this] {
+                         window->Newscn->Xsize->setText("250");
+                         window->Newscn->Ysize->setText("60");
+                         window->Newscn->CreatClick();
+                     });
     EXPECT_EQ(session->Map.X, 250);
     EXPECT_EQ(session->Scn.MapH, 60);
     EXPECT_TRUE(session->Map.HalfScale);
@@ -57,13 +57,13 @@ TEST_F(ScenarioCommandsTest, NewMakesTheMapTheDialogAsksFor) {
 
 TEST_F(ScenarioCommandsTest, SettingsShowAndStoreTheScenariosValues) {
     start(40, 30);
-    QTimer::singleShot(0, [this] {
-        EXPECT_EQ(window->f_us->e_money->text(), "10000");
-        window->f_us->e_autor->setText("Автор");
-        window->f_us->m_descr->setPlainText("раз\nдва");
-        window->f_us->SpeedButton1Click();
-    });
-    window->N18->trigger();
+    test::whileModal([this] { window->N18->trigger(); },
+                     [this] {
+                         EXPECT_EQ(window->f_us->e_money->text(), "10000");
+                         window->f_us->e_autor->setText("Автор");
+                         window->f_us->m_descr->setPlainText("раз\nдва");
+                         window->f_us->SpeedButton1Click();
+                     });
     EXPECT_EQ(session->Scn.ScnAuthor, "Автор");
     EXPECT_EQ(session->Scn.ScnDescription, "раз два ");
     EXPECT_FALSE(session->Scn.Modified);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/Result.h"
+#include "core/editing/PopulateScenario.h"
 
 #include <filesystem>
 
@@ -15,6 +16,16 @@ Status writeTileRules(const std::filesystem::path& folder);    // "Icons.how"
 Status writeKindNames(const std::filesystem::path& folder);    // "Army.nm"
 // "Scenario/" with the sample scenarios; needs the rules and the scenario data files first.
 Status writeScenarioFolder(const std::filesystem::path& folder);
+// One sample scenario of "Scenario/", made from `seed`; refused, naming the sample, when its
+// opening view would not show land and cities.
+struct SampleScenario {
+    const char* baseName;
+    int width, height;
+    PopulationPlan plan;
+    std::uint64_t seed;
+    const char* description;
+};
+Status writeSampleScenario(const std::filesystem::path& folder, const SampleScenario& sample);
 Status writeConfiguration(const std::filesystem::path& folder); // "mapkraft.ini"
 
 } // namespace terravik::datagen

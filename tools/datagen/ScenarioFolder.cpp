@@ -14,15 +14,10 @@ namespace terravik::datagen {
 
 namespace {
 
-struct Sample {
-    const char* baseName;
-    int width, height;
-    PopulationPlan plan;
-    std::uint64_t seed;
-    const char* description;
-};
+// The cells in view when the editor opens a scenario in its larger display mode.
+constexpr RenderArea OpeningView{1, 19, 1, 16};
 
-constexpr Sample Samples[] = {
+const SampleScenario Samples[] = {
     {"islands",
      120,
      96,
@@ -37,22 +32,38 @@ constexpr Sample Samples[] = {
      "Материк наибольшего размера: десять держав. Пример, созданный генератором карт."},
 };
 
-bool showsLandAndCities(const Session& session) {
-    constexpr int Columns = 19, Rows = 16; // the cells in view at start
+int cellsIn(RenderArea area) {
+    return (area.lastColumn - area.firstColumn + 1) * (area.lastRow - area.firstRow + 1);
+}
+
+// What a first look at the sample must show: mostly land, few peaks and two cities or more.
+Status checkOpeningView(const Session& session, const SampleScenario& sample) {
+    const RenderArea view = OpeningView;
     int land = 0, peaks = 0, cities = 0;
-    for (int x = 1; x <= Columns; ++x)
-        for (int y = 1; y <= Rows; ++y) {
+    for (int x = view.firstColumn; x <= view.lastColumn; ++x)
+        for (int y = view.firstRow; y <= view.lastRow; ++y) {
             land += session.Map.GetBase(x, y) != codes::Water;
             peaks += codes::MountainClass.contains(session.Map.GetBase(x, y));
         }
     for (int p = 1; p <= session.Cities.Count; ++p)
-        cities += session.Cities.at(p).X <= Columns && session.Cities.at(p).Y <= Rows;
-    return land * 2 > Columns * Rows && peaks * 8 < Columns * Rows && cities >= 2;
+        cities +=
+            session.Cities.at(p).X <= view.lastColumn && session.Cities.at(p).Y <= view.lastRow;
+    const int cells = cellsIn(view);
+    if (land * 2 > cells && peaks * 8 < cells && cities >= 2)
+        return {};
+    return Error("Образец \"" + std::string(sample.baseName) + "\": начальный вид показывает " +
+                 std::to_string(land) + " клеток суши из " + std::to_string(cells) + ", гор " +
+                 std::to_string(peaks) + ", городов " + std::to_string(cities) +
+                 "; нужно больше половины суши, меньше восьмой части гор и два города");
 }
 
+} // namespace
+
 // A scenario made with the editor's own generator and saved the way the editor saves, from
-// the data files of this folder, so a sample opens exactly as a user's scenario would.
-Status writeSample(const std::filesystem::path& folder, const Sample& sample) {
+// the data files of this folder, so a sample opens exactly as a user's scenario would. The
+// editor opens a scenario at its top-left corner, so the generator is told to make that block
+// open land and to put two cities in it.
+Status writeSampleScenario(const std::filesystem::path& folder, const SampleScenario& sample) {
     auto session = std::make_unique<Session>();
     session->HomeDir = folder;
     if (Status read = session->CityNames.LoadCityNames(folder / "citnames.dat"); !read)
@@ -73,21 +84,18 @@ Status writeSample(const std::filesystem::path& folder, const Sample& sample) {
     scn.ScnDescription = sample.description;
     scn.ScnAuthor = "Terravik";
     scn.ScnMoney = 15000;
-    // The editor opens a scenario at its top-left corner: the first seed whose opening view
-    // holds a good share of land and a city or two makes the sample.
     RandomSource random;
-    for (std::uint64_t seed = sample.seed; seed < sample.seed + 200; ++seed) {
-        random.seed(seed);
-        GenerateMap(session->Map, scn.mapSize(), random);
-        PopulateScenario(*session, sample.plan, random);
-        if (showsLandAndCities(*session))
-            break;
-    }
+    random.seed(sample.seed);
+    PopulationPlan plan = sample.plan;
+    plan.ShownAtStart = OpeningView;
+    plan.CitiesShownAtStart = 2;
+    GenerateMap(session->Map, scn.mapSize(), random, OpeningView);
+    PopulateScenario(*session, plan, random);
+    if (Status shown = checkOpeningView(*session, sample); !shown)
+        return shown;
     FinishMap(session->Map, scn.mapSize(), *rules, random);
     return saveScenarioInPlace(*session, sample.baseName);
 }
-
-} // namespace
 
 Status writeScenarioFolder(const std::filesystem::path& folder) {
     std::error_code failure;
@@ -95,8 +103,8 @@ Status writeScenarioFolder(const std::filesystem::path& folder) {
     if (failure)
         return Error("Папка \"" + (folder / "Scenario").string() +
                      "\": не удалось создать: " + failure.message());
-    for (const Sample& sample : Samples)
-        if (Status written = writeSample(folder, sample); !written)
+    for (const SampleScenario& sample : Samples)
+        if (Status written = writeSampleScenario(folder, sample); !written)
             return written;
     return {};
 }

@@ -8,7 +8,7 @@ namespace terravik::cli {
 namespace {
 
 const OptionSpec* findOption(std::span<const OptionSpec> options, std::string_view name) {
-    for (const OptionSpec* spec : {&DataOption, &HelpOption})
+    for (const OptionSpec* spec : {&DataOption, &HelpOption, &VersionOption})
         if (spec->name == name)
             return spec;
     auto found = std::find_if(options.begin(), options.end(),
@@ -16,7 +16,17 @@ const OptionSpec* findOption(std::span<const OptionSpec> options, std::string_vi
     return found == options.end() ? nullptr : &*found;
 }
 
+std::string operandCountText(OperandCount count) {
+    if (count.least == count.most)
+        return std::to_string(count.least);
+    return "не меньше " + std::to_string(count.least);
+}
+
 } // namespace
+
+bool looksLikeOption(std::string_view arg) {
+    return arg.size() >= 2 && arg.front() == '-';
+}
 
 std::optional<std::string> CommandLine::value(std::string_view option) const {
     auto found = m_options.find(option);
@@ -26,14 +36,14 @@ std::optional<std::string> CommandLine::value(std::string_view option) const {
 }
 
 Result<CommandLine> CommandLine::parse(std::span<const std::string> args,
-                                       std::span<const OptionSpec> options,
-                                       std::size_t operandCount, std::string_view command) {
+                                       std::span<const OptionSpec> options, OperandCount count,
+                                       std::string_view command) {
     CommandLine line;
     const std::string where = "команда " + std::string(command) + ": ";
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (optionsEnded || arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
+        if (optionsEnded || !looksLikeOption(arg)) {
             line.operands.push_back(arg);
             continue;
         }
@@ -42,7 +52,8 @@ Result<CommandLine> CommandLine::parse(std::span<const std::string> args,
             continue;
         }
         std::size_t equals = arg.find('=');
-        std::string name = arg.substr(0, equals);
+        std::string name =
+            arg == ShortHelpOption ? std::string(HelpOption.name) : arg.substr(0, equals);
         const OptionSpec* spec = findOption(options, name);
         if (!spec)
             return Error(where + "неизвестный параметр \"" + name + "\" (см. --help)");
@@ -63,11 +74,14 @@ Result<CommandLine> CommandLine::parse(std::span<const std::string> args,
         line.m_options.emplace(name, value);
     }
     line.help = line.has(HelpOption.name);
+    line.version = line.has(VersionOption.name);
     std::error_code ignored;
+    line.workingDir = std::filesystem::current_path(ignored);
     line.dataDir = std::filesystem::absolute(line.value(DataOption.name).value_or("."), ignored);
-    if (!line.help && line.operands.size() != operandCount)
-        return Error(where + "ожидается имён файлов: " + std::to_string(operandCount) +
-                     ", дано: " + std::to_string(line.operands.size()) + " (см. --help)");
+    std::size_t given = line.operands.size();
+    if (!line.help && !line.version && (given < count.least || given > count.most))
+        return Error(where + "ожидается имён файлов: " + operandCountText(count) +
+                     ", дано: " + std::to_string(given) + " (см. --help)");
     return line;
 }
 

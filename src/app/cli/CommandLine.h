@@ -2,6 +2,7 @@
 
 #include "core/common/Result.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -21,23 +22,42 @@ struct OptionSpec {
     bool takesValue() const { return !valueName.empty(); }
 };
 
+// How many operands a command takes.
+struct OperandCount {
+    std::size_t least = 0;
+    std::size_t most = 0;
+};
+
+inline constexpr OperandCount exactly(std::size_t count) {
+    return {count, count};
+}
+
+inline constexpr OperandCount atLeast(std::size_t count) {
+    return {count, SIZE_MAX};
+}
+
 // The arguments of one command once they are known to fit it.
 class CommandLine {
 public:
     std::vector<std::string> operands;
+    // Where the tool was started: operands are relative to it, though the flows move the
+    // working directory to the scenario they open or save.
+    std::filesystem::path workingDir;
     std::filesystem::path dataDir; // --data, the working directory when not given
     bool help = false;
+    bool version = false;
 
     bool has(std::string_view option) const { return m_options.contains(option); }
     std::optional<std::string> value(std::string_view option) const;
 
-    // Splits `args` (what follows the command's name) into operands and options, allowing
-    // "--name value" and "--name=value" anywhere (a value that begins with "--" only in the
-    // second form), and "--" before operands that begin with a dash. An option the command does
-    // not take, a missing value or a wrong number of operands is an error naming it. With
-    // --help the operands are not counted.
+    // Splits `args` (the arguments besides the command's name) into operands and options,
+    // allowing "--name value" and "--name=value" anywhere (a value that begins with "--" only
+    // in the second form), "-h" for --help, and "--" before operands that begin with a dash;
+    // "-" alone is an operand. An option the command does not take, a missing value or a wrong
+    // number of operands is an error naming it. With --help or --version the operands are not
+    // counted.
     static Result<CommandLine> parse(std::span<const std::string> args,
-                                     std::span<const OptionSpec> options, std::size_t operandCount,
+                                     std::span<const OptionSpec> options, OperandCount count,
                                      std::string_view command);
 
 private:
@@ -47,6 +67,11 @@ private:
 // The options every command takes besides its own.
 inline constexpr OptionSpec DataOption = {"--data", "DIR",
                                           "папка общих файлов данных (по умолчанию текущая)"};
-inline constexpr OptionSpec HelpOption = {"--help", "", "эта справка"};
+inline constexpr OptionSpec HelpOption = {"--help", "", "эта справка (или -h)"};
+inline constexpr OptionSpec VersionOption = {"--version", "", "версия программы"};
+inline constexpr std::string_view ShortHelpOption = "-h";
+
+// An argument that is meant as an option: it begins with a dash and is not "-" alone.
+bool looksLikeOption(std::string_view arg);
 
 } // namespace terravik::cli

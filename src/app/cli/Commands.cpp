@@ -16,6 +16,10 @@ constexpr char ToolName[] = "terravik-cli";
 constexpr OptionSpec InfoOptions[] = {
     {"--cities", "", "перечислить города: номер, имя, владелец, уровень, клетка"},
     {"--armies", "", "перечислить войска: номер, имя, владелец, тип, уровень, клетка"},
+    {"--json", "", "один документ JSON вместо текста (схема в docs/cli.md)"},
+};
+constexpr OptionSpec CheckOptions[] = {
+    {"--json", "", "один документ JSON вместо текста (схема в docs/cli.md)"},
 };
 constexpr OptionSpec ForceOption[] = {
     {"--force", "", "записать поверх существующего файла"},
@@ -53,37 +57,44 @@ constexpr OptionSpec GenerateOptions[] = {
 };
 
 constexpr std::array<Command, 9> Commands = {{
-    {"info", "SCN", 1, InfoOptions,
+    {"info", "SCN", exactly(1), InfoOptions,
      "Настройки сценария, размер карты, имена файлов, число городов и войск, участвующие расы.",
      runInfo},
-    {"check",
-     "SCN",
-     1,
-     {},
-     "Всё, обо что споткнётся игрок или игра, по строке на проблему. Код выхода 1, если проблемы "
-     "найдены.",
+    {"check", "SCN...", atLeast(1), CheckOptions,
+     "Всё, обо что споткнётся игрок или игра, по строке на проблему, и итог. Код выхода 1, если "
+     "проблемы найдены, 2, если сценарий не прочитан.",
      runCheck},
-    {"save-as", "SCN NEW.scn", 2, ForceOption,
+    {"save-as", "SCN NEW.scn", exactly(2), ForceOption,
      "Сохранить как: новое описание и файлы данных, названные по новому имени.", runSaveAs},
-    {"render", "SCN", 1, RenderOptions,
+    {"render", "SCN", exactly(1), RenderOptions,
      "Рендеринг всей карты (местность и реки; с --roads и дороги), затем сохранение на месте.",
      runRender},
-    {"diversify", "SCN", 1, SeedOption,
+    {"diversify", "SCN", exactly(1), SeedOption,
      "Разнообразить местность случайными вариантами плиток, затем сохранить на месте.",
      runDiversify},
-    {"export-png", "SCN OUT.png", 2, ExportOptions,
+    {"export-png", "SCN OUT.png|-", exactly(2), ExportOptions,
      "Вся карта плитками, как её рисует вид (29 точек на клетку, города, войска и флаги), или "
      "с --preview одна точка на клетку.",
      runExportPng},
-    {"import-bmp", "PICTURE OUT.scn", 2, ImportOptions,
-     "Новый сценарий из рисунка BMP, как его делает импорт: остальные цвета становятся землёй.",
+    {"import", "PICTURE|- OUT.scn", exactly(2), ImportOptions,
+     "Новый сценарий из рисунка (BMP, PNG, GIF, JPEG и другие), как его делает импорт: "
+     "остальные цвета становятся землёй. Прежнее имя команды: import-bmp.",
      runImportBmp},
-    {"new", "OUT.scn", 1, NewOptions, "Пустой сценарий, как его создаёт команда \"Создать новый\".",
-     runNew},
-    {"generate", "OUT.scn", 1, GenerateOptions, "Сценарий от генератора карт.", runGenerate},
+    {"new", "OUT.scn", exactly(1), NewOptions,
+     "Пустой сценарий, как его создаёт команда \"Создать новый\".", runNew},
+    {"generate", "OUT.scn", exactly(1), GenerateOptions, "Сценарий от генератора карт.",
+     runGenerate},
+}};
+
+// Names kept for scripts written before a command was renamed.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 1> Aliases = {{
+    {"import-bmp", "import"},
 }};
 
 const Command* findCommand(std::string_view name) {
+    for (auto [alias, command] : Aliases)
+        if (name == alias)
+            name = command;
     for (const Command& command : Commands)
         if (command.name == name)
             return &command;
@@ -107,8 +118,15 @@ void printToolHelp() {
     std::cout << "\nОбщие параметры:\n";
     printOption(DataOption);
     printOption(HelpOption);
-    std::cout << "\nКоды выхода: 0 успех, 1 check нашёл проблемы, 2 неверный ввод.\n"
+    printOption(VersionOption);
+    std::cout << "\nПути берутся относительно текущей папки. \"-\" вместо рисунка: стандартный "
+                 "ввод (import) или вывод (export-png).\n"
+              << "Коды выхода: 0 успех, 1 check нашёл проблемы, 2 неверный ввод.\n"
               << ToolName << " КОМАНДА --help: справка по команде.\n";
+}
+
+void printVersion() {
+    std::cout << ToolName << " " << TERRAVIK_VERSION << "\n";
 }
 
 void printCommandHelp(const Command& command) {
@@ -119,10 +137,11 @@ void printCommandHelp(const Command& command) {
         printOption(option);
     printOption(DataOption);
     printOption(HelpOption);
+    printOption(VersionOption);
 }
 
 int fail(const std::string& message) {
-    std::cerr << ToolName << ": " << message << "\n";
+    reportError(message);
     return ExitBadInput;
 }
 
@@ -131,13 +150,42 @@ std::size_t commandPosition(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == DataOption.name)
             ++i;
-        else if (args[i].compare(0, 2, "--") != 0)
+        else if (!looksLikeOption(args[i]))
             return i;
     }
     return args.size();
 }
 
+// No command: only the options of the tool itself may stand there.
+int runWithoutCommand(const std::vector<std::string>& args) {
+    bool help = false;
+    bool version = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        if (arg == HelpOption.name || arg == ShortHelpOption)
+            help = true;
+        else if (arg == VersionOption.name)
+            version = true;
+        else if (arg == DataOption.name)
+            ++i;
+        else if (!arg.starts_with(std::string(DataOption.name) + "="))
+            return fail("неизвестный параметр \"" + std::string(arg.substr(0, arg.find('='))) +
+                        "\" (см. " + ToolName + " --help)");
+    }
+    if (help)
+        printToolHelp();
+    else if (version)
+        printVersion();
+    else
+        return fail("не указана команда (см. " + std::string(ToolName) + " --help)");
+    return ExitSuccess;
+}
+
 } // namespace
+
+void reportError(const std::string& message) {
+    std::cerr << ToolName << ": " << message << "\n";
+}
 
 std::span<const Command> commands() {
     return Commands;
@@ -146,16 +194,8 @@ std::span<const Command> commands() {
 int runCli(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::size_t at = commandPosition(args);
-    if (at == args.size()) {
-        bool help = false;
-        for (const std::string& arg : args)
-            help = help || arg == HelpOption.name;
-        if (help) {
-            printToolHelp();
-            return ExitSuccess;
-        }
-        return fail("не указана команда (см. " + std::string(ToolName) + " --help)");
-    }
+    if (at == args.size())
+        return runWithoutCommand(args);
     const Command* command = findCommand(args[at]);
     if (!command)
         return fail("неизвестная команда \"" + args[at] + "\" (см. " + std::string(ToolName) +
@@ -166,6 +206,10 @@ int runCli(int argc, char** argv) {
         return fail(line.message());
     if (line->help) {
         printCommandHelp(*command);
+        return ExitSuccess;
+    }
+    if (line->version) {
+        printVersion();
         return ExitSuccess;
     }
     CommandResult result = command->run(*line);

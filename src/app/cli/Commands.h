@@ -4,6 +4,7 @@
 #include "core/common/Result.h"
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace terravik::cli {
@@ -20,13 +21,17 @@ using CommandResult = Result<int>;
 struct Command {
     std::string_view name;
     std::string_view operands; // as the synopsis shows them
-    std::size_t operandCount;
+    OperandCount operandCount;
     std::span<const OptionSpec> options;
     std::string_view summary;
     CommandResult (*run)(const CommandLine&);
 };
 
 std::span<const Command> commands();
+
+// One line on standard error, "terravik-cli: message", for a command that goes on after a
+// failure or ends with it.
+void reportError(const std::string& message);
 
 // The tool: finds the command, parses its arguments, runs it and turns an error into one line
 // on standard error and exit status 2.

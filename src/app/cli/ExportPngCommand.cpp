@@ -1,9 +1,9 @@
 #include "app/cli/CommandHandlers.h"
 #include "app/cli/OptionValues.h"
 #include "app/cli/ScenarioStore.h"
+#include "app/cli/StandardStreams.h"
 #include "core/app/Startup.h"
 #include "core/common/FileIo.h"
-#include "core/common/SafeFileSet.h"
 #include "render/ImageLists.h"
 #include "render/ViewComposer.h"
 
@@ -38,21 +38,21 @@ QImage drawPreview(const Session& session) {
     return image;
 }
 
-Status writePng(const QImage& image, const std::filesystem::path& target) {
+Status writePng(const QImage& image, const OutputTarget& target) {
     QByteArray encoded;
     QBuffer buffer(&encoded);
     buffer.open(QIODevice::WriteOnly);
     if (image.isNull() || !image.save(&buffer, "PNG"))
-        return Error(describeFile(target) + ": рисунок " + std::to_string(image.width()) + " × " +
-                     std::to_string(image.height()) + " не удалось закодировать в PNG");
-    return saveFileSafely(target, Bytes(encoded.begin(), encoded.end()));
+        return Error(describeFile(target.path) + ": рисунок " + std::to_string(image.width()) +
+                     " × " + std::to_string(image.height()) + " не удалось закодировать в PNG");
+    return writeOutput(target, Bytes(encoded.begin(), encoded.end()));
 }
 
 } // namespace
 
 CommandResult runExportPng(const CommandLine& line) {
-    std::filesystem::path target = operandPath(line, 1);
-    if (Status free = checkNewFile(target, line.has("--force")); !free)
+    OutputTarget target = outputTarget(line, 1);
+    if (Status free = checkOutputFree(target, line.has("--force")); !free)
         return free.error();
     auto session = newSession();
     bool preview = line.has("--preview");

@@ -2,6 +2,7 @@
 #include "app/cli/CommandHandlers.h"
 #include "app/cli/OptionValues.h"
 #include "app/cli/ScenarioStore.h"
+#include "app/cli/StandardStreams.h"
 #include "core/app/Startup.h"
 #include "core/editing/ImportPicture.h"
 #include "render/ImportPixels.h"
@@ -40,8 +41,12 @@ CommandResult runImportBmp(const CommandLine& line) {
     auto session = newSession();
     if (Status loaded = loadSharedData(*session, line.dataDir); !loaded)
         return loaded.error();
-    std::filesystem::path pictureFile = operandPath(line, 0);
-    auto picture = readBitmapFile(pictureFile);
+    InputSource source = inputSource(line, 0);
+    auto bytes = readInput(source);
+    if (!bytes)
+        return bytes.error();
+    const std::filesystem::path& pictureFile = source.path;
+    auto picture = decodeImportPicture(*bytes, pictureFile);
     if (!picture)
         return picture.error();
     CliWindow window;

@@ -1,4 +1,5 @@
 #include "app/cli/CommandHandlers.h"
+#include "app/cli/InfoJson.h"
 #include "app/cli/OptionValues.h"
 #include "app/cli/ScenarioStore.h"
 #include "core/app/Startup.h"
@@ -16,11 +17,16 @@ std::vector<std::string> raceNames(const Session& session) {
     return lines ? raceListItems(*lines) : std::vector<std::string>();
 }
 
+// The race index and its name, in two fields of a listing; the name is empty when race.nm
+// gives none.
+std::string raceFields(int index, const std::vector<std::string>& names) {
+    return std::to_string(index) + "\t" + raceName(index, names).value_or("");
+}
+
+// The name shown in the summary's list of races.
 std::string race(int index, const std::vector<std::string>& names) {
-    std::string text = std::to_string(index);
-    if (index >= 0 && std::size_t(index) < names.size() && !names[std::size_t(index)].empty())
-        text += " " + names[std::size_t(index)];
-    return text;
+    auto name = raceName(index, names);
+    return std::to_string(index) + (name ? " " + *name : "");
 }
 
 std::string fileOrNone(const std::string& name) {
@@ -52,24 +58,25 @@ void printSummary(const Session& session, const std::filesystem::path& descripto
 
 // Tab-separated, one record a line, for scripts as much as for reading.
 void printCities(const Session& session, const std::vector<std::string>& races) {
-    std::cout << "\nГорода\nномер\tимя\tвладелец\tуровень\tx\ty\n";
+    std::cout << "\nГорода\nномер\tимя\tвладелец\tимя владельца\tуровень\tx\ty\n";
     for (int p = 1; p <= session.Cities.Count; ++p) {
         const TCityRec& city = session.Cities.at(p);
-        std::cout << city.Id << "\t" << city.name() << "\t" << race(city.Owner - 1, races) << "\t"
-                  << int(city.Level) << "\t" << city.X << "\t" << city.Y << "\n";
+        std::cout << city.Id << "\t" << city.name() << "\t" << raceFields(city.Owner - 1, races)
+                  << "\t" << int(city.Level) << "\t" << city.X << "\t" << city.Y << "\n";
     }
 }
 
 void printArmies(const Session& session, const std::vector<std::string>& races) {
-    std::cout << "\nВойска\nномер\tимя\tвладелец\tтип\tуровень\tx\ty\n";
+    std::cout << "\nВойска\nномер\tимя\tвладелец\tимя владельца\tтип\tназвание типа\tуровень\tx"
+                 "\ty\n";
     for (int p = 1; p <= session.Armies.Count; ++p) {
         const TArmyRec& army = session.Armies.at(p);
-        std::string type = std::to_string(army.UnitType());
+        std::string type = std::to_string(army.UnitType()) + "\t";
         if (army.UnitType() < UnitTypeCount)
-            type += " " + session.UnitTypes.at(army.UnitType()).Name();
-        std::cout << army.Id() << "\t" << army.Name() << "\t" << race(army.Owner(), races) << "\t"
-                  << type << "\t" << int(army.Level()) << "\t" << army.X() << "\t" << army.Y()
-                  << "\n";
+            type += session.UnitTypes.at(army.UnitType()).Name();
+        std::cout << army.Id() << "\t" << army.Name() << "\t" << raceFields(army.Owner(), races)
+                  << "\t" << type << "\t" << int(army.Level()) << "\t" << army.X() << "\t"
+                  << army.Y() << "\n";
     }
 }
 
@@ -81,12 +88,20 @@ CommandResult runInfo(const CommandLine& line) {
     std::filesystem::path descriptor = operandPath(line, 0);
     if (Status opened = openScenario(*session, descriptor); !opened)
         return opened.error();
-    if (line.has("--armies")) {
-        if (Status read = session->UnitTypes.LoadUnitTypes(session->dataFile(UnitTypesFileName));
-            !read)
+    InfoLabels labels{line.operands[0], raceNames(*session), false};
+    // The JSON document always lists the armies; it names their types when it can.
+    bool json = line.has("--json");
+    if (line.has("--armies") || json) {
+        Status read = session->UnitTypes.LoadUnitTypes(session->dataFile(UnitTypesFileName));
+        if (!read && line.has("--armies"))
             return read.error();
+        labels.unitTypesRead = read.ok();
     }
-    std::vector<std::string> races = raceNames(*session);
+    if (json) {
+        printInfoJson(*session, labels);
+        return ExitSuccess;
+    }
+    const std::vector<std::string>& races = labels.races;
     printSummary(*session, descriptor, races);
     if (line.has("--cities"))
         printCities(*session, races);

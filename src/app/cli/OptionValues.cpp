@@ -81,8 +81,7 @@ Result<int> fillOption(const CommandLine& line, std::string_view option) {
 }
 
 std::filesystem::path operandPath(const CommandLine& line, std::size_t index) {
-    std::error_code ignored;
-    return std::filesystem::absolute(line.operands[index], ignored);
+    return line.workingDir / line.operands[index];
 }
 
 } // namespace terravik::cli

@@ -28,7 +28,8 @@ Result<ColourValue> colourOption(const CommandLine& line, std::string_view optio
 // The item of the new-scenario dialog's filling list that a word names; water when absent.
 Result<int> fillOption(const CommandLine& line, std::string_view option);
 
-// An operand as an absolute path: the flows move the working directory.
+// An operand as an absolute path, taken relative to the directory the tool was started in,
+// wherever the flows have moved the working directory since.
 std::filesystem::path operandPath(const CommandLine& line, std::size_t index);
 
 } // namespace terravik::cli

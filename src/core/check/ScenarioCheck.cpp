@@ -21,7 +21,7 @@ namespace {
 // The files the check reads, and the problems found before any of them is read.
 struct NamedFiles {
     std::optional<std::filesystem::path> map, cities, armies;
-    std::vector<std::string> problems;
+    std::vector<ScenarioProblem> problems;
 };
 
 NamedFiles nameFiles(const ScenarioState& scn) {
@@ -30,15 +30,18 @@ NamedFiles nameFiles(const ScenarioState& scn) {
         if (name.empty())
             return;
         if (!isBareFileName(name)) {
-            files.problems.push_back(scn.ScnName + ": файл \"" + name +
-                                     "\" назван с папкой; допускаются только имена файлов без "
-                                     "папок, и он не проверен");
+            files.problems.push_back({ProblemCode::FileNameWithFolder, scn.ScnName, std::nullopt,
+                                      std::nullopt,
+                                      "файл \"" + name +
+                                          "\" назван с папкой; допускаются только имена файлов "
+                                          "без папок, и он не проверен"});
             return;
         }
         path = scn.filePath(name);
     };
     if (scn.MapFileName.empty())
-        files.problems.push_back(scn.ScnName + ": не назван файл карты");
+        files.problems.push_back({ProblemCode::NoMapFile, scn.ScnName, std::nullopt, std::nullopt,
+                                  "не назван файл карты"});
     take(scn.MapFileName, files.map);
     take(scn.CitiesFileName, files.cities);
     take(scn.ArmiesFileName, files.armies);
@@ -47,7 +50,7 @@ NamedFiles nameFiles(const ScenarioState& scn) {
 
 } // namespace
 
-Result<std::vector<std::string>> checkScenarioFiles(const std::filesystem::path& descriptor) {
+Result<std::vector<ScenarioProblem>> checkScenarioFiles(const std::filesystem::path& descriptor) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(descriptor, error))
         return Error(describeFile(descriptor) + ": " + systemReason(ENOENT));
@@ -90,8 +93,8 @@ Result<std::vector<std::string>> checkScenarioFiles(const std::filesystem::path&
         contents.Armies = &armies;
     }
 
-    std::vector<std::string> problems = std::move(files.problems);
-    for (std::string& problem : findScenarioProblems(contents))
+    std::vector<ScenarioProblem> problems = std::move(files.problems);
+    for (ScenarioProblem& problem : findScenarioProblems(contents))
         problems.push_back(std::move(problem));
     return problems;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/check/ScenarioProblems.h"
 #include "core/common/Result.h"
 
 #include <filesystem>
-#include <string>
 #include <vector>
 
 namespace terravik {
@@ -12,6 +12,6 @@ namespace terravik {
 // leaving the scenario's folder, and lists its problems (see findScenarioProblems), the data
 // file names with a folder part first. A descriptor that does not exist, or a data file that
 // cannot be read or is malformed, is an error naming the file.
-Result<std::vector<std::string>> checkScenarioFiles(const std::filesystem::path& descriptor);
+Result<std::vector<ScenarioProblem>> checkScenarioFiles(const std::filesystem::path& descriptor);
 
 } // namespace terravik

@@ -16,7 +16,7 @@ namespace {
 constexpr int LastRaceIndex = 10;
 constexpr int MaxCityLevel = 100;
 
-std::string cell(int x, int y) {
+std::string cellText(int x, int y) {
     return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
 }
 
@@ -25,89 +25,130 @@ bool onMap(const ScenarioState& scn, int x, int y) {
 }
 
 std::string offMap(const ScenarioState& scn, int x, int y) {
-    return "клетка " + cell(x, y) + " вне карты " + std::to_string(scn.MapW) + " × " +
+    return "клетка " + cellText(x, y) + " вне карты " + std::to_string(scn.MapW) + " × " +
            std::to_string(scn.MapH);
 }
 
-void checkMapSize(const ScenarioContents& c, std::vector<std::string>& problems) {
+// Collects the problems of one record, which all name its file, the record and its cell.
+class RecordProblems {
+public:
+    RecordProblems(std::vector<ScenarioProblem>& problems, const std::string& file,
+                   ProblemRecord record, ProblemCell cell)
+        : m_problems(problems), m_file(file), m_record(std::move(record)), m_cell(cell) {}
+
+    void add(ProblemCode code, std::string message) {
+        m_problems.push_back({code, m_file, m_record, m_cell, std::move(message)});
+    }
+
+private:
+    std::vector<ScenarioProblem>& m_problems;
+    const std::string& m_file;
+    ProblemRecord m_record;
+    ProblemCell m_cell;
+};
+
+void checkMapSize(const ScenarioContents& c, std::vector<ScenarioProblem>& problems) {
     if (c.Map->X == c.Scn.MapW && c.Map->Y == c.Scn.MapH)
         return;
-    problems.push_back(c.Scn.ScnName + ": размер карты " + std::to_string(c.Scn.MapW) + " × " +
-                       std::to_string(c.Scn.MapH) + ", а в файле " + c.Scn.MapFileName + " " +
-                       std::to_string(c.Map->X) + " × " + std::to_string(c.Map->Y));
+    problems.push_back({ProblemCode::MapSizeMismatch, c.Scn.ScnName, std::nullopt, std::nullopt,
+                        "размер карты " + std::to_string(c.Scn.MapW) + " × " +
+                            std::to_string(c.Scn.MapH) + ", а в файле " + c.Scn.MapFileName + " " +
+                            std::to_string(c.Map->X) + " × " + std::to_string(c.Map->Y)});
 }
 
 // Cells past the map file's own block hold nothing to check.
-void checkCityCells(const ScenarioContents& c, std::vector<std::string>& problems) {
+void checkCityCells(const ScenarioContents& c, std::vector<ScenarioProblem>& problems) {
     int columns = std::min(c.Scn.MapW, c.Map->X);
     int rows = std::min(c.Scn.MapH, c.Map->Y);
     for (int x = 1; x <= columns; ++x)
         for (int y = 1; y <= rows; ++y)
             if (c.Map->GetBase(x, y) == codes::City && c.Cities->CityAt(x, y) == 0)
-                problems.push_back(c.Scn.MapFileName + ": клетка " + cell(x, y) +
-                                   " с кодом города, но города на ней нет");
+                problems.push_back(
+                    {ProblemCode::CityCellWithoutCity, c.Scn.MapFileName, std::nullopt,
+                     ProblemCell{x, y},
+                     "клетка " + cellText(x, y) + " с кодом города, но города на ней нет"});
 }
 
-void checkCities(const ScenarioContents& c, std::vector<std::string>& problems) {
+void checkCities(const ScenarioContents& c, std::vector<ScenarioProblem>& problems) {
     std::map<std::string_view, int> firstWithName;
     for (int p = 1; p <= c.Cities->Count; ++p) {
         const TCityRec& city = c.Cities->at(p);
-        std::string record = c.Scn.CitiesFileName + ": запись " + std::to_string(p) + " (город " +
-                             std::to_string(city.Id) + " \"" + city.name() + "\"): ";
+        RecordProblems record(problems, c.Scn.CitiesFileName,
+                              {RecordKind::City, p, city.Id, city.name()}, {city.X, city.Y});
         if (!onMap(c.Scn, city.X, city.Y))
-            problems.push_back(record + offMap(c.Scn, city.X, city.Y));
+            record.add(ProblemCode::CityOffMap, offMap(c.Scn, city.X, city.Y));
         else if (c.Map && c.Map->GetBase(city.X, city.Y) != codes::City)
-            problems.push_back(record + "на клетке " + cell(city.X, city.Y) + " нет кода города");
+            record.add(ProblemCode::CityOffCityCell,
+                       "на клетке " + cellText(city.X, city.Y) + " нет кода города");
         if (city.Owner < 1 || city.Owner > LastRaceIndex + 1)
-            problems.push_back(record + "владелец " + std::to_string(city.Owner) +
-                               " вне пределов 1.." + std::to_string(LastRaceIndex + 1));
+            record.add(ProblemCode::CityOwnerOutOfRange, "владелец " + std::to_string(city.Owner) +
+                                                             " вне пределов 1.." +
+                                                             std::to_string(LastRaceIndex + 1));
         if (city.Level > MaxCityLevel)
-            problems.push_back(record + "уровень " + std::to_string(city.Level) + " больше " +
-                               std::to_string(MaxCityLevel));
+            record.add(ProblemCode::CityLevelOutOfRange, "уровень " + std::to_string(city.Level) +
+                                                             " больше " +
+                                                             std::to_string(MaxCityLevel));
         auto [first, added] = firstWithName.emplace(city.nameBytes(), p);
         if (!added)
-            problems.push_back(record + "то же имя, что у записи " + std::to_string(first->second));
+            record.add(ProblemCode::DuplicateCityName,
+                       "то же имя, что у записи " + std::to_string(first->second));
     }
 }
 
-void checkArmies(const ScenarioContents& c, std::vector<std::string>& problems) {
+void checkArmies(const ScenarioContents& c, std::vector<ScenarioProblem>& problems) {
     const std::vector<TArmyRec>& armies = *c.Armies;
     const std::string& file = c.Scn.ArmiesFileName;
     if (armies.size() > std::size_t(MaxArmies))
-        problems.push_back(file + ": " + std::to_string(armies.size()) + " войск, больше " +
-                           std::to_string(MaxArmies));
+        problems.push_back(
+            {ProblemCode::TooManyArmies, file, std::nullopt, std::nullopt,
+             std::to_string(armies.size()) + " войск, больше " + std::to_string(MaxArmies)});
     std::map<std::int32_t, std::size_t> firstWithId;
     std::map<std::pair<int, int>, int> onCell;
     for (std::size_t i = 0; i < armies.size(); ++i) {
         const TArmyRec& army = armies[i];
-        std::string record = file + ": запись " + std::to_string(i + 1) + " (войско " +
-                             std::to_string(army.Id()) + " \"" + army.Name() + "\"): ";
+        RecordProblems record(problems, file,
+                              {RecordKind::Army, int(i + 1), army.Id(), army.Name()},
+                              {army.X(), army.Y()});
         if (army.Id() < 1 || army.Id() > MaxArmyId)
-            problems.push_back(record + "номер вне пределов 1.." + std::to_string(MaxArmyId));
+            record.add(ProblemCode::ArmyNumberOutOfRange,
+                       "номер вне пределов 1.." + std::to_string(MaxArmyId));
         else if (auto [first, added] = firstWithId.emplace(army.Id(), i + 1); !added)
-            problems.push_back(record + "тот же номер, что у записи " +
-                               std::to_string(first->second));
+            record.add(ProblemCode::DuplicateArmyNumber,
+                       "тот же номер, что у записи " + std::to_string(first->second));
         if (army.Owner() > LastRaceIndex)
-            problems.push_back(record + "владелец " + std::to_string(army.Owner()) +
-                               " вне пределов 0.." + std::to_string(LastRaceIndex));
+            record.add(ProblemCode::ArmyOwnerOutOfRange,
+                       "владелец " + std::to_string(army.Owner()) + " вне пределов 0.." +
+                           std::to_string(LastRaceIndex));
         if (army.UnitType() >= UnitTypeCount)
-            problems.push_back(record + "тип войск " + std::to_string(army.UnitType()) +
-                               " вне пределов 0.." + std::to_string(UnitTypeCount - 1));
+            record.add(ProblemCode::UnitTypeOutOfRange,
+                       "тип войск " + std::to_string(army.UnitType()) + " вне пределов 0.." +
+                           std::to_string(UnitTypeCount - 1));
         if (!onMap(c.Scn, army.X(), army.Y()))
-            problems.push_back(record + offMap(c.Scn, army.X(), army.Y()));
+            record.add(ProblemCode::ArmyOffMap, offMap(c.Scn, army.X(), army.Y()));
         ++onCell[{army.X(), army.Y()}];
     }
     for (const auto& [where, count] : onCell)
         if (count > MaxArmiesPerCell)
-            problems.push_back(file + ": на клетке " + cell(where.first, where.second) + " " +
-                               std::to_string(count) + " войск, больше " +
-                               std::to_string(MaxArmiesPerCell));
+            problems.push_back({ProblemCode::CrowdedCell, file, std::nullopt,
+                                ProblemCell{where.first, where.second},
+                                "на клетке " + cellText(where.first, where.second) + " " +
+                                    std::to_string(count) + " войск, больше " +
+                                    std::to_string(MaxArmiesPerCell)});
 }
 
 } // namespace
 
-std::vector<std::string> findScenarioProblems(const ScenarioContents& contents) {
-    std::vector<std::string> problems;
+std::string ScenarioProblem::text() const {
+    std::string line = file + ": ";
+    if (record)
+        line += "запись " + std::to_string(record->position) + " (" +
+                (record->kind == RecordKind::City ? "город " : "войско ") +
+                std::to_string(record->number) + " \"" + record->name + "\"): ";
+    return line + message;
+}
+
+std::vector<ScenarioProblem> findScenarioProblems(const ScenarioContents& contents) {
+    std::vector<ScenarioProblem> problems;
     if (contents.Map) {
         checkMapSize(contents, problems);
         if (contents.Cities)

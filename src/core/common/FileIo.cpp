@@ -149,23 +149,47 @@ Result<FileHead> readFileHead(const std::filesystem::path& path, std::size_t lim
     return readStart(path, limit, false);
 }
 
+Status writeAll(int fd, const Bytes& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return Error(systemReason(errno));
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return {};
+}
+
+Result<Bytes> readAll(int fd, const std::filesystem::path& name, std::size_t limit) {
+    Bytes bytes;
+    std::uint8_t buffer[1 << 16];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return fileError(name, "ошибка чтения", errno);
+        }
+        if (n == 0)
+            return bytes;
+        if (bytes.size() + static_cast<std::size_t>(n) > limit)
+            return Error(describeFile(name) + ": больше " + std::to_string(limit) + " байт");
+        bytes.insert(bytes.end(), buffer, buffer + n);
+    }
+}
+
 Status writeFileBytes(const std::filesystem::path& path, const Bytes& bytes) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
         return fileError(path, "не удалось записать", errno);
-    std::size_t done = 0;
-    int failure = 0;
-    while (done < bytes.size() && failure == 0) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n >= 0)
-            done += std::size_t(n);
-        else if (errno != EINTR)
-            failure = errno;
-    }
-    if (::close(fd) != 0 && failure == 0)
-        failure = errno;
-    if (failure != 0)
-        return fileError(path, "ошибка записи", failure);
+    Status written = writeAll(fd, bytes);
+    if (::close(fd) != 0 && written.ok())
+        return fileError(path, "ошибка записи", errno);
+    if (!written.ok())
+        return Error(describeFile(path) + ": ошибка записи: " + written.message());
     return {};
 }
 

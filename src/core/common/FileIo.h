@@ -31,6 +31,13 @@ struct FileHead {
 // At most `limit` bytes from the start of the file; what follows is never read.
 Result<FileHead> readFileHead(const std::filesystem::path& path, std::size_t limit);
 
+// Reads an open descriptor to its end; more than `limit` bytes is an error. `name` names it in
+// errors.
+Result<Bytes> readAll(int fd, const std::filesystem::path& name, std::size_t limit = SIZE_MAX);
+
+// Writes the whole of `bytes` to an open descriptor; the error is the system's reason.
+Status writeAll(int fd, const Bytes& bytes);
+
 // Replaces whatever `path` names, a link planted there included, by a complete and flushed
 // file. For the program's own files, never for the user's: see SafeFileSet.
 Status writeFileAtomically(const std::filesystem::path& path, const Bytes& bytes);

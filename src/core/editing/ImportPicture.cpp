@@ -20,10 +20,8 @@ Status checkPicture(const std::optional<PicturePixels>& picture) {
     if (!picture)
         return Error(NoPictureMessage);
     const PicturePixels& p = *picture;
-    if (p.width < 1 || p.height < 1 || p.width > GridColumns || p.height > GridRows)
-        return Error(describeFile(p.file) + ": рисунок размером " + std::to_string(p.width) +
-                     " × " + std::to_string(p.height) + " не помещается в карту, наибольшая " +
-                     std::to_string(GridColumns) + " × " + std::to_string(GridRows));
+    if (Status fits = checkPictureFits(p.file, p.width, p.height); !fits)
+        return fits;
     if (p.pixels.size() != std::size_t(p.width) * std::size_t(p.height))
         return Error(describeFile(p.file) + ": рисунок прочитан не полностью");
     return {};
@@ -45,6 +43,14 @@ void importPixel(TMapGrid& map, int x, int y, ColourValue c, const ImportColours
 }
 
 } // namespace
+
+Status checkPictureFits(const std::filesystem::path& file, int width, int height) {
+    if (width < 1 || height < 1 || width > GridColumns || height > GridRows)
+        return Error(describeFile(file) + ": рисунок размером " + std::to_string(width) + " × " +
+                     std::to_string(height) + " не помещается в карту, наибольшая " +
+                     std::to_string(GridColumns) + " × " + std::to_string(GridRows));
+    return {};
+}
 
 Status ImportMap(Session& session, const ImportColours& colours,
                  const std::optional<PicturePixels>& picture, ImportWindow& window) {

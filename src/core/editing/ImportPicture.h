@@ -32,7 +32,11 @@ struct ImportColours {
 };
 
 inline constexpr char NoPictureMessage[] =
-    "Рисунок не открыт: сначала выберите файл BMP кнопкой открытия";
+    "Рисунок не открыт: сначала выберите файл рисунка кнопкой открытия";
+
+// Refuses a picture of more pixels than the grid has cells, naming the file. The readers ask
+// this of the size a header gives, before they decode anything.
+Status checkPictureFits(const std::filesystem::path& file, int width, int height);
 
 // What the import asks of the main window.
 class ImportWindow {

@@ -71,8 +71,39 @@ struct Terrain {
     int width, height;
     std::vector<double> elevation;
     double seaLevel, peakLevel;
+    // How much each cell belongs to the block that must be open land: 1 inside it, falling
+    // to 0 a few cells away; empty when there is no such block.
+    std::vector<double> openLand;
     double at(int x, int y) const { return elevation[std::size_t((x - 1) * height + (y - 1))]; }
+    double openLandAt(std::size_t i) const { return openLand.empty() ? 0.0 : openLand[i]; }
 };
+
+// 1 inside `block`, easing to 0 at `margin` cells from it, so the coast around it stays ragged.
+std::vector<double> openLandWeights(int width, int height, RenderArea block) {
+    constexpr double Margin = 6.0;
+    std::vector<double> weights(std::size_t(width * height), 0.0);
+    for (int x = 1; x <= width; ++x)
+        for (int y = 1; y <= height; ++y) {
+            int dx = std::max({block.firstColumn - x, x - block.lastColumn, 0});
+            int dy = std::max({block.firstRow - y, y - block.lastRow, 0});
+            double t = std::min(1.0, std::hypot(dx, dy) / Margin);
+            weights[std::size_t((x - 1) * height + (y - 1))] = 1.0 - t * t * (3 - 2 * t);
+        }
+    return weights;
+}
+
+// Lifts the block's cells into the range of plain land, below the peaks, keeping their
+// relief; the cells around it are lifted part of the way.
+void raiseOpenLand(Terrain& land) {
+    const double low = land.seaLevel + 0.1 * (land.peakLevel - land.seaLevel);
+    const double high = land.peakLevel - 0.1 * (land.peakLevel - land.seaLevel);
+    for (int x = 2; x < land.width; ++x)
+        for (int y = 2; y < land.height; ++y) {
+            std::size_t i = std::size_t((x - 1) * land.height + (y - 1));
+            double& e = land.elevation[i];
+            e += land.openLand[i] * (std::clamp(e, low, high) - e);
+        }
+}
 
 void paintGround(TMapGrid& grid, const Terrain& land, RandomSource& random) {
     const int w = land.width, h = land.height;
@@ -88,7 +119,7 @@ void paintGround(TMapGrid& grid, const Terrain& land, RandomSource& random) {
             // cold towards the top and bottom rows of the map
             double pole = std::abs((y - 0.5) / h - 0.5) * 2;
             std::uint8_t code = codes::Land;
-            if (pole + 0.25 * (chill[i] - 0.5) > 0.9)
+            if (pole + 0.25 * (chill[i] - 0.5) - 0.6 * land.openLandAt(i) > 0.9)
                 code = codes::Arctic;
             else if (e > land.peakLevel)
                 code = codes::Mountains;
@@ -140,10 +171,10 @@ void paintRivers(TMapGrid& grid, const Terrain& land, RandomSource& random) {
 
 } // namespace
 
-void GenerateMap(TMapGrid& grid, PreviewSize size, RandomSource& random) {
+void GenerateMap(TMapGrid& grid, PreviewSize size, RandomSource& random, RenderArea openLand) {
     const int w = size.width, h = size.height;
     grid.NewMap(w, h, codes::Water, size);
-    Terrain land{w, h, fractal(w, h, std::max(8.0, std::min(w, h) / 3.0), random), 0, 0};
+    Terrain land{w, h, fractal(w, h, std::max(8.0, std::min(w, h) / 3.0), random), 0, 0, {}};
     // lower towards the map's border, so the land keeps off the edge
     for (int x = 1; x <= w; ++x)
         for (int y = 1; y <= h; ++y) {
@@ -155,6 +186,10 @@ void GenerateMap(TMapGrid& grid, PreviewSize size, RandomSource& random) {
         }
     land.seaLevel = quantile(land.elevation, 0.5);
     land.peakLevel = quantile(land.elevation, 0.93);
+    if (!openLand.empty()) {
+        land.openLand = openLandWeights(w, h, openLand);
+        raiseOpenLand(land);
+    }
     paintGround(grid, land, random);
     paintRivers(grid, land, random);
 }

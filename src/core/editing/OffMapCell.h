@@ -10,7 +10,7 @@ namespace terravik {
 // roads. The rest of the room holds leftovers of earlier or larger maps, which must not decide
 // the tiles along the edge; one fixed value keeps the passes repeatable, and under sea a
 // map's border comes out as a coast instead of a terrain cut off mid-tile.
-// A cell of the pass's area that lies off the map reads the same values for itself.
+// The passes render no cell off the map: they are not part of it.
 inline constexpr std::uint8_t OffMapBase = 0;
 inline constexpr std::uint8_t OffMapOverlay = 0;
 inline constexpr std::uint8_t OffMapRoad = 0;

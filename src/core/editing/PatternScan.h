@@ -11,10 +11,10 @@
 namespace terravik {
 
 // The scan shared by the rendering passes: columns outer, rows inner, in place. The keys of
-// the area and its one-cell border are read once into a buffer; a written cell on the map
-// takes the key its new tile gives, so later cells see the new code exactly as a scan over
-// the map would, and a cell off the map keeps reading as off the map. Cells outside the room
-// can take no write and are skipped; their keys still border the room.
+// the area and its one-cell border are read once into a buffer; a written cell takes the key
+// its new tile gives, so later cells see the new code exactly as a scan over the map would.
+// Only cells on the map are rendered: what the brush put beyond the edge of a map smaller
+// than the view stays as painted, and bordering the map it still reads as off the map.
 // Every cell off the map has `offMapKey`; `keyOnMap(index)` reads the key of the map cell at
 // that layer index, and `write(x, y, tile)` stores a winning rule's tile.
 template <int RuleCount, int KeyCount, class KeyOnMap, class Write>
@@ -24,9 +24,9 @@ void scanInPlace(const RenderArea& area, const TMapGrid& grid,
     const int mapColumns = std::min(grid.X, GridColumns);
     const int mapRows = std::min(grid.Y, GridRows);
     const int firstColumn = std::max(area.firstColumn, 1);
-    const int lastColumn = std::min(area.lastColumn, GridColumns);
+    const int lastColumn = std::min(area.lastColumn, mapColumns);
     const int firstRow = std::max(area.firstRow, 1);
-    const int lastRow = std::min(area.lastRow, GridRows);
+    const int lastRow = std::min(area.lastRow, mapRows);
     if (lastColumn < firstColumn || lastRow < firstRow)
         return;
 
@@ -77,8 +77,7 @@ void scanInPlace(const RenderArea& area, const TMapGrid& grid,
             int rule = Masks::firstRule(fitting);
             if (rule >= 0) {
                 write(x, y, masks.tiles[std::size_t(rule)]);
-                if (x <= mapColumns && y <= mapRows)
-                    *centre = masks.keyAfter[std::size_t(rule)][*centre];
+                *centre = masks.keyAfter[std::size_t(rule)][*centre];
             }
             above = *centre;
         }

@@ -26,19 +26,43 @@ double distance(Cell a, Cell b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
-std::vector<Cell> chooseCitySites(const TMapGrid& grid, PreviewSize size, int wanted,
-                                  RandomSource& random) {
+bool farFromAll(const std::vector<Cell>& sites, Cell c, double spacing) {
+    return std::none_of(sites.begin(), sites.end(),
+                        [&](Cell s) { return distance(s, c) < spacing; });
+}
+
+// Up to `wanted` sites on open ground inside `block`, spaced within the block's own size.
+void chooseSitesIn(const TMapGrid& grid, PreviewSize size, RenderArea block, int wanted,
+                   RandomSource& random, std::vector<Cell>& sites) {
+    const int left = std::max(2, block.firstColumn),
+              right = std::min(size.width - 1, block.lastColumn);
+    const int top = std::max(2, block.firstRow), bottom = std::min(size.height - 1, block.lastRow);
+    if (wanted <= 0 || right < left || bottom < top)
+        return;
+    const double spacing = std::max(2.0, std::min(right - left, bottom - top) / 2.0);
+    for (int tries = 0, placed = 0; placed < wanted && tries < wanted * 400; ++tries) {
+        Cell c{left + random.below(right - left + 1), top + random.below(bottom - top + 1)};
+        if (openGround(grid, c.x, c.y) &&
+            farFromAll(sites, c, spacing * (tries > wanted * 200 ? 0.5 : 1.0))) {
+            sites.push_back(c);
+            ++placed;
+        }
+    }
+}
+
+std::vector<Cell> chooseCitySites(const TMapGrid& grid, PreviewSize size,
+                                  const PopulationPlan& plan, RandomSource& random) {
+    const int wanted = plan.Cities;
     double spacing = std::max(4.0, std::sqrt(double(size.width) * size.height / (wanted * 4.0)));
     std::vector<Cell> sites;
+    chooseSitesIn(grid, size, plan.ShownAtStart, std::min(wanted, plan.CitiesShownAtStart), random,
+                  sites);
     for (int tries = 0; int(sites.size()) < wanted && tries < wanted * 400; ++tries) {
         // relax the spacing when the land is scarce
         double needed = spacing * (tries > wanted * 200 ? 0.5 : 1.0);
         Cell c{2 + random.below(std::max(1, size.width - 2)),
                2 + random.below(std::max(1, size.height - 2))};
-        if (!openGround(grid, c.x, c.y))
-            continue;
-        if (std::none_of(sites.begin(), sites.end(),
-                         [&](Cell s) { return distance(s, c) < needed; }))
+        if (openGround(grid, c.x, c.y) && farFromAll(sites, c, needed))
             sites.push_back(c);
     }
     return sites;
@@ -109,7 +133,7 @@ void PopulateScenario(Session& session, const PopulationPlan& plan, RandomSource
         if (std::find(races.begin(), races.end(), race) == races.end())
             races.push_back(race);
     }
-    std::vector<Cell> sites = chooseCitySites(grid, size, plan.Cities, random);
+    std::vector<Cell> sites = chooseCitySites(grid, size, plan, random);
     std::vector<Cell> cities;
     std::vector<int> raceOf;
     for (std::size_t i = 0; i < sites.size(); ++i) {

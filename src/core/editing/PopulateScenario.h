@@ -2,6 +2,7 @@
 
 #include "core/app/RandomSource.h"
 #include "core/app/Session.h"
+#include "core/editing/RenderArea.h"
 
 namespace terravik {
 
@@ -9,6 +10,10 @@ struct PopulationPlan {
     int Cities = 14;
     int Armies = 26;
     int Races = 5; // player races 1..10 that get a realm of cities
+    // The first cities stand in this block, such as the cells a scenario shows when it opens;
+    // fewer when it has too little open ground.
+    RenderArea ShownAtStart{};
+    int CitiesShownAtStart = 0;
 };
 
 // Settles a painted, not yet rendered map: cities on open ground (SetCell 103 and AddCity,

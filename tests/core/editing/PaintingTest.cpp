@@ -1,6 +1,7 @@
 #include "core/editing/Painting.h"
 
 #include "core/map/CellCodes.h"
+#include "support/RenderFixtures.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -122,6 +123,32 @@ TEST_F(PaintingTest, PressesOutsideTheViewWithoutTheLeftButtonOrWhileInputIsOffA
     session->MapInputOn = true;
     press(18, 0, brush(0)); // the view's last column
     EXPECT_EQ(session->View.CellX, 19);
+}
+
+// A map smaller than the view shows the layers beyond its edge; the brush paints them and
+// the release's rendering, which covers the map alone, leaves them as painted.
+TEST_F(PaintingTest, CellsBeyondTheEdgeOfASmallMapArePaintedAndKeptByTheRelease) {
+    session->Scn.MapW = session->Scn.MapH = 10;
+    session->Map.NewMap(10, 10, codes::Water, {10, 10});
+    session->TileRules = testing::neverFittingRules();
+    session->TileRules.rule(1) = testing::uniformRule(codes::Desert, 9);
+    session->TileRules.rule(113) = testing::uniformRule(111, 3);
+    session->TileRules.rule(161) = testing::uniformRule(5, 3);
+
+    press(14, 4, brush(1));
+    press(14, 4, brush(RiverBrushEntry));
+    press(14, 4, brush(RoadBrushEntry));
+    paintAlongDrag(*session, feedback, brush(3), px(16), py(7), true);
+    EXPECT_EQ(base(15, 5), codes::Land);
+    ASSERT_TRUE(releaseOnView(*session));
+
+    EXPECT_EQ(base(15, 5), codes::Land);
+    EXPECT_TRUE(session->Map.GetOverlay(15, 5) == 110 || session->Map.GetOverlay(15, 5) == 112);
+    EXPECT_EQ(session->Map.GetRoad(15, 5), 1);
+    EXPECT_EQ(base(17, 8), codes::Forest);
+    EXPECT_EQ(base(11, 5), codes::Water);
+    EXPECT_EQ(base(10, 10), codes::Desert); // the map itself is rendered
+    EXPECT_EQ(session->Map.GetRoad(10, 10), 5);
 }
 
 TEST_F(PaintingTest, ASizeWithoutDigitsPaintsNothing) {

@@ -48,7 +48,7 @@ TEST(RenderRoads, OffTheMapThereIsNoRoad) {
 
     EXPECT_EQ(grid->GetRoad(2, 2), codes::RoadMark);
     EXPECT_EQ(grid->GetRoad(3, 2), 20);
-    EXPECT_EQ(grid->GetRoad(10, 10), 20); // off the map but in view
+    EXPECT_EQ(grid->GetRoad(10, 10), codes::RoadMark); // off the map, in view: not rendered
     EXPECT_EQ(grid->GetRoad(30, 10), codes::RoadMark);
 }
 

@@ -98,9 +98,9 @@ TEST(RenderTerrain, NeighboursOffTheMapReadAsOpenSea) {
         EXPECT_EQ(grid->GetBase(2, y), codes::Land);
         EXPECT_EQ(grid->GetBase(3, y), 40);
     }
-    EXPECT_EQ(grid->GetBase(4, 1), 41);
-    EXPECT_EQ(grid->GetBase(19, 16), 41);
-    EXPECT_EQ(grid->GetBase(20, 16), codes::Land); // outside the view
+    // Off the map, in view or not, nothing is rendered: the cells stay as painted.
+    EXPECT_EQ(grid->GetBase(4, 1), codes::Land);
+    EXPECT_EQ(grid->GetBase(19, 16), codes::Land);
 }
 
 TEST(RenderTerrain, NoFittingRuleLeavesTheMapAsItWas) {

@@ -60,7 +60,9 @@ TEST(TileRules, AFieldWithoutDigitsIsAnError) {
 
 // A traded rule file can hold any bytes: the message shows them as text, cut short.
 TEST(TileRules, TheBadFieldIsShownAsShortText) {
-    std::string broken = std::string("\xC6") + std::string(5000, 'x') + "\n";
+    std::string broken(5002, 'x');
+    broken.front() = '\xC6';
+    broken.back() = '\n';
     auto table = parseTileRules(broken, "Icons.how");
     ASSERT_FALSE(table.ok());
     EXPECT_NE(table.message().find("\"Ж" + std::string(19, 'x') + "\" не является"),

@@ -1,0 +1,51 @@
+#include "core/app/SharedDataFiles.h"
+
+#include "core/app/Startup.h"
+#include "core/common/Paths.h"
+#include "core/scenario/UnitTypes.h"
+#include "core/text/IniDocument.h"
+
+#include <system_error>
+
+namespace terravik {
+
+namespace {
+
+StartupConfig configOf(const std::filesystem::path& homeDir) {
+    auto ini = IniFile::open(findIgnoringCase(homeDir, ConfigFileName));
+    // An unreadable mapkraft.ini is start-up's own error to report; the defaults name the
+    // files a data folder holds.
+    return ini ? StartupConfig::fromIni(ini->document()) : StartupConfig();
+}
+
+} // namespace
+
+std::vector<std::string> requiredSharedDataFiles(const StartupConfig& config) {
+    return {UnitTypesFileName, config.IconHowFile, UnitKindFileName, config.TerrainFile,
+            config.UnitsFile,  FlagsFileName,      RoadsFileName};
+}
+
+std::vector<std::string> missingSharedDataFiles(const std::filesystem::path& homeDir) {
+    std::vector<std::string> missing;
+    for (const std::string& name : requiredSharedDataFiles(configOf(homeDir))) {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(findIgnoringCase(homeDir, name), error))
+            missing.push_back(name);
+    }
+    return missing;
+}
+
+std::string missingSharedDataReport(const std::filesystem::path& homeDir) {
+    std::vector<std::string> missing = missingSharedDataFiles(homeDir);
+    if (missing.empty())
+        return {};
+    std::string names;
+    for (const std::string& name : missing)
+        names += (names.empty() ? "" : ", ") + name;
+    return "В папке \"" + homeDir.string() + "\" нет общих файлов данных: " + names +
+           ".\n\nПапку данных пишет генератор: terravik-datagen ПАПКА, затем редактор "
+           "запускается в ней: terravik ПАПКА.\nВ исходниках Terravik то и другое делает "
+           "./setup editor (папка build/data).";
+}
+
+} // namespace terravik

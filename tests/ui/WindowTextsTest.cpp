@@ -1,0 +1,88 @@
+#include "ui/AboutBox.h"
+#include "ui/ArmyEditDialog.h"
+#include "ui/ArmyInsertDialog.h"
+#include "ui/BigMapWindow.h"
+#include "ui/BrushDialog.h"
+#include "ui/CityDialog.h"
+#include "ui/CityListWindow.h"
+#include "ui/EditorApplication.h"
+#include "ui/FindCityDialog.h"
+#include "ui/ImportDialog.h"
+#include "ui/NavigationFixture.h"
+#include "ui/NewScenarioDialog.h"
+#include "ui/PlayersDialog.h"
+#include "ui/SettingsDialog.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+
+namespace terravik::test {
+namespace {
+
+struct NoImportWindow final : ImportWindow {
+    void toggleMinimapFrame() override {}
+    void resetScrollBars() override {}
+};
+
+class WindowTextsTest : public NavigationTest {
+protected:
+    void SetUp() override { start(100, 100); }
+};
+
+TEST_F(WindowTextsTest, EveryWindowCarriesItsOwnCaption) {
+    TAboutBox about(window.get());
+    Tf_nmap import(*session, prompts, std::make_unique<NoImportWindow>(), window.get());
+    struct Case {
+        QWidget* window;
+        QString caption;
+    };
+    const Case cases[] = {
+        {window.get(), QString(82, ' ') + "Terravik v1.1"},
+        {window->PTown, "                   Параметры города"},
+        {window->FindCityDlg, "                      Поиск города"},
+        {window->ListOCity, "ListOCity"},
+        {window->chRaceform, "chRaceform"},
+        {window->Newscn, "Newscn"},
+        {&about, "About"},
+        {window->FormBigmap, "Большая карта"},
+        {window->UForm, "Вставка войска"},
+        {window->Ued, "Редактирование войска"},
+        {window->Brus, "Параметры кисти"},
+        {window->f_us, "Установки"},
+        {&import, "Экспорт из BMP"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.window, nullptr) << c.caption.toStdString();
+        EXPECT_EQ(c.window->windowTitle(), c.caption);
+    }
+}
+
+// The platform appends an application's display name to every caption ("About — Terravik");
+// the editor sets none, so the display name follows the application's name.
+TEST_F(WindowTextsTest, NoDisplayNameIsAppendedToTheCaptions) {
+    prepareEditorApplication(*qApp);
+    EXPECT_EQ(QApplication::applicationName(), "Terravik");
+    QApplication::setApplicationName("probe");
+    EXPECT_EQ(QApplication::applicationDisplayName(), "probe");
+    QApplication::setApplicationName("Terravik");
+}
+
+TEST_F(WindowTextsTest, QtsOwnDialogsSpeakRussian) {
+    ASSERT_TRUE(prepareEditorApplication(*qApp)) << "qt6-translations-l10n is not installed";
+    QFileDialog open(window.get());
+    open.setOption(QFileDialog::DontUseNativeDialog);
+    open.setAcceptMode(QFileDialog::AcceptOpen);
+    auto* buttons = open.findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), "Отмена");
+    EXPECT_EQ(open.windowTitle(), "Открыть");
+    QStringList labels;
+    for (const QLabel* label : open.findChildren<QLabel*>())
+        labels << label->text();
+    EXPECT_TRUE(labels.contains("&Имя файла:")) << labels.join('|').toStdString();
+}
+
+} // namespace
+} // namespace terravik::test
