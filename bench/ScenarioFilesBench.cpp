@@ -1,5 +1,6 @@
 // Opening and saving a full scenario through the commands, beside reading and writing the
-// same bytes plainly: no descriptor, no checks, no temporary file, no flush to the disk.
+// same bytes plainly. The plain save writes each of the four files in place and flushes it
+// to the disk once, which a save cannot do with less; the plain open reads the four files.
 
 #include "BenchScenario.h"
 #include "core/common/FileIo.h"
@@ -10,6 +11,8 @@
 #include "support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace terravik {
 namespace {
@@ -76,20 +79,27 @@ void BM_SaveScenario_Command(benchmark::State& state) {
     }
 }
 
+bool writeAndFlush(const std::filesystem::path& path, const Bytes& bytes) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    bool written = ::write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size());
+    bool flushed = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && written && flushed;
+}
+
 void BM_SaveScenario_Plain(benchmark::State& state) {
     SavedScenario& scenario = savedScenario();
     const Session& session = *scenario.session;
     const ScenarioState& scn = session.Scn;
-    auto descriptor = readFileBytes(scenario.dataFile("bench.scn"));
-    for (auto _ : state) {
-        bool written =
-            writeFileBytes(scenario.dataFile("plain.scn"), *descriptor) &&
-            writeFileBytes(scenario.dataFile("plain.map"), encodeMap(session.Map, scn.mapSize())) &&
-            writeFileBytes(scenario.dataFile("plain.cts"), packCities(session.Cities)) &&
-            writeFileBytes(scenario.dataFile("plain.uts"), packArmies(session.Armies));
-        if (!written)
-            state.SkipWithError("a plain write failed");
-    }
+    auto descriptor = readFileBytes(scenario.dataFile("bench.scn"), MaxTextFileSize);
+    const Bytes files[] = {*descriptor, encodeMap(session.Map, scn.mapSize()),
+                           packCities(session.Cities), packArmies(session.Armies)};
+    const char* names[] = {"plain.scn", "plain.map", "plain.cts", "plain.uts"};
+    for (auto _ : state)
+        for (std::size_t i = 0; i < std::size(files); ++i)
+            if (!writeAndFlush(scenario.dataFile(names[i]), files[i]))
+                state.SkipWithError("a plain write failed");
 }
 
 void BM_OpenScenario_Command(benchmark::State& state) {
@@ -108,7 +118,7 @@ void BM_OpenScenario_Plain(benchmark::State& state) {
     for (auto _ : state)
         for (const std::string& name :
              {std::string("bench.scn"), scn.MapFileName, scn.CitiesFileName, scn.ArmiesFileName})
-            benchmark::DoNotOptimize(readFileBytes(scenario.dataFile(name)));
+            benchmark::DoNotOptimize(readFileBytes(scenario.dataFile(name), MaxMapFileSize));
 }
 
 BENCHMARK(BM_SaveScenario_Command)->Unit(benchmark::kMillisecond);

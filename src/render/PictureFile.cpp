@@ -16,6 +16,10 @@ namespace {
 
 // What the bitmap decoder may allocate, in megabytes: the largest picture at four bytes a pixel.
 constexpr int BitmapAllocationLimitMb = int(MaxBitmapPixels * 4 / (1024 * 1024));
+// The file of the largest bitmap: its rows at 32 bits a pixel, padded, and room for the
+// headers and a colour table. No picture the program reads needs a longer file.
+constexpr std::size_t MaxPictureFileSize =
+    std::size_t(MaxBitmapPixels) * 4 + std::size_t(MaxBitmapSide) * 4 + 64 * 1024;
 // The import's pictures fit in the map; even at eight bytes a pixel that is under 2 MB.
 constexpr int ImportAllocationLimitMb = 8;
 
@@ -116,7 +120,7 @@ Result<QImage> decodeCheckedBitmap(const Bytes& bytes, const BmpHeader& header,
 } // namespace
 
 Result<QImage> readBitmapFile(const std::filesystem::path& path) {
-    auto bytes = readFileBytes(path);
+    auto bytes = readFileBytes(path, MaxPictureFileSize);
     if (!bytes)
         return bytes.error();
     return decodeBitmap(*bytes, path);
@@ -133,7 +137,7 @@ Result<QImage> decodeBitmap(const Bytes& bytes, const std::filesystem::path& pat
 }
 
 Result<QImage> readImportPicture(const std::filesystem::path& path) {
-    auto bytes = readFileBytes(path);
+    auto bytes = readFileBytes(path, MaxPictureFileSize);
     if (!bytes)
         return bytes.error();
     return decodeImportPicture(*bytes, path);

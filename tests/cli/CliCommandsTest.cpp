@@ -31,7 +31,7 @@ std::unique_ptr<Session> opened(const TempFolder& folder, const std::string& scn
     session->Scn.ScnDir = folder.path().string() + "/";
     session->Scn.ScnName = scnName;
     EXPECT_TRUE(ReadScnDescriptor(session->Scn).ok());
-    auto loaded = readScenarioFiles(session->Scn, session->Map);
+    auto loaded = readScenarioFiles(session->Scn);
     EXPECT_TRUE(loaded.ok()) << (loaded ? "" : loaded.message());
     if (loaded)
         adoptScenario(*session, **loaded);

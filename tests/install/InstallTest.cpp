@@ -29,7 +29,7 @@ std::string quoted(const fs::path& path) {
 
 // The PNG header gives the picture's width and height, big-endian, at bytes 16 and 20.
 std::pair<int, int> pngSize(const fs::path& path) {
-    auto bytes = readFileBytes(path);
+    auto bytes = readFileBytes(path, 1 << 20);
     if (!bytes || bytes->size() < 24)
         return {0, 0};
     auto at = [&](std::size_t offset) {
@@ -156,7 +156,7 @@ TEST_F(InstalledTree, ASecondStartKeepsTheUsersChanges) {
     auto second = prepareEditorDataFolder(places());
     ASSERT_TRUE(second.ok()) << second.message();
     EXPECT_EQ(*second, user);
-    EXPECT_EQ(*readFileBytes(user / "race.nm"), (Bytes{'m', 'i', 'n', 'e'}));
+    EXPECT_EQ(*readFileBytes(user / "race.nm", MaxTextFileSize), (Bytes{'m', 'i', 'n', 'e'}));
     EXPECT_FALSE(fs::exists(user / "Scenario" / "islands.scn"));
     auto session = std::make_unique<Session>();
     Status started = runCoreStartup(*session, user, 1280);

@@ -22,7 +22,7 @@ protected:
         writeBytes(name, Bytes(text.begin(), text.end()));
     }
     Bytes readBytes(const std::string& name) const {
-        auto bytes = readFileBytes(file(name));
+        auto bytes = readFileBytes(file(name), std::size_t(1) << 30);
         EXPECT_TRUE(bytes.ok());
         return bytes.ok() ? *bytes : Bytes();
     }

@@ -94,10 +94,7 @@ Status writeSampleScenario(const std::filesystem::path& folder, const SampleScen
     if (Status shown = checkOpeningView(*session, sample); !shown)
         return shown;
     FinishMap(session->Map, scn.mapSize(), *rules, random);
-    if (Status written = WriteScnDescriptor(scn, sample.baseName, session->Cities, session->Armies);
-        !written)
-        return written;
-    return writeScenarioFiles(*session);
+    return saveScenarioInPlace(*session, sample.baseName);
 }
 
 Status writeScenarioFolder(const std::filesystem::path& folder) {

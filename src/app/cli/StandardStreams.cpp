@@ -2,6 +2,7 @@
 
 #include "app/cli/OptionValues.h"
 #include "app/cli/ScenarioStore.h"
+#include "core/common/SafeFileSet.h"
 
 #include <charconv>
 #include <system_error>
@@ -11,7 +12,8 @@ namespace terravik::cli {
 
 namespace {
 
-constexpr std::size_t StandardInputLimit = std::size_t(64) << 20;
+// Pictures for the import, from a file or from standard input.
+constexpr std::size_t PictureInputLimit = std::size_t(64) << 20;
 constexpr char StandardInputName[] = "стандартный ввод";
 constexpr char StandardOutputName[] = "стандартный вывод";
 
@@ -61,8 +63,8 @@ OutputTarget outputTarget(const CommandLine& line, std::size_t operand) {
 
 Result<Bytes> readInput(const InputSource& source) {
     if (!source.standardInput)
-        return readFileBytes(source.path);
-    return readAll(STDIN_FILENO, source.path, StandardInputLimit);
+        return readFileBytes(source.path, PictureInputLimit);
+    return readAll(STDIN_FILENO, source.path, PictureInputLimit);
 }
 
 Status checkOutputFree(const OutputTarget& target, bool force) {
@@ -79,7 +81,7 @@ Status writeOutput(const OutputTarget& target, const Bytes& bytes) {
     }
     if (target.device)
         return writeFileBytes(target.path, bytes);
-    return writeFileAtomically(target.path, bytes);
+    return saveFileSafely(target.path, bytes);
 }
 
 } // namespace terravik::cli

@@ -6,6 +6,7 @@
 #include "core/map/MapFile.h"
 #include "core/scenario/ArmyFile.h"
 #include "core/scenario/CityFile.h"
+#include "core/scenario/MapSizeAgreement.h"
 #include "core/scenario/ScnDescriptor.h"
 
 #include <cerrno>
@@ -63,8 +64,16 @@ Result<std::vector<ScenarioProblem>> checkScenarioFiles(const std::filesystem::p
     NamedFiles files = nameFiles(scn);
     auto map = std::make_unique<TMapGrid>();
     if (files.map) {
-        if (Status read = ReadMap(*map, *files.map, scn.mapSize()); !read)
-            return read.error();
+        auto image = readMapImage(*files.map);
+        if (!image)
+            return image.error();
+        // A size the descriptor leaves out is the header's, as opening takes it; a size that
+        // disagrees is reported below.
+        if (auto settled = settleMapSize(scn, *image)) {
+            scn.MapW = settled->width;
+            scn.MapH = settled->height;
+        }
+        storeMapImage(*map, *image);
         contents.Map = map.get();
     }
     auto cities = std::make_unique<TCityTable>();

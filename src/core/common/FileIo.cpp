@@ -1,7 +1,9 @@
 #include "core/common/FileIo.h"
 
+#include "core/common/TemporaryFile.h"
+
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -31,13 +33,121 @@ std::string systemReason(int errorNumber) {
     }
 }
 
+Error fileError(const std::filesystem::path& path, const std::string& what, int errorNumber) {
+    return Error(describeFile(path) + ": " + what + ": " + systemReason(errorNumber));
+}
+
 namespace {
 
-Error fileError(const std::filesystem::path& path, const std::string& action, int errorNumber) {
-    return Error(describeFile(path) + ": " + action + ": " + systemReason(errorNumber));
+constexpr std::size_t ReadChunk = 1 << 16;
+
+class OpenForReading {
+public:
+    explicit OpenForReading(const std::filesystem::path& path)
+        : m_fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    ~OpenForReading() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    OpenForReading(const OpenForReading&) = delete;
+    OpenForReading& operator=(const OpenForReading&) = delete;
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+Error tooLarge(const std::filesystem::path& path, std::uint64_t size, bool sizeKnown,
+               std::size_t limit) {
+    return Error(describeFile(path) + ": файл слишком велик" +
+                 (sizeKnown ? " (" + std::to_string(size) + " байт)" : std::string()) +
+                 ", допустимо не больше " + std::to_string(limit) + " байт");
+}
+
+// Reads until the end of the file or `most` bytes; `expected` sizes the first buffer. The
+// buffer has room for one byte beyond what is expected, so the end is found without growing.
+int readUpTo(int fd, Bytes& bytes, std::size_t most, std::size_t expected) {
+    bytes.resize(std::min(most, expected + 1));
+    std::size_t done = 0;
+    while (done < most) {
+        if (done == bytes.size())
+            bytes.resize(std::min(most, std::max(2 * bytes.size(), ReadChunk)));
+        ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            break;
+        done += std::size_t(n);
+    }
+    bytes.resize(done);
+    return 0;
+}
+
+// The opened file's length when the system knows it (a regular file), else nothing.
+struct Length {
+    bool known = false;
+    std::uint64_t size = 0;
+};
+
+Result<Length> lengthOf(int fd, const std::filesystem::path& path) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return fileError(path, "ошибка чтения", errno);
+    if (S_ISDIR(info.st_mode))
+        return fileError(path, "не удалось открыть", EISDIR);
+    if (!S_ISREG(info.st_mode))
+        return Length{};
+    return Length{true, std::uint64_t(info.st_size)};
+}
+
+// The start of the file, up to `limit` bytes. A file that goes on beyond the limit is cut
+// there, or, with `refuseLonger`, refused, before anything is read where its length is known.
+Result<FileHead> readStart(const std::filesystem::path& path, std::size_t limit,
+                           bool refuseLonger) {
+    OpenForReading file(path);
+    if (file.fd() < 0)
+        return fileError(path, "не удалось открыть", errno);
+    auto length = lengthOf(file.fd(), path);
+    if (!length)
+        return length.error();
+    if (refuseLonger && length->known && length->size > limit)
+        return tooLarge(path, length->size, true, limit);
+    FileHead head;
+    std::size_t most = refuseLonger ? limit + 1 : limit;
+    std::size_t expected =
+        length->known ? std::size_t(std::min<std::uint64_t>(length->size, most)) : ReadChunk;
+    if (int failure = readUpTo(file.fd(), head.bytes, most, expected); failure != 0)
+        return fileError(path, "ошибка чтения", failure);
+    // A file that grew while it was read, or one whose length the system does not know.
+    if (refuseLonger && head.bytes.size() > limit)
+        return tooLarge(path, 0, false, limit);
+    head.size = head.bytes.size();
+    if (length->known) {
+        head.size = std::max<std::uint64_t>(head.size, length->size);
+    } else if (head.bytes.size() == limit) {
+        // A pipe or device: one byte more tells whether anything follows the head.
+        std::uint8_t probe = 0;
+        if (::read(file.fd(), &probe, 1) == 1)
+            head.size = limit + 1;
+    }
+    return head;
 }
 
 } // namespace
+
+Result<Bytes> readFileBytes(const std::filesystem::path& path, std::size_t limit) {
+    auto whole = readStart(path, limit, true);
+    if (!whole)
+        return whole.error();
+    return std::move(whole->bytes);
+}
+
+Result<FileHead> readFileHead(const std::filesystem::path& path, std::size_t limit) {
+    return readStart(path, limit, false);
+}
 
 Status writeAll(int fd, const Bytes& bytes) {
     std::size_t done = 0;
@@ -71,15 +181,6 @@ Result<Bytes> readAll(int fd, const std::filesystem::path& name, std::size_t lim
     }
 }
 
-Result<Bytes> readFileBytes(const std::filesystem::path& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return fileError(path, "не удалось открыть", errno);
-    auto bytes = readAll(fd, path);
-    ::close(fd);
-    return bytes;
-}
-
 Status writeFileBytes(const std::filesystem::path& path, const Bytes& bytes) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
@@ -93,36 +194,15 @@ Status writeFileBytes(const std::filesystem::path& path, const Bytes& bytes) {
 }
 
 Status writeFileAtomically(const std::filesystem::path& path, const Bytes& bytes) {
-    std::filesystem::path folder = path.parent_path();
-    std::string pattern = (folder.empty() ? std::string(".") : folder.string()) + "/." +
-                          path.filename().string() + ".XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    int fd = ::mkstemp(name.data());
-    if (fd < 0)
-        return fileError(path, "не удалось записать", errno);
-    std::string temporary(name.data());
-    auto fail = [&](const std::string& reason) {
-        ::close(fd);
-        ::unlink(temporary.c_str());
-        return Error(describeFile(path) + ": ошибка записи: " + reason);
-    };
-    Status written = writeAll(fd, bytes);
-    if (!written.ok())
-        return fail(written.message());
-    if (::fchmod(fd, 0644) != 0 || ::fsync(fd) != 0)
-        return fail(systemReason(errno));
-    if (::close(fd) != 0) {
-        int saved = errno;
-        ::unlink(temporary.c_str());
-        return Error(describeFile(path) + ": ошибка записи: " + systemReason(saved));
-    }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        int saved = errno;
-        ::unlink(temporary.c_str());
-        return fileError(path, "не удалось записать", saved);
-    }
-    return {};
+    auto temporary = TemporaryFile::createBeside(path, path, 0666, false);
+    if (!temporary)
+        return temporary.error();
+    ByteSpan whole(bytes);
+    if (Status written = temporary->write({&whole, 1}); !written)
+        return written;
+    if (Status finished = temporary->finish(); !finished)
+        return finished;
+    return temporary->moveIntoPlace();
 }
 
 } // namespace terravik

@@ -4,15 +4,32 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace terravik {
 
 using Bytes = std::vector<std::uint8_t>;
+using ByteSpan = std::span<const std::uint8_t>;
 
-// The whole file, or an error that names it and gives the system's reason.
-Result<Bytes> readFileBytes(const std::filesystem::path& path);
+// The text files the program reads (descriptors, name books, the configuration, the tile rules,
+// the race and army kind lists) are a few kilobytes; this leaves room for hand-made ones while
+// a file of short lines still fits the memory a line list takes.
+inline constexpr std::size_t MaxTextFileSize = 256 * 1024;
+
+// The whole file, or an error that names it and gives the system's reason. A file longer than
+// `limit` is refused before anything is read, so no input can make the program take in more
+// than its format can hold.
+Result<Bytes> readFileBytes(const std::filesystem::path& path, std::size_t limit);
+
+// The first bytes of a file, for formats whose length follows from their first fields.
+struct FileHead {
+    Bytes bytes;            // at most the limit asked for
+    std::uint64_t size = 0; // the whole file's length
+};
+// At most `limit` bytes from the start of the file; what follows is never read.
+Result<FileHead> readFileHead(const std::filesystem::path& path, std::size_t limit);
 
 // Reads an open descriptor to its end; more than `limit` bytes is an error. `name` names it in
 // errors.
@@ -21,8 +38,8 @@ Result<Bytes> readAll(int fd, const std::filesystem::path& name, std::size_t lim
 // Writes the whole of `bytes` to an open descriptor; the error is the system's reason.
 Status writeAll(int fd, const Bytes& bytes);
 
-// Writes through a temporary file in the same folder that replaces the target only once it is
-// complete and flushed, so a failed save never leaves a half-written file behind.
+// Replaces whatever `path` names, a link planted there included, by a complete and flushed
+// file. For the program's own files, never for the user's: see SafeFileSet.
 Status writeFileAtomically(const std::filesystem::path& path, const Bytes& bytes);
 
 // Writes in place (create or truncate), for files the program rewrites whole on every change.
@@ -31,5 +48,7 @@ Status writeFileBytes(const std::filesystem::path& path, const Bytes& bytes);
 // "the file … : reason" in the words the user sees.
 std::string describeFile(const std::filesystem::path& path);
 std::string systemReason(int errorNumber);
+// describeFile(path) + ": " + what + ": " + systemReason(errorNumber).
+Error fileError(const std::filesystem::path& path, const std::string& what, int errorNumber);
 
 } // namespace terravik

@@ -1,6 +1,6 @@
 #include "core/dialogs/NewScenarioForm.h"
 
-#include "core/flows/CloseQuery.h"
+#include "core/flows/SaveChangesOffer.h"
 #include "core/map/MapGrid.h"
 #include "core/text/WholeNumber.h"
 
@@ -37,13 +37,10 @@ bool NewScenarioForm::CreatClick(Session& session, UserPrompts& prompts,
     auto height = readSize(Ysize, GridRows, prompts);
     if (!height)
         return false;
-    if (session.Scn.Modified && prompts.confirm(SaveChangesQuestion) == Answer::Yes) {
-        // A save that fails keeps the dialog open: the changes are still there to save.
-        if (Status saved = save(); !saved) {
-            prompts.showError(saved.message());
-            return false;
-        }
-    }
+    // A save that fails or is turned down keeps the dialog open: the changes are still
+    // there to save, or to drop with No.
+    if (!offerToSaveChanges(session, prompts, save))
+        return false;
     ScenarioState& scn = session.Scn;
     scn.MapW = *width;
     scn.MapH = *height;

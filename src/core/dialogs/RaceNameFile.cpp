@@ -14,7 +14,7 @@ std::filesystem::path raceNameFilePath() {
 }
 
 Result<std::vector<std::string>> readRaceNameFile() {
-    auto bytes = readFileBytes(raceNameFilePath());
+    auto bytes = readFileBytes(raceNameFilePath(), MaxTextFileSize);
     if (!bytes)
         return bytes.error();
     return decodeTextLines(

@@ -1,5 +1,6 @@
 #include "core/dialogs/ScenarioSettingsForm.h"
 
+#include "core/text/Cp1251.h"
 #include "core/text/WholeNumber.h"
 
 namespace terravik {
@@ -10,12 +11,32 @@ void ScenarioSettingsForm::FormActivate(const ScenarioState& scn) {
     m_descr = {scn.ScnDescription};
 }
 
+namespace {
+
+// The descriptor is Windows-1251: a character it cannot hold would be saved as "?".
+bool storable(const std::string& text, const char* field, UserPrompts& prompts) {
+    auto outside = firstCharacterOutsideCp1251(text);
+    if (!outside)
+        return true;
+    prompts.showError("Знак \"" + *outside + "\" в поле \"" + field +
+                      "\" нельзя сохранить в файле сценария (кодировка Windows-1251); "
+                      "уберите или замените его");
+    return false;
+}
+
+} // namespace
+
 bool ScenarioSettingsForm::SpeedButton1Click(ScenarioState& scn, UserPrompts& prompts) const {
     auto money = parseWholeNumber(e_money);
     if (!money) {
         prompts.showError(money.message());
         return false;
     }
+    if (!storable(e_autor, AuthorLabel, prompts))
+        return false;
+    for (const std::string& line : m_descr)
+        if (!storable(line, DescriptionLabel, prompts))
+            return false;
     scn.ScnMoney = *money;
     scn.ScnAuthor = e_autor;
     // The descriptor keeps one line per value, so the lines are joined, each with a space.

@@ -8,6 +8,9 @@
 
 namespace terravik {
 
+inline constexpr char AuthorLabel[] = "Автор";
+inline constexpr char DescriptionLabel[] = "Краткое описание";
+
 // The scenario settings dialog: author, description and starting money. It keeps nothing
 // of its own between openings.
 struct ScenarioSettingsForm {
@@ -16,8 +19,9 @@ struct ScenarioSettingsForm {
     std::string e_money = "10000";
 
     void FormActivate(const ScenarioState& scn);
-    // "Принять": true when the dialog closes. Money that is no whole number is refused and
-    // nothing changes.
+    // "Принять": true when the dialog closes. Money that is no whole number, or an author or
+    // description with a character the descriptor cannot store, is refused with a box that
+    // says which, and nothing changes.
     bool SpeedButton1Click(ScenarioState& scn, UserPrompts& prompts) const;
 };
 

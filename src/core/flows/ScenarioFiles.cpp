@@ -2,13 +2,23 @@
 
 #include "core/common/FileIo.h"
 #include "core/common/Paths.h"
-#include "core/map/MapFile.h"
+#include "core/common/SafeFileSet.h"
 #include "core/scenario/ArmyFile.h"
 #include "core/scenario/CityFile.h"
+#include "core/scenario/MapSizeAgreement.h"
+#include "core/scenario/ScnDescriptor.h"
 
 #include <system_error>
 
 namespace terravik {
+
+namespace {
+
+std::string sizeText(int width, int height) {
+    return std::to_string(width) + " × " + std::to_string(height);
+}
+
+} // namespace
 
 Status checkDataFileNames(const ScenarioState& scn) {
     for (const std::string* name : {&scn.MapFileName, &scn.CitiesFileName, &scn.ArmiesFileName}) {
@@ -20,15 +30,21 @@ Status checkDataFileNames(const ScenarioState& scn) {
     return {};
 }
 
-Result<std::unique_ptr<LoadedScenario>> readScenarioFiles(const ScenarioState& scn,
-                                                          const TMapGrid& current) {
+Result<std::unique_ptr<LoadedScenario>> readScenarioFiles(const ScenarioState& scn) {
     if (Status names = checkDataFileNames(scn); !names)
         return names.error();
     auto loaded = std::make_unique<LoadedScenario>();
     loaded->Scn = scn;
-    loaded->Map = current;
-    if (Status read = ReadMap(loaded->Map, scn.filePath(scn.MapFileName), scn.mapSize()); !read)
-        return read.error();
+    auto map = readMapImage(scn.filePath(scn.MapFileName));
+    if (!map)
+        return map.error();
+    auto size = settleMapSize(scn, *map);
+    if (!size)
+        return size.error();
+    loaded->Scn.MapW = size->width;
+    loaded->Scn.MapH = size->height;
+    loaded->Scn.MapWRead = loaded->Scn.MapHRead = true;
+    loaded->Map = std::move(*map);
     if (!scn.CitiesFileName.empty()) {
         if (Status read = ReadCities(loaded->Cities, scn.filePath(scn.CitiesFileName)); !read)
             return read.error();
@@ -42,7 +58,8 @@ Result<std::unique_ptr<LoadedScenario>> readScenarioFiles(const ScenarioState& s
 
 void adoptScenario(Session& session, LoadedScenario& loaded) {
     session.Scn = std::move(loaded.Scn);
-    session.Map = std::move(loaded.Map);
+    storeMapImage(session.Map, loaded.Map);
+    session.Map.RebuildPreviews(session.Scn.mapSize());
     session.Cities = loaded.Cities;
     session.Armies = loaded.Armies;
     session.Scn.Modified = false;
@@ -63,28 +80,62 @@ Status writeCityListing(const TCityTable& cities, const std::filesystem::path& p
     return writeFileAtomically(path, Bytes(text.begin(), text.end()));
 }
 
-Status writeScenarioFiles(Session& session) {
+Status writeScenarioFiles(Session& session, const IniDocument& descriptor) {
     ScenarioState& scn = session.Scn;
-    if (Status written = writeFileAtomically(session.scenarioFile(scn.MapFileName),
-                                             encodeMap(session.Map, scn.mapSize()));
-        !written)
-        return written;
+    // The grid and the scenario agree on the size from every open, new map and import; a
+    // save that found them apart would cut the map or fill it out with the room's leftovers.
+    if (session.Map.X != scn.MapW || session.Map.Y != scn.MapH)
+        return Error(describeFile(session.scenarioFile(scn.MapFileName)) + ": карта " +
+                     sizeText(session.Map.X, session.Map.Y) + ", а в сценарии " +
+                     sizeText(scn.MapW, scn.MapH) + "; сохранение остановлено");
     for (int position = 1; position <= session.Cities.Count; ++position) {
         TCityRec& city = session.Cities.at(position);
         city.Coastal = session.Map.IsCoastal(city.X, city.Y, scn.mapSize()) ? 1 : 0;
     }
     session.Cities.RenumberCities();
+
+    SafeFileSet save;
+    MapFilePieces map(session.Map, scn.mapSize());
+    if (Status added = save.add(session.scenarioFile(scn.MapFileName), map.pieces()); !added)
+        return added;
     if (!scn.CitiesFileName.empty()) {
-        if (Status written = WriteCities(session.Cities, session.scenarioFile(scn.CitiesFileName));
-            !written)
-            return written;
+        if (Status added =
+                save.add(session.scenarioFile(scn.CitiesFileName), packCities(session.Cities));
+            !added)
+            return added;
     }
     if (!scn.ArmiesFileName.empty()) {
-        if (Status written = WriteArmies(session.Armies, session.scenarioFile(scn.ArmiesFileName));
-            !written)
-            return written;
+        if (Status added =
+                save.add(session.scenarioFile(scn.ArmiesFileName), packArmies(session.Armies));
+            !added)
+            return added;
     }
-    return {};
+    std::string text = descriptor.serialize();
+    if (Status added = save.add(scnDescriptorPath(scn), Bytes(text.begin(), text.end())); !added)
+        return added;
+    return save.commit();
+}
+
+namespace {
+
+Status saveWithDescriptor(Session& session, IniDocument& descriptor, const std::string& baseName) {
+    WriteScnDescriptorFileNames(descriptor, session.Scn, baseName, session.Cities, session.Armies);
+    WriteScnDescriptorSettings(descriptor, session.Scn, session.Cities);
+    return writeScenarioFiles(session, descriptor);
+}
+
+} // namespace
+
+Status saveScenarioInPlace(Session& session, const std::string& baseName) {
+    auto descriptor = loadScnDescriptor(session.Scn);
+    if (!descriptor)
+        return descriptor.error();
+    return saveWithDescriptor(session, *descriptor, baseName);
+}
+
+Status saveScenarioAfresh(Session& session, const std::string& baseName) {
+    IniDocument descriptor;
+    return saveWithDescriptor(session, descriptor, baseName);
 }
 
 } // namespace terravik

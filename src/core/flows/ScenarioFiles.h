@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/common/Result.h"
+#include "core/map/MapFile.h"
 #include "core/session/Session.h"
+#include "core/text/IniDocument.h"
 
 #include <filesystem>
 #include <memory>
@@ -9,10 +11,11 @@
 namespace terravik {
 
 // A scenario read in full before it replaces the open one, so that a failed open leaves the
-// open scenario untouched.
+// open scenario untouched. The map stays as its file's image until then: the open grid is
+// neither copied nor touched before the scenario is adopted.
 struct LoadedScenario {
-    ScenarioState Scn;
-    TMapGrid Map;
+    ScenarioState Scn; // its size settled against the map file's header
+    MapImage Map;
     TCityTable Cities;
     TArmyTable Armies;
 };
@@ -21,19 +24,25 @@ struct LoadedScenario {
 // else could make a later save write elsewhere.
 Status checkDataFileNames(const ScenarioState& scn);
 
-// Reads the map, city and army files that `scn` names. The grid starts as a copy of
-// `current`, whose ground outside a smaller map stays as it was.
-Result<std::unique_ptr<LoadedScenario>> readScenarioFiles(const ScenarioState& scn,
-                                                          const TMapGrid& current);
+// Reads the map, city and army files that `scn` names.
+Result<std::unique_ptr<LoadedScenario>> readScenarioFiles(const ScenarioState& scn);
 
-// Makes a loaded scenario the open one; it is unchanged since loading.
+// Makes a loaded scenario the open one; it is unchanged since loading. The ground of the
+// open grid outside a smaller map stays as it was.
 void adoptScenario(Session& session, LoadedScenario& loaded);
 
 // One line per city: "Id - Name - Owner;X;Y;position", CR LF, replacing the file.
 Status writeCityListing(const TCityTable& cities, const std::filesystem::path& path);
 
-// Writes the map, then the cities (coastal marks refreshed, renumbered 1..n) and the armies
-// when they have file names. Each file is replaced only once it is complete.
-Status writeScenarioFiles(Session& session);
+// Saves the open scenario: the map, the cities (coastal marks refreshed, renumbered 1..n) and
+// the armies when they have file names, then the descriptor, all together: nothing replaces
+// its file until every one is written and flushed.
+Status writeScenarioFiles(Session& session, const IniDocument& descriptor);
+
+// Save: the descriptor ScnDir + ScnName as it is on disk, its keys rewritten where they stand,
+// missing file names derived from the base name, saved with the data files.
+Status saveScenarioInPlace(Session& session, const std::string& baseName);
+// Save as: the same with a fresh descriptor, which replaces any there was.
+Status saveScenarioAfresh(Session& session, const std::string& baseName);
 
 } // namespace terravik

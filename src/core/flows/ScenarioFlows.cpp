@@ -44,7 +44,7 @@ bool fileExists(const std::filesystem::path& path) {
 }
 
 Status loadFiles(Session& session, ScenarioState fresh) {
-    auto loaded = readScenarioFiles(fresh, session.Map);
+    auto loaded = readScenarioFiles(fresh);
     if (!loaded)
         return loaded.error();
     if (!session.ListingFile.empty()) {
@@ -89,16 +89,8 @@ Status ScenarioFlows::Save() {
     ScenarioState& scn = m_session.Scn;
     DescriptorName name = nameDescriptor(scn.ScnName);
     scn.ScnName = name.scnName;
-    auto descriptor = loadScnDescriptor(scn);
-    if (!descriptor)
-        return descriptor.error();
-    WriteScnDescriptorFileNames(*descriptor, scn, name.baseName, m_session.Cities,
-                                m_session.Armies);
-    WriteScnDescriptorSettings(*descriptor, scn, m_session.Cities);
-    if (Status written = saveScnDescriptor(scn, *descriptor); !written)
-        return written;
     BusyCursor busy(m_prompts);
-    if (Status written = writeScenarioFiles(m_session); !written)
+    if (Status written = saveScenarioInPlace(m_session, name.baseName); !written)
         return written;
     scn.Modified = false;
     return {};
@@ -117,16 +109,9 @@ Status ScenarioFlows::SaveAs() {
         return {};
     DescriptorName name = nameDescriptor(scn.ScnName);
     scn.ScnName = name.scnName;
-    // A fresh descriptor, which replaces the old one only once the save has succeeded.
-    IniDocument descriptor;
-    WriteScnDescriptorFileNames(descriptor, scn, name.baseName, m_session.Cities, m_session.Armies);
-    {
-        BusyCursor busy(m_prompts);
-        if (Status written = writeScenarioFiles(m_session); !written)
-            return written;
-    }
-    WriteScnDescriptorSettings(descriptor, scn, m_session.Cities);
-    if (Status written = saveScnDescriptor(scn, descriptor); !written)
+    // A fresh descriptor, which replaces the old one together with the data files.
+    BusyCursor busy(m_prompts);
+    if (Status written = saveScenarioAfresh(m_session, name.baseName); !written)
         return written;
     scn.Modified = false;
     return {};

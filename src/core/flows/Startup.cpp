@@ -49,7 +49,7 @@ Status loadSharedData(Session& session, const std::filesystem::path& homeDir) {
 }
 
 Result<std::vector<std::string>> readTextLines(const std::filesystem::path& path) {
-    auto bytes = readFileBytes(path);
+    auto bytes = readFileBytes(path, MaxTextFileSize);
     if (!bytes)
         return bytes.error();
     return decodeTextLines(

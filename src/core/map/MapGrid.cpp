@@ -2,6 +2,8 @@
 
 #include "core/map/CellCodes.h"
 
+#include <algorithm>
+
 namespace terravik {
 
 namespace {
@@ -78,34 +80,79 @@ void TMapGrid::NewMap(int width, int height, std::uint8_t fill, PreviewSize prev
 }
 
 Rgb TMapGrid::sampledColour(int x, int y) const {
-    Rgb colour = CellColour(x, y);
+    Rgb colour = ColourOfCode[Base[cellIndex(x, y)]];
     if (colour != Black)
         return colour;
-    for (auto [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}})
+    for (auto [dx, dy] : {std::pair{1, 0}, {0, 1}, {1, 1}})
         if (GetBase(x + dx, y + dy) == codes::City)
             return CityColour;
     return colour;
 }
 
+namespace {
+
+// The previews are drawn in the memory the old pictures had, every pixel set once: a cell's
+// colour where a cell reaches the pixel, the colour of a new picture where none does.
+
+// Cell (x, y) is pixel (x, y). The layer runs column by column and the picture row by row,
+// so the cells are taken in bands of columns: both are then walked in order.
+void drawCellPerPixel(RgbPicture& picture, const TMapGrid::Layer& base, int columns, int rows) {
+    constexpr int Band = 16;
+    int width = picture.width();
+    int lastX = std::min(columns, width - 1);
+    int lastY = std::min(rows, picture.height() - 1);
+    Rgb* pixels = picture.data();
+    auto row = [&](int y) { return pixels + std::size_t(y) * std::size_t(width); };
+    for (int y = 0; y < picture.height(); ++y) {
+        if (y < 1 || y > lastY) {
+            std::fill(row(y), row(y) + width, ButtonFace);
+            continue;
+        }
+        row(y)[0] = ButtonFace;
+        std::fill(row(y) + std::max(lastX + 1, 1), row(y) + width, ButtonFace);
+    }
+    for (int firstX = 1; firstX <= lastX; firstX += Band) {
+        int bandEnd = std::min(lastX, firstX + Band - 1);
+        for (int y = 1; y <= lastY; ++y) {
+            Rgb* line = row(y);
+            const std::uint8_t* cell = base.data() + TMapGrid::cellIndex(firstX, y);
+            for (int x = firstX; x <= bandEnd; ++x, cell += GridRows)
+                line[x] = ColourOfCode[*cell];
+        }
+    }
+}
+
+} // namespace
+
 void TMapGrid::RebuildPreviews(PreviewSize previews) {
     int columns = X < GridColumns ? X : GridColumns;
     int rows = Y < GridRows ? Y : GridRows;
-    FullPreview = RgbPicture(previews.width, previews.height);
-    for (int x = 1; x <= columns; ++x)
-        for (int y = 1; y <= rows; ++y)
-            FullPreview.setPixel(x, y, CellColour(x, y));
+    FullPreview.resizeForDrawing(previews.width, previews.height);
+    drawCellPerPixel(FullPreview, Base, columns, rows);
 
     HalfScale = X > 201;
-    if (HalfScale) {
-        SmallPreview = RgbPicture(previews.width / 2, previews.height / 2);
-        for (int y = 1; y <= rows; y += 2)
-            for (int x = 1; x <= columns; x += 2)
-                SmallPreview.setPixel(x / 2, y / 2, sampledColour(x, y));
-    } else {
-        SmallPreview = RgbPicture(previews.width, previews.height);
-        for (int x = 1; x <= columns; ++x)
-            for (int y = 1; y <= rows; ++y)
-                SmallPreview.setPixel(x, y, CellColour(x, y));
+    if (!HalfScale) {
+        // At full scale the minimap's picture is the big map's.
+        SmallPreview = FullPreview;
+        return;
+    }
+    // Pixel (p, q) shows cell (2p + 1, 2q + 1); a cell of no class shows a city beside it.
+    SmallPreview.resizeForDrawing(previews.width / 2, previews.height / 2);
+    int width = SmallPreview.width();
+    int reached = std::min(width, (columns + 1) / 2);
+    Rgb* pixel = SmallPreview.data();
+    for (int q = 0; q < SmallPreview.height(); ++q, pixel += width) {
+        int y = 2 * q + 1;
+        if (y > rows) {
+            std::fill(pixel, pixel + width, ButtonFace);
+            continue;
+        }
+        const std::uint8_t* cell = Base.data() + cellIndex(1, y);
+        for (int p = 0; p < reached; ++p, cell += 2 * GridRows) {
+            Rgb colour = ColourOfCode[*cell];
+            pixel[p] = colour != Black ? colour : sampledColour(2 * p + 1, y);
+        }
+        std::fill(pixel + reached, pixel + width, ButtonFace);
     }
 }
 

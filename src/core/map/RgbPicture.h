@@ -37,8 +37,16 @@ public:
                               : rgb(0, 0, 0);
     }
     void fill(Rgb colour) { m_pixels.assign(m_pixels.size(), colour); }
+    // A picture of that size in the memory this one already has, its pixels left as they
+    // were: for callers that set every pixel.
+    void resizeForDrawing(int width, int height) {
+        m_width = width < 0 ? 0 : width;
+        m_height = height < 0 ? 0 : height;
+        m_pixels.resize(std::size_t(m_width) * std::size_t(m_height));
+    }
 
     const Rgb* data() const { return m_pixels.data(); }
+    Rgb* data() { return m_pixels.data(); }
     bool operator==(const RgbPicture&) const = default;
 
 private:

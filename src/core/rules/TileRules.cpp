@@ -77,7 +77,7 @@ Result<TileRuleTable> parseTileRules(std::string_view text, const std::string& f
 }
 
 Result<TileRuleTable> ReadTileRules(const std::filesystem::path& path) {
-    auto bytes = readFileBytes(path);
+    auto bytes = readFileBytes(path, MaxTextFileSize);
     if (!bytes)
         return bytes.error();
     return parseTileRules(

@@ -1,5 +1,7 @@
 #include "core/scenario/ArmyFile.h"
 
+#include "core/common/SafeFileSet.h"
+
 #include <algorithm>
 #include <system_error>
 #include <vector>
@@ -8,72 +10,87 @@ namespace terravik {
 
 namespace {
 
-Error recordError(const std::filesystem::path& path, std::size_t record, const std::string& what) {
+// The check reports more armies than the table holds instead of refusing them, but a file
+// beyond one record for every army number holds nothing worth reading.
+constexpr std::size_t MaxArmyRecordsRead = std::size_t(MaxArmyId);
+
+Error recordError(const std::filesystem::path& path, std::uint64_t record,
+                  const std::string& what) {
     return Error(describeFile(path) + ": запись " + std::to_string(record) + ": " + what);
 }
 
-} // namespace
-
-namespace {
-
-Result<std::vector<TArmyRec>> decodeArmyRecords(const Bytes& bytes,
-                                                const std::filesystem::path& path) {
-    if (bytes.size() < ArmyRecordSize)
-        return std::vector<TArmyRec>();
-    std::size_t whole = bytes.size() / ArmyRecordSize;
-    if (bytes.size() % ArmyRecordSize != 0)
+// Judged from the length alone, so that a file of too many records is refused unread.
+Status checkArmyFileLength(std::uint64_t size, const std::filesystem::path& path,
+                           std::size_t maxRecords) {
+    if (size < ArmyRecordSize)
+        return {};
+    std::uint64_t whole = size / ArmyRecordSize;
+    if (size % ArmyRecordSize != 0)
         return recordError(path, whole + 1,
-                           "обрезана: длина файла " + std::to_string(bytes.size()) +
-                               " байт не кратна " + std::to_string(ArmyRecordSize));
-    std::vector<TArmyRec> armies(whole);
-    for (std::size_t i = 0; i < whole; ++i) {
+                           "обрезана: длина файла " + std::to_string(size) + " байт не кратна " +
+                               std::to_string(ArmyRecordSize));
+    if (whole > maxRecords)
+        return recordError(path, maxRecords + 1,
+                           "в файле больше " + std::to_string(maxRecords) + " войск (" +
+                               std::to_string(whole) + ")");
+    return {};
+}
+
+std::vector<TArmyRec> decodeArmyRecords(const Bytes& bytes) {
+    if (bytes.size() < ArmyRecordSize)
+        return {};
+    std::vector<TArmyRec> armies(bytes.size() / ArmyRecordSize);
+    for (std::size_t i = 0; i < armies.size(); ++i) {
         auto from = bytes.begin() + std::ptrdiff_t(i * ArmyRecordSize);
         std::copy(from, from + ArmyRecordSize, armies[i].Bytes.begin());
     }
     return armies;
 }
 
+bool missing(const std::filesystem::path& path) {
+    std::error_code error;
+    return !std::filesystem::exists(path, error);
+}
+
 } // namespace
 
 Result<std::vector<TArmyRec>> readArmyRecords(const std::filesystem::path& path) {
-    std::error_code error;
-    if (!std::filesystem::exists(path, error))
+    if (missing(path))
         return std::vector<TArmyRec>();
-    auto bytes = readFileBytes(path);
-    if (!bytes)
-        return bytes.error();
-    return decodeArmyRecords(*bytes, path);
+    auto head = readFileHead(path, MaxArmyRecordsRead * ArmyRecordSize);
+    if (!head)
+        return head.error();
+    if (Status length = checkArmyFileLength(head->size, path, MaxArmyRecordsRead); !length)
+        return length.error();
+    return decodeArmyRecords(head->bytes);
 }
 
 Status unpackArmies(TArmyTable& table, const Bytes& bytes, const std::filesystem::path& path) {
-    auto armies = decodeArmyRecords(bytes, path);
-    if (!armies)
-        return armies.error();
-    if (armies->size() > std::size_t(MaxArmies))
-        return recordError(path, MaxArmies + 1,
-                           "в файле больше " + std::to_string(MaxArmies) + " войск (" +
-                               std::to_string(armies->size()) + ")");
-    for (std::size_t i = 0; i < armies->size(); ++i) {
-        std::int32_t id = (*armies)[i].Id();
+    if (Status length = checkArmyFileLength(bytes.size(), path, MaxArmies); !length)
+        return length;
+    std::vector<TArmyRec> armies = decodeArmyRecords(bytes);
+    for (std::size_t i = 0; i < armies.size(); ++i) {
+        std::int32_t id = armies[i].Id();
         if (id < 1 || id > MaxArmyId)
             return recordError(path, i + 1,
                                "номер войска " + std::to_string(id) + " вне пределов 1.." +
                                    std::to_string(MaxArmyId));
     }
-    table.assign(*armies);
+    table.assign(armies);
     return {};
 }
 
 Status ReadArmies(TArmyTable& table, const std::filesystem::path& path) {
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
+    if (missing(path)) {
         table.ClearArmies();
         return {};
     }
-    auto bytes = readFileBytes(path);
-    if (!bytes)
-        return bytes.error();
-    return unpackArmies(table, *bytes, path);
+    auto head = readFileHead(path, std::size_t(MaxArmies) * ArmyRecordSize);
+    if (!head)
+        return head.error();
+    if (Status length = checkArmyFileLength(head->size, path, MaxArmies); !length)
+        return length;
+    return unpackArmies(table, head->bytes, path);
 }
 
 Bytes packArmies(const TArmyTable& table) {
@@ -85,7 +102,7 @@ Bytes packArmies(const TArmyTable& table) {
 }
 
 Status WriteArmies(const TArmyTable& table, const std::filesystem::path& path) {
-    return writeFileAtomically(path, packArmies(table));
+    return saveFileSafely(path, packArmies(table));
 }
 
 } // namespace terravik

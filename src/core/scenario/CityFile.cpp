@@ -1,26 +1,42 @@
 #include "core/scenario/CityFile.h"
 
+#include "core/common/SafeFileSet.h"
+
 #include <vector>
 
 namespace terravik {
 
-Status ReadCities(TCityTable& table, const std::filesystem::path& path) {
-    auto read = readFileBytes(path);
-    if (!read)
-        return read.error();
-    return unpackCities(table, *read, path);
-}
+namespace {
 
-Status unpackCities(TCityTable& table, const Bytes& bytes, const std::filesystem::path& path) {
-    std::size_t whole = bytes.size() / CityRecordSize;
-    if (whole > std::size_t(MaxCities))
+// Judged from the length alone, so that a file of too many records is refused unread.
+Status checkCityFileLength(std::uint64_t size, const std::filesystem::path& path) {
+    std::uint64_t whole = size / CityRecordSize;
+    if (whole > std::uint64_t(MaxCities))
         return Error(describeFile(path) + ": запись " + std::to_string(MaxCities + 1) +
                      ": в файле больше " + std::to_string(MaxCities) + " городов (" +
                      std::to_string(whole) + ")");
-    if (bytes.size() % CityRecordSize != 0)
+    if (size % CityRecordSize != 0)
         return Error(describeFile(path) + ": запись " + std::to_string(whole + 1) +
-                     " обрезана: длина файла " + std::to_string(bytes.size()) + " байт не кратна " +
+                     " обрезана: длина файла " + std::to_string(size) + " байт не кратна " +
                      std::to_string(CityRecordSize));
+    return {};
+}
+
+} // namespace
+
+Status ReadCities(TCityTable& table, const std::filesystem::path& path) {
+    auto head = readFileHead(path, std::size_t(MaxCities) * CityRecordSize);
+    if (!head)
+        return head.error();
+    if (Status length = checkCityFileLength(head->size, path); !length)
+        return length;
+    return unpackCities(table, head->bytes, path);
+}
+
+Status unpackCities(TCityTable& table, const Bytes& bytes, const std::filesystem::path& path) {
+    if (Status length = checkCityFileLength(bytes.size(), path); !length)
+        return length;
+    std::size_t whole = bytes.size() / CityRecordSize;
     std::vector<TCityRec> cities;
     cities.reserve(whole);
     for (std::size_t i = 0; i < whole; ++i)
@@ -40,7 +56,7 @@ Bytes packCities(const TCityTable& table) {
 }
 
 Status WriteCities(const TCityTable& table, const std::filesystem::path& path) {
-    return writeFileAtomically(path, packCities(table));
+    return saveFileSafely(path, packCities(table));
 }
 
 } // namespace terravik

@@ -24,10 +24,12 @@ Status TNameParts::LoadNameParts(const std::filesystem::path& path) {
             setCount(g, 0);
         return {};
     }
-    auto read = readFileBytes(path);
-    if (!read)
-        return read.error();
-    return loadImage(std::string_view(reinterpret_cast<const char*>(read->data()), read->size()),
+    // Only the fixed image counts; whatever follows it is never read.
+    auto head = readFileHead(path, NamePartsFileSize);
+    if (!head)
+        return head.error();
+    const Bytes& bytes = head->bytes;
+    return loadImage(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
                      path);
 }
 

@@ -24,6 +24,10 @@ struct ScenarioState {
     std::string ArmiesFileName;
     std::int32_t MapW = 0;
     std::int32_t MapH = 0;
+    // Whether the descriptor gave each side of the size as a number. A side it left out or
+    // wrote unreadably holds the reader's default until opening takes the map file's.
+    bool MapWRead = true;
+    bool MapHRead = true;
     std::int32_t ScnMoney = DefaultMoney;
     std::string ScnAuthor = DefaultAuthor;
     std::string ScnDescription = DefaultDescription;

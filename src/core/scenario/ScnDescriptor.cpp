@@ -2,6 +2,7 @@
 
 #include "core/common/FileIo.h"
 #include "core/common/Paths.h"
+#include "core/common/SafeFileSet.h"
 #include "core/map/MapGrid.h"
 
 namespace terravik {
@@ -23,17 +24,25 @@ std::filesystem::path scnDescriptorPath(const ScenarioState& scn) {
 }
 
 Status readScnDescriptor(const IniDocument& descriptor, ScenarioState& scn) {
-    std::int32_t width = descriptor.readInteger(MapSizeSection, "X", ReadDefaultMapSize);
-    std::int32_t height = descriptor.readInteger(MapSizeSection, "Y", ReadDefaultMapSize);
-    if (width < 0 || height < 0 || width > GridColumns || height > GridRows)
+    auto side = [&](const char* key) {
+        return parseProfileInteger(descriptor.value(MapSizeSection, key).value_or(""));
+    };
+    std::optional<std::int32_t> givenWidth = side("X");
+    std::optional<std::int32_t> givenHeight = side("Y");
+    std::int32_t width = givenWidth.value_or(ReadDefaultMapSize);
+    std::int32_t height = givenHeight.value_or(ReadDefaultMapSize);
+    if (width < 1 || height < 1 || width > GridColumns || height > GridRows)
         return Error(describeFile(scnDescriptorPath(scn)) + ": размер карты " +
-                     std::to_string(width) + " × " + std::to_string(height) + " вне пределов " +
-                     std::to_string(GridColumns) + " × " + std::to_string(GridRows));
+                     std::to_string(width) + " × " + std::to_string(height) +
+                     " вне пределов 1 × 1 … " + std::to_string(GridColumns) + " × " +
+                     std::to_string(GridRows));
     scn.CitiesFileName = descriptor.readString("files", "Cities", "");
     scn.MapFileName = descriptor.readString(FilesSection, "Map", "");
     scn.ArmiesFileName = descriptor.readString(FilesSection, "Units", "");
     scn.MapW = width;
     scn.MapH = height;
+    scn.MapWRead = givenWidth.has_value();
+    scn.MapHRead = givenHeight.has_value();
     scn.ScnMoney = descriptor.readInteger(FilesSection, "Money", DefaultMoney);
     scn.ScnAuthor = descriptor.readString(FilesSection, "Autor", ReadDefaultAuthor);
     scn.ScnDescription = descriptor.readString(FilesSection, "Description", DefaultDescription);
@@ -59,7 +68,7 @@ Status ReadScnDescriptor(ScenarioState& scn) {
 
 Status saveScnDescriptor(const ScenarioState& scn, const IniDocument& descriptor) {
     std::string text = descriptor.serialize();
-    return writeFileAtomically(scnDescriptorPath(scn), Bytes(text.begin(), text.end()));
+    return saveFileSafely(scnDescriptorPath(scn), Bytes(text.begin(), text.end()));
 }
 
 void WriteScnDescriptorFileNames(IniDocument& descriptor, ScenarioState& scn,
@@ -74,7 +83,9 @@ void WriteScnDescriptorFileNames(IniDocument& descriptor, ScenarioState& scn,
             scn.CitiesFileName = baseName + ".cts";
         descriptor.writeString(FilesSection, "Cities", scn.CitiesFileName);
     } else {
+        // A key left behind would bring the old cities back at the next open.
         scn.CitiesFileName.clear();
+        descriptor.removeKey(FilesSection, "Cities");
     }
 
     if (armies.Count > 0) {
@@ -83,6 +94,7 @@ void WriteScnDescriptorFileNames(IniDocument& descriptor, ScenarioState& scn,
         descriptor.writeString(FilesSection, "Units", filePart(scn.ArmiesFileName));
     } else {
         scn.ArmiesFileName.clear();
+        descriptor.removeKey(FilesSection, "Units");
     }
 }
 

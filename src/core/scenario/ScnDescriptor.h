@@ -19,8 +19,8 @@ std::filesystem::path scnDescriptorPath(const ScenarioState& scn);
 
 // Reads the descriptor into the scenario state; a missing file or key gives its default.
 // Nothing but the descriptor's fields changes. A map size the grid cannot hold is an error
-// naming the file, and the state keeps what it held: the previews are sized by it before
-// any map file is read.
+// naming the file, and the state keeps what it held. A side of the size that is missing or
+// no number reads as 30 and is marked as not read: the open takes the map file's.
 Status ReadScnDescriptor(ScenarioState& scn);
 Status readScnDescriptor(const IniDocument& descriptor, ScenarioState& scn);
 
@@ -31,7 +31,7 @@ Status saveScnDescriptor(const ScenarioState& scn, const IniDocument& descriptor
 
 // The file names (Map, then Cities and Units for tables that hold something), deriving the
 // missing ones from the base name. A table that is empty drops its file name from the state
-// but leaves its key in the document as it was. Save as writes the data files after this.
+// and its key from the document, as a fresh descriptor has none.
 void WriteScnDescriptorFileNames(IniDocument& descriptor, ScenarioState& scn,
                                  const std::string& baseName, const TCityTable& cities,
                                  const TArmyTable& armies);

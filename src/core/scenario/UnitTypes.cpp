@@ -38,10 +38,12 @@ void TUnitTypeRec::setStat16(std::uint16_t value) {
 }
 
 Status TUnitTypeTable::LoadUnitTypes(const std::filesystem::path& path) {
-    auto read = readFileBytes(path);
-    if (!read)
-        return read.error();
-    return loadImage(std::string_view(reinterpret_cast<const char*>(read->data()), read->size()),
+    // Only the fixed table counts; whatever follows it is never read.
+    auto head = readFileHead(path, FileSize);
+    if (!head)
+        return head.error();
+    const Bytes& bytes = head->bytes;
+    return loadImage(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
                      path);
 }
 

@@ -39,8 +39,12 @@ Error folderError(const std::filesystem::path& folder, const std::string& action
                  systemReason(failure.value()));
 }
 
+// Far above the largest shipped file, a tile sheet; the limit only keeps a stray huge file
+// in the installed folder from filling the memory.
+constexpr std::size_t MaxDataFileCopied = 64 * 1024 * 1024;
+
 Status copyDataFile(const std::filesystem::path& from, const std::filesystem::path& to) {
-    auto bytes = readFileBytes(from);
+    auto bytes = readFileBytes(from, MaxDataFileCopied);
     if (!bytes)
         return bytes.error();
     return writeFileAtomically(to, *bytes);

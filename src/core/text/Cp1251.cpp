@@ -103,6 +103,18 @@ std::string encodeCp1251(std::string_view utf8) {
     return out;
 }
 
+std::optional<std::string> firstCharacterOutsideCp1251(std::string_view utf8) {
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        std::size_t start = pos;
+        char32_t c = nextCodePoint(utf8, pos);
+        // A malformed sequence decodes as U+FFFD, which the code page has no place for.
+        if (c >= 0x80 && !encodeTable().contains(c))
+            return std::string(utf8.substr(start, pos - start));
+    }
+    return std::nullopt;
+}
+
 std::size_t utf8Length(std::string_view utf8) {
     std::size_t count = 0;
     for (std::size_t pos = 0; pos < utf8.size(); ++count)

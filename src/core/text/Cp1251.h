@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,10 @@ std::string decodeCp1251(std::string_view bytes);
 
 // Characters the code page cannot hold become '?'; invalid UTF-8 bytes too.
 std::string encodeCp1251(std::string_view utf8);
+
+// The first character (as UTF-8) of the text that the code page cannot hold, or nothing
+// when the whole text encodes as it stands.
+std::optional<std::string> firstCharacterOutsideCp1251(std::string_view utf8);
 
 // The number of characters (code points) of a UTF-8 text.
 std::size_t utf8Length(std::string_view utf8);

@@ -10,7 +10,7 @@ namespace terravik {
 
 namespace {
 
-constexpr std::string_view WrittenLineEnding = "\r\n";
+constexpr std::string_view NewFileLineEnding = "\r\n";
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
@@ -177,48 +177,74 @@ std::int32_t IniDocument::readInteger(std::string_view section, std::string_view
     return parseProfileInteger(*text).value_or(defaultValue);
 }
 
+std::string IniDocument::lineEnding() const {
+    for (const Line& line : m_lines)
+        if (!line.ending.empty())
+            return line.ending;
+    return std::string(NewFileLineEnding);
+}
+
+IniDocument::KeyPlace IniDocument::find(std::string_view section, std::string_view key) const {
+    KeyPlace place;
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        const std::string& text = m_lines[i].text;
+        if (auto name = sectionName(text)) {
+            if (place.section)
+                break; // only the first section of that name counts
+            if (sameName(*name, section)) {
+                place.section = i;
+                place.lastContent = i;
+            }
+            continue;
+        }
+        if (!place.section)
+            continue;
+        if (!trimmed(text).empty())
+            place.lastContent = i;
+        if (auto entry = keyLine(text); entry && sameName(entry->key, key)) {
+            place.key = i;
+            return place;
+        }
+    }
+    return place;
+}
+
 void IniDocument::writeString(std::string_view section, std::string_view key,
                               std::string_view value) {
     std::string wantedSection = encodeCp1251(section);
     std::string wantedKey = encodeCp1251(key);
     std::string encodedValue = encodeCp1251(value);
-    std::optional<std::size_t> sectionLine;
-    std::size_t lastContentLine = 0;
-    for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        const std::string& text = m_lines[i].text;
-        if (auto name = sectionName(text)) {
-            if (sectionLine)
-                break;
-            if (sameName(*name, wantedSection)) {
-                sectionLine = i;
-                lastContentLine = i;
-            }
-            continue;
-        }
-        if (!sectionLine)
-            continue;
-        if (!trimmed(text).empty())
-            lastContentLine = i;
-        if (auto entry = keyLine(text); entry && sameName(entry->key, wantedKey)) {
-            m_lines[i] = {std::string(entry->key) + "=" + encodedValue,
-                          std::string(WrittenLineEnding)};
-            return;
-        }
+    std::string ending = lineEnding();
+    KeyPlace place = find(wantedSection, wantedKey);
+    if (place.key) {
+        Line& line = m_lines[*place.key];
+        std::string keptKey(keyLine(line.text)->key);
+        line.text = keptKey + "=" + encodedValue;
+        if (line.ending.empty())
+            line.ending = ending;
+        return;
     }
-    auto terminateLine = [this](std::size_t index) {
+    auto terminateLine = [&](std::size_t index) {
         if (m_lines[index].ending.empty())
-            m_lines[index].ending = WrittenLineEnding;
+            m_lines[index].ending = ending;
     };
-    Line newKey{wantedKey + "=" + encodedValue, std::string(WrittenLineEnding)};
-    if (sectionLine) {
-        terminateLine(lastContentLine);
-        m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(lastContentLine + 1), newKey);
+    Line newKey{wantedKey + "=" + encodedValue, ending};
+    if (place.section) {
+        terminateLine(place.lastContent);
+        m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(place.lastContent + 1),
+                       newKey);
         return;
     }
     if (!m_lines.empty())
         terminateLine(m_lines.size() - 1);
-    m_lines.push_back({"[" + wantedSection + "]", std::string(WrittenLineEnding)});
+    m_lines.push_back({"[" + wantedSection + "]", ending});
     m_lines.push_back(newKey);
+}
+
+void IniDocument::removeKey(std::string_view section, std::string_view key) {
+    KeyPlace place = find(encodeCp1251(section), encodeCp1251(key));
+    if (place.key)
+        m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(*place.key));
 }
 
 void IniDocument::writeInteger(std::string_view section, std::string_view key, std::int32_t value) {
@@ -229,7 +255,7 @@ Result<IniFile> IniFile::open(const std::filesystem::path& path) {
     std::error_code error;
     if (!std::filesystem::exists(path, error))
         return IniFile(path, IniDocument());
-    auto bytes = readFileBytes(path);
+    auto bytes = readFileBytes(path, MaxTextFileSize);
     if (!bytes)
         return bytes.error();
     return IniFile(path, IniDocument::parse(std::string_view(

@@ -15,8 +15,9 @@ namespace terravik {
 // section and key names match without regard to case, blanks around names and values are
 // ignored, a value in double quotes reads without them, a missing section or key gives the
 // default. Writing a key replaces its line in place (or appends it at the end of its
-// section, or appends a new section at the end) and keeps every other line byte for byte.
-// Names and values are UTF-8 here and Windows-1251 in the file.
+// section, or appends a new section at the end) and keeps every other line byte for byte;
+// the lines it writes end as the file's own lines do (CR LF in a new file). Names and values
+// are UTF-8 here and Windows-1251 in the file.
 class IniDocument {
 public:
     IniDocument() = default;
@@ -32,6 +33,8 @@ public:
 
     void writeString(std::string_view section, std::string_view key, std::string_view value);
     void writeInteger(std::string_view section, std::string_view key, std::int32_t value);
+    // Removes the key's line from the first section of that name, if it is there.
+    void removeKey(std::string_view section, std::string_view key);
 
     bool isEmpty() const { return m_lines.empty(); }
 
@@ -40,6 +43,17 @@ private:
         std::string text;   // without its ending, Windows-1251 bytes
         std::string ending; // "\r\n", "\n", "\r" or "" for a last line without one
     };
+    // The ending of the file's first ended line, which every line written takes.
+    std::string lineEnding() const;
+    // The line of the key in the first section of that name, and where that section's last
+    // line with content is (the section line itself when it has none).
+    struct KeyPlace {
+        std::optional<std::size_t> section;
+        std::optional<std::size_t> key;
+        std::size_t lastContent = 0;
+    };
+    KeyPlace find(std::string_view section, std::string_view key) const;
+
     std::vector<Line> m_lines;
 };
 

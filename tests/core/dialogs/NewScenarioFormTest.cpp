@@ -15,10 +15,14 @@ protected:
     NewScenarioForm form;
     int saves = 0;
     Status saveResult;
+    // As the real Save: the mark is cleared only when the scenario was written.
+    bool saveWrites = true;
 
     bool create() {
         return form.CreatClick(*session, prompts, [this] {
             ++saves;
+            if (saveResult.ok() && saveWrites)
+                session->Scn.Modified = false;
             return saveResult;
         });
     }
@@ -84,15 +88,34 @@ TEST_F(NewScenarioFormTest, AChangedScenarioIsOfferedForSavingAndTheNamesAreEmpt
     EXPECT_FALSE(session->Scn.Modified);
 }
 
-TEST_F(NewScenarioFormTest, AFailedSaveKeepsTheDialogOpenAndTheScenarioChanged) {
-    session->Scn.Modified = true;
-    session->Scn.ScnName = "north.scn";
-    saveResult = Error("disk full");
-    prompts.answers = {Answer::Yes};
-    EXPECT_FALSE(create());
-    EXPECT_TRUE(session->Scn.Modified);
-    EXPECT_EQ(session->Scn.ScnName, "north.scn");
-    EXPECT_EQ(prompts.errors, (std::vector<std::string>{"disk full"}));
+// New must not drop the changes it offered to save when that save wrote nothing: it failed,
+// or its file dialog or overwrite question was turned down.
+TEST_F(NewScenarioFormTest, ASaveThatWroteNothingKeepsTheDialogOpenAndTheScenarioChanged) {
+    struct Case {
+        const char* name;
+        Status result;
+        bool writes;
+        std::vector<std::string> errors;
+    };
+    const Case cases[] = {
+        {"failed", Error("disk full"), false, {"disk full"}},
+        {"cancelled", Status(), false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts.errors.clear();
+        session->Scn.Modified = true;
+        session->Scn.ScnName = "north.scn";
+        session->Scn.MapW = 7;
+        saveResult = c.result;
+        saveWrites = c.writes;
+        prompts.answers = {Answer::Yes};
+        EXPECT_FALSE(create());
+        EXPECT_TRUE(session->Scn.Modified);
+        EXPECT_EQ(session->Scn.ScnName, "north.scn");
+        EXPECT_EQ(session->Scn.MapW, 7);
+        EXPECT_EQ(prompts.errors, c.errors);
+    }
 }
 
 } // namespace

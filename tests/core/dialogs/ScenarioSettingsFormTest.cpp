@@ -53,5 +53,36 @@ TEST(ScenarioSettingsForm, MoneyThatIsNoWholeNumberChangesNothing) {
     }
 }
 
+// The descriptor would store such a character as "?", and the author would never know.
+TEST(ScenarioSettingsForm, ACharacterTheDescriptorCannotStoreIsNamedAndNothingChanges) {
+    struct Case {
+        const char* author;
+        std::vector<std::string> description;
+        const char* named;
+    };
+    for (const Case& c : {Case{"A漢Ω€№ё", {"Сценарий"}, "\"漢\" в поле \"Автор\""},
+                          Case{"Пётр", {"Первая", "и Ω"}, "\"Ω\" в поле \"Краткое описание\""}}) {
+        ScenarioState scn;
+        test::ScriptedPrompts prompts;
+        ScenarioSettingsForm form;
+        form.FormActivate(scn);
+        form.e_autor = c.author;
+        form.m_descr = c.description;
+        form.e_money = "5";
+        EXPECT_FALSE(form.SpeedButton1Click(scn, prompts)) << c.author;
+        EXPECT_EQ(scn.ScnAuthor, "Народ");
+        EXPECT_EQ(scn.ScnDescription, "Просто еще один сценарий...");
+        EXPECT_EQ(scn.ScnMoney, 10000);
+        ASSERT_EQ(prompts.errors.size(), 1u);
+        EXPECT_NE(prompts.errors[0].find(c.named), std::string::npos) << prompts.errors[0];
+    }
+    ScenarioState scn;
+    test::ScriptedPrompts prompts;
+    ScenarioSettingsForm form;
+    form.e_autor = "A€№ё";
+    EXPECT_TRUE(form.SpeedButton1Click(scn, prompts));
+    EXPECT_EQ(scn.ScnAuthor, "A€№ё");
+}
+
 } // namespace
 } // namespace terravik

@@ -64,6 +64,14 @@ protected:
     bool exists(const std::string& name) { return std::filesystem::exists(scenario(name)); }
 };
 
+// The bytes of a w × h map file of land, with anything after it.
+std::string mapFileOf(int w, int h, const std::string& after = "") {
+    TMapGrid grid;
+    grid.NewMap(w, h, codes::Land, {w, h});
+    Bytes bytes = encodeMap(grid, {w, h});
+    return std::string(bytes.begin(), bytes.end()) + after;
+}
+
 TEST(DescriptorNaming, OnlyTheExactLowerCaseExtensionCounts) {
     struct Case {
         const char* chosen;
@@ -207,6 +215,13 @@ TEST_F(ScenarioFlowsTest, AFailedOpenLeavesTheOpenScenarioIntact) {
          std::string("\5\0\0\0\5\0\0\0\31\0\0\0", 12) + "abc", "cut.map"},
         {"folder in a name", "[Files]\r\nMap=../x.map\r\n", "", "../x.map"},
         {"missing city file", "[Files]\r\nMap=ok.map\r\nCities=gone.cts\r\n", "", "gone.cts"},
+        // A save would crop the map to the descriptor's size, or pad it out.
+        {"size that disagrees", "[Files]\r\nMap=cut.map\r\n[MapSize]\r\nX=30\r\nY=96\r\n",
+         mapFileOf(120, 96), "30 × 96, а в файле \"cut.map\" карта 120 × 96"},
+        {"no size and a map file longer than its header", "[Files]\r\nMap=cut.map\r\n",
+         mapFileOf(120, 96, "more"), "не сходится"},
+        {"map of no columns", "[Files]\r\nMap=cut.map\r\n[MapSize]\r\nX=120\r\nY=96\r\n",
+         mapFileOf(120, 96).replace(0, 4, std::string(4, '\0')), "вне пределов"},
     };
     TMapGrid grid;
     grid.NewMap(4, 4, codes::Water, {4, 4});
@@ -238,6 +253,25 @@ TEST_F(ScenarioFlowsTest, AFailedOpenLeavesTheOpenScenarioIntact) {
     }
 }
 
+// Saving such a scenario once wrote a 120 × 96 map as 30 × 96: three quarters of it gone.
+TEST_F(ScenarioFlowsTest, ADescriptorWithoutAReadableSizeOpensAtTheMapFilesSize) {
+    home.write("Scenario/islands.map", mapFileOf(120, 96));
+    for (const char* size :
+         {"[MapSize]\r\nX=99999999999\r\nY=96\r\n", "[MapSize]\r\nX=abc\r\nY=96\r\n", ""}) {
+        SCOPED_TRACE(size);
+        home.write("Scenario/islands.scn", std::string("[Files]\r\nMap=islands.map\r\n") + size);
+        prompts.files = {scenario("islands.scn")};
+        ASSERT_TRUE(flows.Open().ok());
+        EXPECT_EQ(session->Scn.MapW, 120);
+        EXPECT_EQ(session->Scn.MapH, 96);
+        EXPECT_EQ(session->Map.FullPreview.width(), 120);
+        prompts.answers = {Answer::Yes};
+        ASSERT_TRUE(flows.Save().ok());
+        EXPECT_EQ(read("islands.map"), mapFileOf(120, 96));
+        EXPECT_NE(read("islands.scn").find("X=120\r\nY=96"), std::string::npos);
+    }
+}
+
 TEST_F(ScenarioFlowsTest, CancellingTheOpenDialogChangesNothingAndTurnsInputBackOn) {
     session->Scn.Modified = true;
     prompts.answers = {Answer::No};
@@ -248,12 +282,16 @@ TEST_F(ScenarioFlowsTest, CancellingTheOpenDialogChangesNothingAndTurnsInputBack
               (std::vector<std::string>{"Сценарий был изменён,сохранить изменения"}));
 }
 
-TEST_F(ScenarioFlowsTest, AFailedSaveKeepsEveryUnfinishedFileAndTheModifiedMark) {
+// A save that stops between files (as a crash would) has replaced none of them yet: the old
+// scenario stays whole, and no temporary is left behind.
+TEST_F(ScenarioFlowsTest, AFailedSaveReplacesNoFileAndKeepsTheModifiedMark) {
     addCityAndArmy();
     prompts.files = {scenario("north")};
     ASSERT_TRUE(flows.SaveAs().ok());
     std::string cities = read("north.cts");
     std::string map = read("north.map");
+    std::string descriptor = read("north.scn");
+    session->Scn.ScnMoney = 5;
     std::filesystem::remove(scenario("north.uts"));
     std::filesystem::create_directory(scenario("north.uts")); // the army file cannot be replaced
     session->Map.SetCell(1, 1, codes::Water);
@@ -264,8 +302,9 @@ TEST_F(ScenarioFlowsTest, AFailedSaveKeepsEveryUnfinishedFileAndTheModifiedMark)
     ASSERT_FALSE(saved.ok());
     EXPECT_NE(saved.message().find("north.uts"), std::string::npos) << saved.message();
     EXPECT_TRUE(session->Scn.Modified);
-    EXPECT_NE(read("north.map"), map); // finished before the failure
-    EXPECT_NE(read("north.cts"), cities);
+    EXPECT_EQ(read("north.map"), map); // written before the failure, but not renamed
+    EXPECT_EQ(read("north.cts"), cities);
+    EXPECT_EQ(read("north.scn"), descriptor);
     for (const auto& entry : std::filesystem::directory_iterator(home.file("Scenario")))
         EXPECT_NE(entry.path().filename().string().front(), '.') << "a temporary file was left";
 }

@@ -50,6 +50,24 @@ TEST_F(MapFileTest, RoundTripsAllThreeLayers) {
     EXPECT_EQ(read->FullPreview, grid->FullPreview);
 }
 
+// A map as high as the room is written and read as whole layers rather than column by column.
+TEST_F(MapFileTest, AMapAsHighAsTheRoomRoundTripsToo) {
+    grid->NewMap(3, GridRows, 0, {3, GridRows});
+    for (int x = 1; x <= 3; ++x)
+        for (int y = 1; y <= GridRows; ++y) {
+            grid->SetCell(x, y, std::uint16_t((x * 31 + y) % 100));
+            grid->Road[TMapGrid::cellIndex(x, y)] = std::uint8_t(y);
+        }
+    ASSERT_TRUE(WriteMap(*grid, folder.file("high.map"), {3, GridRows}).ok());
+    std::string bytes = folder.read("high.map");
+    ASSERT_EQ(bytes.size(), 12u + 3u * 3u * GridRows);
+    EXPECT_EQ(Bytes(bytes.begin(), bytes.end()), encodeMap(*grid, {3, GridRows}));
+    auto read = std::make_unique<TMapGrid>();
+    ASSERT_TRUE(ReadMap(*read, folder.file("high.map"), {3, GridRows}).ok());
+    EXPECT_EQ(read->Base, grid->Base);
+    EXPECT_EQ(read->Road, grid->Road);
+}
+
 TEST_F(MapFileTest, StoresColumnByColumn) {
     grid->NewMap(2, 3, 0, {2, 3});
     grid->SetCell(1, 2, 5);
@@ -81,6 +99,8 @@ TEST_F(MapFileTest, RefusesBadFilesAndKeepsTheMapItHad) {
     const Case cases[] = {
         {"short header", std::string(7, '\0'), "короче заголовка"},
         {"negative width", header(-1, 5), "вне пределов"},
+        {"no columns", header(0, 5), "вне пределов 1 × 1"},
+        {"no rows", header(5, 0), "вне пределов 1 × 1"},
         {"too wide", header(403, 1) + std::string(3 * 403, '\0'), "вне пределов"},
         {"too high", header(1, 341) + std::string(3 * 341, '\0'), "вне пределов"},
         {"truncated", header(10, 10) + std::string(299, '\0'), "обрезан"},

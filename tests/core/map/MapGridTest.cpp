@@ -2,6 +2,7 @@
 
 #include "core/map/CellCodes.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -80,6 +81,55 @@ TEST(MapGrid, HalfScaleShowsANeighbouringCityOnlyWhereTheSampledCellHasNoClass) 
     grid->Base[TMapGrid::cellIndex(1, 1)] = 175;
     grid->RebuildPreviews({250, 10});
     EXPECT_EQ(grid->SmallPreview.pixel(0, 0), Red);
+}
+
+// The previews as the rules put them, pixel by pixel, for holding the fast rebuild to.
+void referencePreviews(const TMapGrid& grid, PreviewSize size, RgbPicture& full,
+                       RgbPicture& small) {
+    int columns = std::min(grid.X, GridColumns), rows = std::min(grid.Y, GridRows);
+    full = RgbPicture(size.width, size.height);
+    for (int x = 1; x <= columns; ++x)
+        for (int y = 1; y <= rows; ++y)
+            full.setPixel(x, y, grid.CellColour(x, y));
+    if (grid.X <= 201) {
+        small = full;
+        return;
+    }
+    small = RgbPicture(size.width / 2, size.height / 2);
+    for (int y = 1; y <= rows; y += 2)
+        for (int x = 1; x <= columns; x += 2) {
+            Rgb colour = grid.CellColour(x, y);
+            bool city = false;
+            for (auto [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}})
+                city = city || grid.GetBase(x + dx, y + dy) == codes::City;
+            if (colour == rgb(0, 0, 0) && city)
+                colour = rgb(255, 0, 0);
+            small.setPixel(x / 2, y / 2, colour);
+        }
+}
+
+TEST(MapGrid, RebuiltPreviewsMatchTheRulesPixelForPixel) {
+    auto grid = std::make_unique<TMapGrid>();
+    std::uint32_t seed = 17;
+    for (std::uint8_t& code : grid->Base) {
+        seed = seed * 1664525u + 1013904223u;
+        code = std::uint8_t(seed >> 24);
+    }
+    struct Case {
+        int x, y;
+        PreviewSize previews;
+    };
+    for (Case c : {Case{402, 340, {402, 340}}, Case{120, 96, {120, 96}}, Case{201, 17, {201, 17}},
+                   Case{202, 3, {202, 3}}, Case{40, 30, {30, 45}}, Case{250, 10, {300, 5}}}) {
+        grid->X = c.x;
+        grid->Y = c.y;
+        grid->FullPreview = RgbPicture(3, 3, rgb(1, 2, 3)); // the old pictures leave no trace
+        grid->RebuildPreviews(c.previews);
+        RgbPicture full, small;
+        referencePreviews(*grid, c.previews, full, small);
+        EXPECT_EQ(grid->FullPreview, full) << c.x << " × " << c.y;
+        EXPECT_EQ(grid->SmallPreview, small) << c.x << " × " << c.y;
+    }
 }
 
 TEST(MapGrid, NewMapFillsTheWholeRoomAndClearsRiversAndRoads) {

@@ -79,6 +79,8 @@ TEST_F(ScnDescriptor, MissingFileGivesEveryDefault) {
     EXPECT_EQ(scn.ArmiesFileName, "");
     EXPECT_EQ(scn.MapW, 30);
     EXPECT_EQ(scn.MapH, 30);
+    EXPECT_FALSE(scn.MapWRead);
+    EXPECT_FALSE(scn.MapHRead);
     EXPECT_EQ(scn.ScnMoney, 10000);
     EXPECT_EQ(scn.ScnAuthor, "Narod");
     EXPECT_EQ(scn.ScnDescription, "Просто еще один сценарий...");
@@ -99,6 +101,8 @@ TEST_F(ScnDescriptor, ReadsValuesTheWayProfilesDo) {
     EXPECT_EQ(scn.ScnMoney, -5);
     EXPECT_EQ(scn.MapW, 32);
     EXPECT_EQ(scn.MapH, 30);
+    EXPECT_TRUE(scn.MapWRead);
+    EXPECT_FALSE(scn.MapHRead);  // the open takes the map file's height
     EXPECT_FALSE(scn.raceOn(1)); // exact comparison
     EXPECT_FALSE(scn.raceOn(2));
     EXPECT_TRUE(scn.raceOn(3));
@@ -109,8 +113,9 @@ TEST_F(ScnDescriptor, ReadsValuesTheWayProfilesDo) {
 // The previews take the descriptor's size before the map file is read: a traded scenario
 // claiming a map of two billion columns must not get that far.
 TEST_F(ScnDescriptor, RefusesAMapSizeTheGridCannotHoldAndKeepsTheState) {
-    const char* sizes[] = {"X=403\r\nY=10", "X=10\r\nY=341", "X=-1\r\nY=10",
-                           "X=2000000000\r\nY=2000000000"};
+    const char* sizes[] = {"X=403\r\nY=10", "X=10\r\nY=341",
+                           "X=-1\r\nY=10",  "X=2000000000\r\nY=2000000000",
+                           "X=0\r\nY=10",   "X=10\r\nY=0"};
     for (const char* size : sizes) {
         SCOPED_TRACE(size);
         writeText("north.scn", std::string("[Files]\r\nMap=a.map\r\n[MapSize]\r\n") + size);
@@ -118,7 +123,7 @@ TEST_F(ScnDescriptor, RefusesAMapSizeTheGridCannotHoldAndKeepsTheState) {
         Status read = ReadScnDescriptor(scn);
         ASSERT_FALSE(read.ok());
         EXPECT_NE(read.message().find("north.scn"), std::string::npos) << read.message();
-        EXPECT_NE(read.message().find("вне пределов 402 × 340"), std::string::npos);
+        EXPECT_NE(read.message().find("вне пределов 1 × 1 … 402 × 340"), std::string::npos);
         EXPECT_EQ(scn.MapFileName, "kept.map");
         EXPECT_EQ(scn.MapW, 100);
     }
@@ -127,7 +132,9 @@ TEST_F(ScnDescriptor, RefusesAMapSizeTheGridCannotHoldAndKeepsTheState) {
     EXPECT_EQ(scn.MapW, 402);
 }
 
-TEST_F(ScnDescriptor, SaveWithoutCitiesLeavesTheOldKeyAndKeepsEveryLine) {
+// Kept keys would name files that this save does not rewrite: the next open would bring the
+// old cities and armies back.
+TEST_F(ScnDescriptor, SaveWithoutCitiesDropsTheOldKeysAndKeepsEveryOtherLine) {
     writeText("north.scn", "; written by hand\r\n[MapSize]\r\nX=5\r\n[Files]\r\nCities=old.cts\r\n"
                            "Units=old.uts\r\nExtra=kept\r\n");
     scn.CitiesFileName = "old.cts";
@@ -137,12 +144,13 @@ TEST_F(ScnDescriptor, SaveWithoutCitiesLeavesTheOldKeyAndKeepsEveryLine) {
     EXPECT_EQ(scn.ArmiesFileName, "");
     std::string text = descriptorText();
     EXPECT_EQ(text.rfind("; written by hand\r\n[MapSize]\r\nX=100\r\nY=100\r\n[Files]\r\n"
-                         "Cities=old.cts\r\nUnits=old.uts\r\nExtra=kept\r\nMap=north.map\r\n",
+                         "Extra=kept\r\nMap=north.map\r\n",
                          0),
               0u)
         << text;
     ASSERT_TRUE(ReadScnDescriptor(scn).ok());
-    EXPECT_EQ(scn.CitiesFileName, "old.cts"); // the next open reads the old city file
+    EXPECT_EQ(scn.CitiesFileName, "");
+    EXPECT_EQ(scn.ArmiesFileName, "");
 }
 
 TEST_F(ScnDescriptor, RacesComeFromTheCityOwners) {

@@ -25,6 +25,16 @@ TEST(Cp1251, EncodesUnrepresentableAsQuestionMark) {
     EXPECT_EQ(encodeCp1251("a\xFFz"), "a?z"); // invalid UTF-8
 }
 
+TEST(Cp1251, FindsTheFirstCharacterItCannotHold) {
+    struct Case {
+        const char* text;
+        std::optional<std::string> outside;
+    };
+    for (const Case& c : {Case{"A€№ё\xC2\x98", std::nullopt}, Case{"A漢Ω€№ё", "漢"},
+                          Case{"Ωmega", "Ω"}, Case{"a\xFFz", "\xFF"}, Case{"", std::nullopt}})
+        EXPECT_EQ(firstCharacterOutsideCp1251(c.text), c.outside) << c.text;
+}
+
 TEST(Cp1251, CountsAndCutsCharacters) {
     EXPECT_EQ(utf8Length("Город 1"), 7u);
     EXPECT_EQ(utf8Left("Город 1", 3), "Гор");

@@ -50,7 +50,40 @@ TEST(IniDocumentWrite, ReplacesInPlaceAndKeepsOtherLinesByteForByte) {
     IniDocument document = IniDocument::parse(text);
     document.writeString("files", "MAP", "new.map");
     EXPECT_EQ(document.serialize(),
-              "; keep me \n[Files]\nMap=new.map\r\nOther=1\n\n[Races]\n1=yes\n");
+              "; keep me \n[Files]\nMap=new.map\nOther=1\n\n[Races]\n1=yes\n");
+}
+
+// A file written by hand on another system keeps one kind of line end throughout.
+TEST(IniDocumentWrite, EveryLineWrittenEndsAsTheFilesOwnLines) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string written;
+    };
+    const Case cases[] = {
+        {"LF", "[Files]\nMap=a.map\nOther=1",
+         "[Files]\nMap=b.map\nOther=1\nCities=b.cts\n"
+         "[MapSize]\nX=5\n"},
+        {"CR", "[Files]\rMap=a.map\r", "[Files]\rMap=b.map\rCities=b.cts\r[MapSize]\rX=5\r"},
+        {"new file", "", "[Files]\r\nMap=b.map\r\nCities=b.cts\r\n[MapSize]\r\nX=5\r\n"},
+    };
+    for (const Case& c : cases) {
+        IniDocument document = IniDocument::parse(c.text);
+        document.writeString("Files", "Map", "b.map");
+        document.writeString("Files", "Cities", "b.cts");
+        document.writeString("MapSize", "X", "5");
+        EXPECT_EQ(document.serialize(), c.written) << c.name;
+    }
+}
+
+TEST(IniDocumentWrite, RemovingAKeyTakesOnlyItsLineFromTheFirstSectionOfThatName) {
+    IniDocument document = IniDocument::parse(
+        "[Files]\r\nMap=a.map\r\ncities = a.cts\r\nUnits=a.uts\r\n[Files]\r\nCities=x\r\n");
+    document.removeKey("files", "Cities");
+    document.removeKey("Files", "Missing");
+    document.removeKey("Nowhere", "Cities");
+    EXPECT_EQ(document.serialize(),
+              "[Files]\r\nMap=a.map\r\nUnits=a.uts\r\n[Files]\r\nCities=x\r\n");
 }
 
 TEST(IniDocumentWrite, AppendsKeysToTheirSectionAndSectionsAtTheEnd) {

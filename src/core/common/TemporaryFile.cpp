@@ -1,0 +1,153 @@
+#include "core/common/TemporaryFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+#include <sys/uio.h>
+#include <unistd.h>
+#include <vector>
+
+namespace terravik {
+
+namespace {
+
+constexpr char SuffixLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t SuffixLength = 6;
+constexpr int CreateAttempts = 100;
+
+std::string randomSuffix(std::random_device& random) {
+    std::uniform_int_distribution<std::size_t> letter(0, sizeof SuffixLetters - 2);
+    std::string suffix;
+    for (std::size_t i = 0; i < SuffixLength; ++i)
+        suffix.push_back(SuffixLetters[letter(random)]);
+    return suffix;
+}
+
+bool isSuffixLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+// Writes every piece, in as few calls as the system allows.
+int writePieces(int fd, std::span<const ByteSpan> pieces) {
+    std::size_t piece = 0;
+    std::size_t offset = 0; // into pieces[piece]
+    std::vector<iovec> batch;
+    while (piece < pieces.size()) {
+        batch.clear();
+        for (std::size_t i = piece; i < pieces.size() && batch.size() < IOV_MAX; ++i) {
+            std::size_t skip = i == piece ? offset : 0;
+            if (pieces[i].size() > skip)
+                batch.push_back(
+                    {const_cast<std::uint8_t*>(pieces[i].data() + skip), pieces[i].size() - skip});
+        }
+        if (batch.empty())
+            return 0;
+        ssize_t written = ::writev(fd, batch.data(), int(batch.size()));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        auto left = std::size_t(written);
+        while (piece < pieces.size() && left >= pieces[piece].size() - offset) {
+            left -= pieces[piece].size() - offset;
+            offset = 0;
+            ++piece;
+        }
+        offset += left;
+    }
+    return 0;
+}
+
+} // namespace
+
+Result<TemporaryFile> TemporaryFile::createBeside(const std::filesystem::path& target,
+                                                  const std::filesystem::path& shown, mode_t mode,
+                                                  bool exactMode) {
+    std::filesystem::path folder = target.parent_path();
+    std::string stem = (folder.empty() ? std::string(".") : folder.string()) + "/." +
+                       target.filename().string() + ".";
+    std::random_device random;
+    for (int attempt = 0; attempt < CreateAttempts; ++attempt) {
+        std::string name = stem + randomSuffix(random);
+        int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode & 0666);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return fileError(shown, "не удалось записать", errno);
+        }
+        TemporaryFile file(target, shown, name, fd);
+        // Set before a byte is written, so a private file is never readable by others.
+        if (exactMode && ::fchmod(fd, mode) != 0)
+            return file.writeError(errno);
+        return file;
+    }
+    return fileError(shown, "не удалось записать", EEXIST);
+}
+
+TemporaryFile::TemporaryFile(TemporaryFile&& other) noexcept
+    : m_target(std::move(other.m_target)), m_shown(std::move(other.m_shown)),
+      m_path(std::move(other.m_path)), m_fd(other.m_fd) {
+    other.m_path.clear();
+    other.m_fd = -1;
+}
+
+TemporaryFile::~TemporaryFile() {
+    if (m_fd >= 0)
+        ::close(m_fd);
+    if (!m_path.empty())
+        ::unlink(m_path.c_str());
+}
+
+Error TemporaryFile::writeError(int errorNumber) const {
+    return Error(describeFile(m_shown) + ": ошибка записи: " + systemReason(errorNumber));
+}
+
+void TemporaryFile::takeOwner(uid_t owner, gid_t group) {
+    struct stat own {};
+    if (::fstat(m_fd, &own) == 0 && (own.st_uid != owner || own.st_gid != group)) {
+        [[maybe_unused]] int ignored = ::fchown(m_fd, owner, group);
+    }
+}
+
+Status TemporaryFile::write(std::span<const ByteSpan> pieces) {
+    if (int failure = writePieces(m_fd, pieces); failure != 0)
+        return writeError(failure);
+    // The disk starts on this file while the next ones are written, so that the flushes of a
+    // set overlap instead of waiting for each other; finish() still waits for all of it.
+    ::sync_file_range(m_fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    return {};
+}
+
+Status TemporaryFile::finish() {
+    int fd = m_fd;
+    m_fd = -1;
+    if (::fsync(fd) != 0) {
+        int saved = errno;
+        ::close(fd);
+        return writeError(saved);
+    }
+    if (::close(fd) != 0)
+        return writeError(errno);
+    return {};
+}
+
+Status TemporaryFile::moveIntoPlace() {
+    if (::rename(m_path.c_str(), m_target.c_str()) != 0)
+        return fileError(m_shown, "не удалось записать", errno);
+    m_path.clear();
+    return {};
+}
+
+bool TemporaryFile::isTemporaryOf(const std::string& name, const std::string& targetName) {
+    std::size_t stem = 1 + targetName.size() + 1;
+    if (name.size() != stem + SuffixLength || name[0] != '.' ||
+        name.compare(1, targetName.size(), targetName) != 0 || name[stem - 1] != '.')
+        return false;
+    return std::all_of(name.begin() + std::ptrdiff_t(stem), name.end(), isSuffixLetter);
+}
+
+} // namespace terravik
