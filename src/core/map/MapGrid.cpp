@@ -2,6 +2,8 @@
 
 #include "core/map/CellCodes.h"
 
+#include <algorithm>
+
 namespace terravik {
 
 namespace {
@@ -66,6 +68,96 @@ void TMapGrid::SetCell(int x, int y, std::uint16_t code) {
     else
         SmallPreview.setPixel(x, y, colour);
     FullPreview.setPixel(x, y, colour);
+}
+
+namespace {
+
+// What storing each code of a block does, looked up by its index, in masks that let every cell
+// go through the same steps: a layer byte becomes (byte & keep) | put, and so does a preview
+// pixel. An index without a code keeps everything.
+struct CodeEffects {
+    std::array<std::uint8_t, 256> keepRoad, putRoad{}, keepRiver, putRiver{}, keepBase, putBase{};
+    std::array<Rgb, 256> keepColour, putColour{};
+    bool roads = false, rivers = false, ground = false;
+
+    explicit CodeEffects(std::span<const std::uint16_t> codes) {
+        keepRoad.fill(0xFF);
+        keepRiver.fill(0xFF);
+        keepBase.fill(0xFF);
+        keepColour.fill(0xFFFFFFFFu);
+        for (std::size_t i = 0; i < codes.size() && i < CodeBlock::NoCode; ++i) {
+            std::uint16_t code = codes[i];
+            if (code == codes::RoadBrush) {
+                roads = true;
+                keepRoad[i] = 0;
+                putRoad[i] = codes::RoadMark;
+            } else if (codes::isRiverCode(code)) {
+                rivers = true;
+                keepRiver[i] = 0;
+                putRiver[i] = static_cast<std::uint8_t>(code);
+            } else {
+                ground = true;
+                keepBase[i] = 0;
+                putBase[i] = static_cast<std::uint8_t>(code & 0xFF);
+                keepColour[i] = 0;
+                putColour[i] = ColourOfCode[putBase[i]];
+            }
+        }
+    }
+    void paint(Rgb& pixel, std::uint8_t index) const {
+        pixel = (pixel & keepColour[index]) | putColour[index];
+    }
+};
+
+} // namespace
+
+void TMapGrid::SetCells(const CodeBlock& block) {
+    if (block.lastColumn < block.firstColumn || block.lastRow < block.firstRow)
+        return;
+    const CodeEffects effects(block.codes);
+    const int rows = block.lastRow - block.firstRow + 1;
+    // One layer at a time, and only the layers some code goes to: a rendering pass's tiles
+    // are mostly of one kind.
+    auto storeLayer = [&](Layer& layer, const std::array<std::uint8_t, 256>& keep,
+                          const std::array<std::uint8_t, 256>& put) {
+        const std::uint8_t* index = block.indices;
+        for (int x = block.firstColumn; x <= block.lastColumn; ++x) {
+            std::uint8_t* cell = layer.data() + cellIndex(x, block.firstRow);
+            for (int r = 0; r < rows; ++r, ++index) {
+                const std::uint8_t i = *index;
+                cell[r] = std::uint8_t((cell[r] & keep[i]) | put[i]);
+            }
+        }
+    };
+    if (effects.roads)
+        storeLayer(Road, effects.keepRoad, effects.putRoad);
+    if (effects.rivers)
+        storeLayer(Overlay, effects.keepRiver, effects.putRiver);
+    if (effects.ground)
+        storeLayer(Base, effects.keepBase, effects.putBase);
+    if (!effects.ground)
+        return;
+
+    // The previews in the scan's order, so that where four cells share a pixel of the half-size
+    // minimap the last one written wins, as it does cell by cell. A pixel column's pixels lie a
+    // row apart; the few hundred rows a column touches stay in the cache for the next column.
+    auto paintColumns = [&](RgbPicture& picture, int cellsPerPixel) {
+        const int lastColumn = std::min(block.lastColumn, cellsPerPixel * picture.width() - 1);
+        const int lastRow = std::min(block.lastRow, cellsPerPixel * picture.height() - 1);
+        const int shift = cellsPerPixel == 2 ? 1 : 0;
+        const std::size_t width = std::size_t(picture.width());
+        for (int x = block.firstColumn; x <= lastColumn; ++x) {
+            const std::uint8_t* index =
+                block.indices + std::size_t(x - block.firstColumn) * std::size_t(rows);
+            Rgb* column = picture.row(0) + (x >> shift);
+            for (int y = block.firstRow; y <= lastRow; ++y, ++index) {
+                const std::uint8_t i = *index;
+                effects.paint(column[std::size_t(y >> shift) * width], i);
+            }
+        }
+    };
+    paintColumns(FullPreview, 1);
+    paintColumns(SmallPreview, HalfScale ? 2 : 1);
 }
 
 void TMapGrid::NewMap(int width, int height, std::uint8_t fill, PreviewSize previews) {

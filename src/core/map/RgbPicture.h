@@ -39,6 +39,8 @@ public:
     void fill(Rgb colour) { m_pixels.assign(m_pixels.size(), colour); }
 
     const Rgb* data() const { return m_pixels.data(); }
+    // Row y, which must lie in the picture.
+    Rgb* row(int y) { return m_pixels.data() + std::size_t(y) * std::size_t(m_width); }
     bool operator==(const RgbPicture&) const = default;
 
 private:
