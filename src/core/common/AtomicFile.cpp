@@ -66,14 +66,14 @@ Status AtomicFile::commit() {
     m_fd = -1;
     if (closed != 0) {
         ::unlink(m_temporary.c_str());
-        return m_status = Error(describeFile(m_target) + ": ошибка записи: " +
-                                systemReason(closeError));
+        return m_status =
+                   Error(describeFile(m_target) + ": ошибка записи: " + systemReason(closeError));
     }
     if (::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
         int saved = errno;
         ::unlink(m_temporary.c_str());
-        return m_status = Error(describeFile(m_target) + ": не удалось записать: " +
-                                systemReason(saved));
+        return m_status =
+                   Error(describeFile(m_target) + ": не удалось записать: " + systemReason(saved));
     }
     return m_status;
 }
