@@ -115,13 +115,21 @@ RuleChoices scanInPlace(const RenderArea& area, const TMapGrid& grid,
         if (byRows) {
             for (int r = -1; r <= rows; ++r)
                 rowIndex[std::size_t(r + 1)] = Triples::index(left[r], centre[r], right[r]);
+            // Inside a patch of one terrain a cell's nine keys are those of the cell above it,
+            // and so are its rule and new key, kept in registers from one cell to the next.
+            std::uint8_t rule = RuleChoices::NoRule, key = 0;
             for (int r = 0; r < rows; ++r) {
-                Mask fitting = triples.above[std::size_t(rowIndex[std::size_t(r)])];
-                narrow(fitting, triples.level[std::size_t(rowIndex[std::size_t(r + 1)])]);
-                narrow(fitting, triples.below[std::size_t(rowIndex[std::size_t(r + 2)])]);
-                const std::uint8_t rule = firstRule(fitting);
+                if (r == 0 || rowIndex[std::size_t(r - 1)] != rowIndex[std::size_t(r)] ||
+                    rowIndex[std::size_t(r)] != rowIndex[std::size_t(r + 1)] ||
+                    rowIndex[std::size_t(r + 1)] != rowIndex[std::size_t(r + 2)]) {
+                    Mask fitting = triples.above[std::size_t(rowIndex[std::size_t(r)])];
+                    narrow(fitting, triples.level[std::size_t(rowIndex[std::size_t(r + 1)])]);
+                    narrow(fitting, triples.below[std::size_t(rowIndex[std::size_t(r + 2)])]);
+                    rule = firstRule(fitting);
+                    key = masks.keyAfter[rule][centre[r]];
+                }
                 chosen[r] = rule;
-                after[std::size_t(r)] = masks.keyAfter[rule][centre[r]];
+                after[std::size_t(r)] = key;
             }
         } else {
             for (int r = 0; r < rows; ++r) {

@@ -139,20 +139,27 @@ void TMapGrid::SetCells(const CodeBlock& block) {
         return;
 
     // The previews in the scan's order, so that where four cells share a pixel of the half-size
-    // minimap the last one written wins, as it does cell by cell. A pixel column's pixels lie a
-    // row apart; the few hundred rows a column touches stay in the cache for the next column.
+    // minimap the last one written wins, as it does cell by cell. Down a column the pixels lie a
+    // row apart, so the columns are walked a band of rows at a time, the band's pixel rows few
+    // enough to stay in the cache from one column to the next. Bands start at even rows: the
+    // four cells of a pixel are always in the same band.
+    constexpr int BandRows = 64;
     auto paintColumns = [&](RgbPicture& picture, int cellsPerPixel) {
         const int lastColumn = std::min(block.lastColumn, cellsPerPixel * picture.width() - 1);
         const int lastRow = std::min(block.lastRow, cellsPerPixel * picture.height() - 1);
         const int shift = cellsPerPixel == 2 ? 1 : 0;
         const std::size_t width = std::size_t(picture.width());
-        for (int x = block.firstColumn; x <= lastColumn; ++x) {
-            const std::uint8_t* index =
-                block.indices + std::size_t(x - block.firstColumn) * std::size_t(rows);
-            Rgb* column = picture.row(0) + (x >> shift);
-            for (int y = block.firstRow; y <= lastRow; ++y, ++index) {
-                const std::uint8_t i = *index;
-                effects.paint(column[std::size_t(y >> shift) * width], i);
+        for (int top = block.firstRow; top <= lastRow; top = (top / BandRows + 1) * BandRows) {
+            const int bottom = std::min(lastRow, (top / BandRows + 1) * BandRows - 1);
+            for (int x = block.firstColumn; x <= lastColumn; ++x) {
+                const std::uint8_t* index = block.indices +
+                                            std::size_t(x - block.firstColumn) * std::size_t(rows) +
+                                            std::size_t(top - block.firstRow);
+                Rgb* column = picture.row(0) + (x >> shift);
+                for (int y = top; y <= bottom; ++y, ++index) {
+                    const std::uint8_t i = *index;
+                    effects.paint(column[std::size_t(y >> shift) * width], i);
+                }
             }
         }
     };
