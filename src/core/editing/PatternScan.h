@@ -15,21 +15,15 @@ namespace terravik {
 struct RuleChoices {
     static constexpr std::uint8_t NoRule = 0xFF;
 
-    int firstColumn = 1;
-    int lastColumn = 0;
-    int firstRow = 1;
-    int lastRow = 0;
+    RenderArea area; // within the room; empty when the pass's area missed it
     std::vector<std::uint8_t> rules;
 
-    int rows() const { return lastRow - firstRow + 1; }
-    std::uint8_t at(int x, int y) const {
-        return rules[std::size_t((x - firstColumn) * rows() + (y - firstRow))];
-    }
+    int rows() const { return area.lastRow - area.firstRow + 1; }
     // Every chosen rule with its cell, columns outer and rows inner: the order of the scan.
     template <class Visit> void forEachChosen(Visit visit) const {
         const std::uint8_t* rule = rules.data();
-        for (int x = firstColumn; x <= lastColumn; ++x)
-            for (int y = firstRow; y <= lastRow; ++y, ++rule)
+        for (int x = area.firstColumn; x <= area.lastColumn; ++x)
+            for (int y = area.firstRow; y <= area.lastRow; ++y, ++rule)
                 if (*rule != NoRule)
                     visit(x, y, *rule);
     }
@@ -51,16 +45,14 @@ RuleChoices scanInPlace(const RenderArea& area, const TMapGrid& grid,
     RuleChoices choices;
     const int mapColumns = std::min(grid.X, GridColumns);
     const int mapRows = std::min(grid.Y, GridRows);
-    choices.firstColumn = std::max(area.firstColumn, 1);
-    choices.lastColumn = std::min(area.lastColumn, GridColumns);
-    choices.firstRow = std::max(area.firstRow, 1);
-    choices.lastRow = std::min(area.lastRow, GridRows);
-    if (choices.lastColumn < choices.firstColumn || choices.lastRow < choices.firstRow) {
-        choices.lastColumn = choices.firstColumn - 1;
+    choices.area = {std::max(area.firstColumn, 1), std::min(area.lastColumn, GridColumns),
+                    std::max(area.firstRow, 1), std::min(area.lastRow, GridRows)};
+    if (choices.area.empty()) {
+        choices.area.lastColumn = choices.area.firstColumn - 1;
         return choices;
     }
-    const int firstColumn = choices.firstColumn, lastColumn = choices.lastColumn;
-    const int firstRow = choices.firstRow, lastRow = choices.lastRow;
+    const int firstColumn = choices.area.firstColumn, lastColumn = choices.area.lastColumn;
+    const int firstRow = choices.area.firstRow, lastRow = choices.area.lastRow;
     const int rows = choices.rows();
     choices.rules.resize(std::size_t(rows) * std::size_t(lastColumn - firstColumn + 1));
 
@@ -181,8 +173,9 @@ RuleChoices scanInPlace(const RenderArea& area, const TMapGrid& grid,
 // The chosen rules' tiles as SetCell would store them, cell after cell in the scan's order.
 template <int RuleCount, int KeyCount>
 CodeBlock tilesOf(const RuleChoices& choices, const RuleMasks<RuleCount, KeyCount>& masks) {
-    return {choices.firstColumn, choices.lastColumn,   choices.firstRow,
-            choices.lastRow,     choices.rules.data(), masks.tiles};
+    const RenderArea& area = choices.area;
+    return {area.firstColumn, area.lastColumn,      area.firstRow,
+            area.lastRow,     choices.rules.data(), masks.tiles};
 }
 
 } // namespace terravik
