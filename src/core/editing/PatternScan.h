@@ -95,6 +95,32 @@ RuleChoices scanInPlace(const RenderArea& area, const TMapGrid& grid,
     std::vector<Mask> others(byRows ? 0 : std::size_t(rows));
     std::vector<std::uint8_t> after(static_cast<std::size_t>(rows));
     const int rowsOnMap = std::max(0, std::min(lastRow, mapRows) - firstRow + 1);
+    // Down a column: a guess holds unless the cell above has just changed its key, which few
+    // cells do.
+    auto refitBelowChanges = [&](int writableRows, const std::uint8_t* centre,
+                                 std::uint8_t* chosen) {
+        for (int r = 1; r < rows; ++r) {
+            const std::uint8_t above = after[std::size_t(r - 1)];
+            if (above == centre[r - 1])
+                continue;
+            Mask fitting;
+            if (byRows) {
+                const int changedAbove =
+                    rowIndex[std::size_t(r)] + (above - centre[r - 1]) * KeyCount;
+                fitting = triples.above[std::size_t(changedAbove)];
+                narrow(fitting, triples.level[std::size_t(rowIndex[std::size_t(r + 1)])]);
+                narrow(fitting, triples.below[std::size_t(rowIndex[std::size_t(r + 2)])]);
+            } else {
+                fitting = others[std::size_t(r)];
+                narrow(fitting, masks.fits[3][above]);
+            }
+            const std::uint8_t rule = firstRule(fitting);
+            chosen[r] = rule;
+            if (r < writableRows)
+                after[std::size_t(r)] = masks.keyAfter[rule][centre[r]];
+        }
+    };
+    int changesInColumnBefore = 0;
     for (int x = firstColumn; x <= lastColumn; ++x) {
         // Pattern positions count column-major: 0..2 the left column, 3..5 this one, 6..8 the
         // right one, each from the row above to the row below. Only the cell above (3) can
@@ -104,9 +130,27 @@ RuleChoices scanInPlace(const RenderArea& area, const TMapGrid& grid,
         std::uint8_t* centre = keys.data() + std::size_t((x - firstColumn + 1) * stride + 1);
         const std::uint8_t* right = centre + stride;
         std::uint8_t* chosen = choices.rules.data() + std::size_t((x - firstColumn) * rows);
-        if (byRows) {
+        const int writableRows = x <= mapColumns ? rowsOnMap : 0;
+        if (byRows)
             for (int r = -1; r <= rows; ++r)
                 rowIndex[std::size_t(r + 1)] = Triples::index(left[r], centre[r], right[r]);
+        // Where most cells change their key, as under a table whose early rules fit almost
+        // anywhere, the guesses would nearly all be refitted: such columns go down cell by
+        // cell, each cell matched once with the key the one above has just taken.
+        const bool cellByCell = byRows && 4 * changesInColumnBefore > rows;
+        if (cellByCell) {
+            std::uint8_t above = centre[-1];
+            for (int r = 0; r < rows; ++r) {
+                Mask fitting = triples.above[std::size_t(rowIndex[std::size_t(r)] +
+                                                         (above - centre[r - 1]) * KeyCount)];
+                narrow(fitting, triples.level[std::size_t(rowIndex[std::size_t(r + 1)])]);
+                narrow(fitting, triples.below[std::size_t(rowIndex[std::size_t(r + 2)])]);
+                const std::uint8_t rule = firstRule(fitting);
+                chosen[r] = rule;
+                above = r < writableRows ? masks.keyAfter[rule][centre[r]] : centre[r];
+                after[std::size_t(r)] = above;
+            }
+        } else if (byRows) {
             // Inside a patch of one terrain a cell's nine keys are those of the cell above it,
             // and so are its rule and new key, kept in registers from one cell to the next.
             std::uint8_t rule = RuleChoices::NoRule, key = 0;
@@ -140,31 +184,15 @@ RuleChoices scanInPlace(const RenderArea& area, const TMapGrid& grid,
                 after[std::size_t(r)] = masks.keyAfter[rule][centre[r]];
             }
         }
-        // Cells off the map keep their key.
-        for (int r = x <= mapColumns ? rowsOnMap : 0; r < rows; ++r)
-            after[std::size_t(r)] = centre[r];
-        // Down the column: a guess holds unless the cell above has just changed its key, which
-        // few cells do.
-        for (int r = 1; r < rows; ++r) {
-            const std::uint8_t above = after[std::size_t(r - 1)];
-            if (above == centre[r - 1])
-                continue;
-            Mask fitting;
-            if (byRows) {
-                const int changedAbove =
-                    rowIndex[std::size_t(r)] + (above - centre[r - 1]) * KeyCount;
-                fitting = triples.above[std::size_t(changedAbove)];
-                narrow(fitting, triples.level[std::size_t(rowIndex[std::size_t(r + 1)])]);
-                narrow(fitting, triples.below[std::size_t(rowIndex[std::size_t(r + 2)])]);
-            } else {
-                fitting = others[std::size_t(r)];
-                narrow(fitting, masks.fits[3][above]);
-            }
-            const std::uint8_t rule = firstRule(fitting);
-            chosen[r] = rule;
-            if (x <= mapColumns && r < rowsOnMap)
-                after[std::size_t(r)] = masks.keyAfter[rule][centre[r]];
+        if (!cellByCell) {
+            // Cells off the map keep their key.
+            for (int r = writableRows; r < rows; ++r)
+                after[std::size_t(r)] = centre[r];
+            refitBelowChanges(writableRows, centre, chosen);
         }
+        changesInColumnBefore = 0;
+        for (int r = 0; r < rows; ++r)
+            changesInColumnBefore += after[std::size_t(r)] != centre[r] ? 1 : 0;
         std::copy(after.begin(), after.end(), centre);
     }
     return choices;

@@ -117,26 +117,32 @@ void TMapGrid::SetCells(const CodeBlock& block) {
     const CodeEffects effects(block.codes);
     const int rows = block.lastRow - block.firstRow + 1;
     // One layer at a time, and only the layers some code goes to: a rendering pass's tiles
-    // are mostly of one kind.
+    // are mostly of one kind. Storing the ground codes notes the columns that took one, the
+    // only columns whose preview pixels can change.
+    const int columns = block.lastColumn - block.firstColumn + 1;
+    std::vector<std::uint8_t> groundInColumn(std::size_t(columns), 0);
     auto storeLayer = [&](Layer& layer, const std::array<std::uint8_t, 256>& keep,
-                          const std::array<std::uint8_t, 256>& put) {
+                          const std::array<std::uint8_t, 256>& put, std::uint8_t* written) {
         const std::uint8_t* index = block.indices;
-        for (int x = block.firstColumn; x <= block.lastColumn; ++x) {
-            std::uint8_t* cell = layer.data() + cellIndex(x, block.firstRow);
+        for (int c = 0; c < columns; ++c) {
+            std::uint8_t* cell = layer.data() + cellIndex(block.firstColumn + c, block.firstRow);
+            std::uint8_t stored = 0;
             for (int r = 0; r < rows; ++r, ++index) {
                 const std::uint8_t i = *index;
                 cell[r] = std::uint8_t((cell[r] & keep[i]) | put[i]);
+                stored |= std::uint8_t(~keep[i]);
             }
+            if (written != nullptr)
+                written[c] = stored;
         }
     };
     if (effects.roads)
-        storeLayer(Road, effects.keepRoad, effects.putRoad);
+        storeLayer(Road, effects.keepRoad, effects.putRoad, nullptr);
     if (effects.rivers)
-        storeLayer(Overlay, effects.keepRiver, effects.putRiver);
-    if (effects.ground)
-        storeLayer(Base, effects.keepBase, effects.putBase);
+        storeLayer(Overlay, effects.keepRiver, effects.putRiver, nullptr);
     if (!effects.ground)
         return;
+    storeLayer(Base, effects.keepBase, effects.putBase, groundInColumn.data());
 
     // The previews in the scan's order, so that where four cells share a pixel of the half-size
     // minimap the last one written wins, as it does cell by cell. Down a column the pixels lie a
@@ -152,6 +158,8 @@ void TMapGrid::SetCells(const CodeBlock& block) {
         for (int top = block.firstRow; top <= lastRow; top = (top / BandRows + 1) * BandRows) {
             const int bottom = std::min(lastRow, (top / BandRows + 1) * BandRows - 1);
             for (int x = block.firstColumn; x <= lastColumn; ++x) {
+                if (groundInColumn[std::size_t(x - block.firstColumn)] == 0)
+                    continue;
                 const std::uint8_t* index = block.indices +
                                             std::size_t(x - block.firstColumn) * std::size_t(rows) +
                                             std::size_t(top - block.firstRow);
