@@ -144,16 +144,13 @@ void TMapGrid::SetCells(const CodeBlock& block) {
         return;
     storeLayer(Base, effects.keepBase, effects.putBase, groundInColumn.data());
 
-    // The previews in the scan's order, so that where four cells share a pixel of the half-size
-    // minimap the last one written wins, as it does cell by cell. Down a column the pixels lie a
-    // row apart, so the columns are walked a band of rows at a time, the band's pixel rows few
-    // enough to stay in the cache from one column to the next. Bands start at even rows: the
-    // four cells of a pixel are always in the same band.
+    // The previews column by column. Down a column the pixels lie a row apart, so the columns
+    // are walked a band of rows at a time, the band's pixel rows few enough to stay in the
+    // cache from one column to the next. Each cell has a pixel of its own here.
     constexpr int BandRows = 64;
-    auto paintColumns = [&](RgbPicture& picture, int cellsPerPixel) {
-        const int lastColumn = std::min(block.lastColumn, cellsPerPixel * picture.width() - 1);
-        const int lastRow = std::min(block.lastRow, cellsPerPixel * picture.height() - 1);
-        const int shift = cellsPerPixel == 2 ? 1 : 0;
+    auto paintColumns = [&](RgbPicture& picture) {
+        const int lastColumn = std::min(block.lastColumn, picture.width() - 1);
+        const int lastRow = std::min(block.lastRow, picture.height() - 1);
         const std::size_t width = std::size_t(picture.width());
         for (int top = block.firstRow; top <= lastRow; top = (top / BandRows + 1) * BandRows) {
             const int bottom = std::min(lastRow, (top / BandRows + 1) * BandRows - 1);
@@ -163,16 +160,49 @@ void TMapGrid::SetCells(const CodeBlock& block) {
                 const std::uint8_t* index = block.indices +
                                             std::size_t(x - block.firstColumn) * std::size_t(rows) +
                                             std::size_t(top - block.firstRow);
-                Rgb* column = picture.row(0) + (x >> shift);
+                Rgb* column = picture.row(0) + x;
                 for (int y = top; y <= bottom; ++y, ++index) {
                     const std::uint8_t i = *index;
-                    effects.paint(column[std::size_t(y >> shift) * width], i);
+                    effects.paint(column[std::size_t(y) * width], i);
                 }
             }
         }
     };
-    paintColumns(FullPreview, 1);
-    paintColumns(SmallPreview, HalfScale ? 2 : 1);
+    paintColumns(FullPreview);
+    if (!HalfScale) {
+        paintColumns(SmallPreview);
+        return;
+    }
+    // The half-size minimap: four cells share a pixel and the last one written in the scan's
+    // order wins, the left column's cells before the right one's, the upper before the lower.
+    // Each pixel is worked out in a register and stored once; bands start at even rows, so a
+    // pixel's cells are always in the same band.
+    const int lastColumn = std::min(block.lastColumn, 2 * SmallPreview.width() - 1);
+    const int lastRow = std::min(block.lastRow, 2 * SmallPreview.height() - 1);
+    const std::size_t width = std::size_t(SmallPreview.width());
+    auto indexAt = [&](int x, int y) {
+        return block.indices[std::size_t(x - block.firstColumn) * std::size_t(rows) +
+                             std::size_t(y - block.firstRow)];
+    };
+    for (int top = block.firstRow; top <= lastRow; top = (top / BandRows + 1) * BandRows) {
+        const int bottom = std::min(lastRow, (top / BandRows + 1) * BandRows - 1);
+        for (int left = block.firstColumn; left <= lastColumn; left = (left / 2 + 1) * 2) {
+            const int right = std::min(lastColumn, left / 2 * 2 + 1);
+            if (groundInColumn[std::size_t(left - block.firstColumn)] == 0 &&
+                groundInColumn[std::size_t(right - block.firstColumn)] == 0)
+                continue;
+            Rgb* column = SmallPreview.row(0) + left / 2;
+            for (int py = top / 2; py <= bottom / 2; ++py) {
+                const int upper = std::max(top, 2 * py);
+                const int lower = std::min(bottom, 2 * py + 1);
+                Rgb pixel = column[std::size_t(py) * width];
+                for (int x = left; x <= right; ++x)
+                    for (int y = upper; y <= lower; ++y)
+                        effects.paint(pixel, indexAt(x, y));
+                column[std::size_t(py) * width] = pixel;
+            }
+        }
+    }
 }
 
 void TMapGrid::NewMap(int width, int height, std::uint8_t fill, PreviewSize previews) {
