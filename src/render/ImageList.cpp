@@ -53,7 +53,12 @@ void ImageList::add(const QImage& image) {
             spans.push_back({y, from, x});
         }
     }
+    std::vector<QRgb> pixels(std::size_t(m_width) * std::size_t(m_height));
+    for (int y = 0; y < m_height; ++y)
+        std::memcpy(pixels.data() + std::size_t(y) * std::size_t(m_width), image.constScanLine(y),
+                    std::size_t(m_width) * sizeof(QRgb));
     m_images.push_back(image);
+    m_pixels.push_back(std::move(pixels));
     m_spans.push_back(std::move(spans));
 }
 
@@ -75,23 +80,21 @@ inline void copyRun(QRgb* out, const QRgb* in, int count) {
 
 } // namespace
 
-void ImageList::draw(QImage& target, int index, int x, int y) const {
+void ImageList::draw(const DrawTarget& target, int index, int x, int y) const {
     if (!has(index))
         return;
-    const QImage& source = m_images[std::size_t(index)];
     int left = std::max(0, -x);
     int top = std::max(0, -y);
     // Every picture of the list has the list's size.
-    int right = std::min(m_width, target.width() - x);
-    int bottom = std::min(m_height, target.height() - y);
+    int right = std::min(m_width, target.width - x);
+    int bottom = std::min(m_height, target.height - y);
     if (left >= right || top >= bottom)
         return;
     // Plain copies instead of QPainter: the view draws up to five images per cell on every
-    // release of the mouse. The target is detached once, not once per row.
-    uchar* bits = target.bits();
-    const qsizetype stride = target.bytesPerLine();
-    const uchar* sourceBits = source.constBits();
-    const qsizetype sourceStride = source.bytesPerLine();
+    // release of the mouse.
+    uchar* bits = target.bits;
+    const qsizetype stride = target.stride;
+    const QRgb* source = m_pixels[std::size_t(index)].data();
     const bool clipped = left > 0 || top > 0 || right < m_width || bottom < m_height;
     for (const Span& span : m_spans[std::size_t(index)]) {
         int from = span.from;
@@ -104,7 +107,7 @@ void ImageList::draw(QImage& target, int index, int x, int y) const {
             if (from >= to)
                 continue;
         }
-        const auto* line = reinterpret_cast<const QRgb*>(sourceBits + span.row * sourceStride);
+        const QRgb* line = source + span.row * m_width;
         auto* out = reinterpret_cast<QRgb*>(bits + (y + span.row) * stride) + x;
         copyRun(out + from, line + from, to - from);
     }

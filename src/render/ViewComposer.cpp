@@ -49,7 +49,8 @@ void drawGrid(const ViewState& view, QImage& target, QPoint origin) {
 }
 
 void drawCell(const Session& session, const ImageLists& lists, int x, int y,
-              const CellOccupants& occupants, QImage& target, QPoint corner) {
+              const CellOccupants& occupants, QImage& image, const DrawTarget& target,
+              QPoint corner) {
     const TMapGrid& map = session.Map;
     int px = corner.x();
     int py = corner.y();
@@ -57,7 +58,7 @@ void drawCell(const Session& session, const ImageLists& lists, int x, int y,
     if (lists.il1.has(base))
         lists.il1.draw(target, base, px, py);
     else
-        fillSquare(target, px, py, session.View.CellPx, MissingTileColour);
+        fillSquare(image, px, py, session.View.CellPx, MissingTileColour);
     std::uint8_t river = map.GetOverlay(x, y);
     if (river != 0 && base != codes::City)
         lists.il1.draw(target, river, px, py);
@@ -76,16 +77,17 @@ void drawCell(const Session& session, const ImageLists& lists, int x, int y,
 
 void composeCell(const Session& session, const ImageLists& lists, int x, int y, QImage& target,
                  QPoint corner) {
-    drawCell(session, lists, x, y, occupantsOf(session, x, y), target, corner);
+    drawCell(session, lists, x, y, occupantsOf(session, x, y), target, DrawTarget(target), corner);
 }
 
 void composeView(const Session& session, const ImageLists& lists, int x0, int y0, QImage& target,
                  QPoint origin) {
     const ViewState& view = session.View;
     const BlockOccupants occupants(session, x0, y0, view.ViewCols + 1, view.ViewRows + 1);
+    const DrawTarget pixels(target);
     for (int i = 0; i <= view.ViewCols; ++i)
         for (int j = 0; j <= view.ViewRows; ++j)
-            drawCell(session, lists, x0 + i, y0 + j, occupants.at(x0 + i, y0 + j), target,
+            drawCell(session, lists, x0 + i, y0 + j, occupants.at(x0 + i, y0 + j), target, pixels,
                      origin + QPoint(i * view.CellPx, j * view.CellPx));
     if (view.GridOn)
         drawGrid(view, target, origin);
