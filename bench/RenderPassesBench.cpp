@@ -86,7 +86,9 @@ template <class Pass> void wholeMap(benchmark::State& state, Pass pass) {
     labelRules(state);
 }
 
-// The view passes run on every release; they go again over the same view each time.
+// The view passes run on every release. Each run starts from the same painted map, restored
+// outside the timing as for the whole map: a second run over the view would find most tiles
+// already drawn.
 template <class Pass> void inView(benchmark::State& state, Pass pass) {
     const TileRuleTable& rules = rulesFor(state);
     auto grid = std::make_unique<TMapGrid>(sharedMap());
@@ -96,6 +98,9 @@ template <class Pass> void inView(benchmark::State& state, Pass pass) {
     RenderArea area = viewArea(view);
     RandomSource random;
     for (auto _ : state) {
+        state.PauseTiming();
+        *grid = sharedMap();
+        state.ResumeTiming();
         pass(*grid, rules, area, random);
         benchmark::DoNotOptimize(grid->Base.data());
     }

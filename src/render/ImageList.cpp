@@ -53,34 +53,63 @@ void ImageList::add(const QImage& image) {
             spans.push_back({y, from, x});
         }
     }
+    std::vector<QRgb> pixels(std::size_t(m_width) * std::size_t(m_height));
+    for (int y = 0; y < m_height; ++y)
+        std::memcpy(pixels.data() + std::size_t(y) * std::size_t(m_width), image.constScanLine(y),
+                    std::size_t(m_width) * sizeof(QRgb));
     m_images.push_back(image);
+    m_pixels.push_back(std::move(pixels));
     m_spans.push_back(std::move(spans));
 }
 
-void ImageList::draw(QImage& target, int index, int x, int y) const {
+namespace {
+
+// A run of a tile is a few dozen pixels: a call to memcpy would cost more than the copy, and a
+// view copies some fifty thousand runs. Whole 16-byte moves, the last one overlapping.
+inline void copyRun(QRgb* out, const QRgb* in, int count) {
+    if (count < 4) {
+        for (int i = 0; i < count; ++i)
+            out[i] = in[i];
+        return;
+    }
+    int i = 0;
+    for (; i + 4 <= count; i += 4)
+        __builtin_memcpy(out + i, in + i, 16);
+    __builtin_memcpy(out + count - 4, in + count - 4, 16);
+}
+
+} // namespace
+
+void ImageList::draw(const DrawTarget& target, int index, int x, int y) const {
     if (!has(index))
         return;
-    const QImage& source = m_images[std::size_t(index)];
     int left = std::max(0, -x);
     int top = std::max(0, -y);
-    int right = std::min(source.width(), target.width() - x);
-    int bottom = std::min(source.height(), target.height() - y);
+    // Every picture of the list has the list's size.
+    int right = std::min(m_width, target.width - x);
+    int bottom = std::min(m_height, target.height - y);
     if (left >= right || top >= bottom)
         return;
     // Plain copies instead of QPainter: the view draws up to five images per cell on every
-    // release of the mouse. The target is detached once, not once per row.
-    uchar* bits = target.bits();
-    const qsizetype stride = target.bytesPerLine();
+    // release of the mouse.
+    uchar* bits = target.bits;
+    const qsizetype stride = target.stride;
+    const QRgb* source = m_pixels[std::size_t(index)].data();
+    const bool clipped = left > 0 || top > 0 || right < m_width || bottom < m_height;
     for (const Span& span : m_spans[std::size_t(index)]) {
-        if (span.row < top || span.row >= bottom)
-            continue;
-        int from = std::max(span.from, left);
-        int to = std::min(span.to, right);
-        if (from >= to)
-            continue;
-        const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(span.row));
+        int from = span.from;
+        int to = span.to;
+        if (clipped) {
+            if (span.row < top || span.row >= bottom)
+                continue;
+            from = std::max(from, left);
+            to = std::min(to, right);
+            if (from >= to)
+                continue;
+        }
+        const QRgb* line = source + span.row * m_width;
         auto* out = reinterpret_cast<QRgb*>(bits + (y + span.row) * stride) + x;
-        std::memcpy(out + from, line + from, std::size_t(to - from) * sizeof(QRgb));
+        copyRun(out + from, line + from, to - from);
     }
 }
 

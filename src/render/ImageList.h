@@ -5,6 +5,19 @@
 
 namespace terravik {
 
+// A picture's pixels as ImageList::draw writes them, taken from the QImage once for many draws:
+// a view draws some two thousand pictures, and every QImage accessor is a call into Qt (bits()
+// with its detach check). Valid while the image is neither resized nor copied from.
+struct DrawTarget {
+    explicit DrawTarget(QImage& image)
+        : bits(image.bits()), stride(image.bytesPerLine()), width(image.width()),
+          height(image.height()) {}
+    uchar* bits;
+    qsizetype stride;
+    int width;
+    int height;
+};
+
 // A list of equally sized pictures, drawn by number: opaque ones cover their square, masked
 // ones leave their transparent pixels (pure white in the sheets) untouched.
 class ImageList {
@@ -22,7 +35,10 @@ public:
 
     // Draws image `index` with its top-left corner at (x, y), clipped to the target.
     // A number without an image draws nothing. The target must be Format_RGB32 or ARGB32.
-    void draw(QImage& target, int index, int x, int y) const;
+    void draw(QImage& target, int index, int x, int y) const {
+        draw(DrawTarget(target), index, x, y);
+    }
+    void draw(const DrawTarget& target, int index, int x, int y) const;
     // Draws image `index` scaled over a whole rectangle.
     void drawStretched(QImage& target, int index, const QRect& rect) const;
 
@@ -44,6 +60,8 @@ private:
     // Per picture its opaque runs, row by row: a view redraws hundreds of masked pictures, and
     // copying runs is much cheaper than testing every pixel.
     std::vector<std::vector<Span>> m_spans;
+    // The pictures' pixels row after row, m_width to a row, read by draw without asking Qt.
+    std::vector<std::vector<QRgb>> m_pixels;
 };
 
 } // namespace terravik

@@ -3,6 +3,8 @@
 #include "core/map/CellCodes.h"
 #include "render/ViewOccupants.h"
 
+#include <algorithm>
+
 namespace terravik {
 
 namespace {
@@ -19,23 +21,36 @@ void fillSquare(QImage& target, int left, int top, int size, QRgb colour) {
     }
 }
 
+// Through row pointers: a full view has some 17,600 grid pixels, and scanLine() checks for a
+// detach on every call.
 void drawGrid(const ViewState& view, QImage& target, QPoint origin) {
-    int width = view.CellPx * (view.ViewCols + 1);
-    int height = view.CellPx * (view.ViewRows + 1);
-    auto plot = [&](int x, int y) {
-        if (x >= 0 && y >= 0 && x < target.width() && y < target.height())
-            reinterpret_cast<QRgb*>(target.scanLine(y))[x] = GridColour;
-    };
-    for (int i = 0; i <= view.ViewCols; ++i)
-        for (int y = 0; y < height; ++y)
-            plot(origin.x() + i * view.CellPx, origin.y() + y);
-    for (int j = 0; j <= view.ViewRows; ++j)
-        for (int x = 0; x < width; ++x)
-            plot(origin.x() + x, origin.y() + j * view.CellPx);
+    const int left = std::max(0, origin.x());
+    const int right = std::min(target.width(), origin.x() + view.CellPx * (view.ViewCols + 1));
+    const int top = std::max(0, origin.y());
+    const int bottom = std::min(target.height(), origin.y() + view.CellPx * (view.ViewRows + 1));
+    if (left >= right || top >= bottom || view.CellPx <= 0)
+        return;
+    uchar* bits = target.bits();
+    const qsizetype stride = target.bytesPerLine();
+    auto line = [&](int y) { return reinterpret_cast<QRgb*>(bits + y * stride); };
+    // The first vertical line at or right of the left edge.
+    const int firstLine =
+        left - origin.x() <= 0 ? 0 : (left - origin.x() + view.CellPx - 1) / view.CellPx;
+    for (int y = top; y < bottom; ++y) {
+        QRgb* pixels = line(y);
+        for (int x = origin.x() + firstLine * view.CellPx; x < right; x += view.CellPx)
+            pixels[x] = GridColour;
+    }
+    for (int j = 0; j <= view.ViewRows; ++j) {
+        const int y = origin.y() + j * view.CellPx;
+        if (y >= top && y < bottom)
+            std::fill(line(y) + left, line(y) + right, GridColour);
+    }
 }
 
 void drawCell(const Session& session, const ImageLists& lists, int x, int y,
-              const CellOccupants& occupants, QImage& target, QPoint corner) {
+              const CellOccupants& occupants, QImage& image, const DrawTarget& target,
+              QPoint corner) {
     const TMapGrid& map = session.Map;
     int px = corner.x();
     int py = corner.y();
@@ -43,7 +58,7 @@ void drawCell(const Session& session, const ImageLists& lists, int x, int y,
     if (lists.il1.has(base))
         lists.il1.draw(target, base, px, py);
     else
-        fillSquare(target, px, py, session.View.CellPx, MissingTileColour);
+        fillSquare(image, px, py, session.View.CellPx, MissingTileColour);
     std::uint8_t river = map.GetOverlay(x, y);
     if (river != 0 && base != codes::City)
         lists.il1.draw(target, river, px, py);
@@ -62,16 +77,17 @@ void drawCell(const Session& session, const ImageLists& lists, int x, int y,
 
 void composeCell(const Session& session, const ImageLists& lists, int x, int y, QImage& target,
                  QPoint corner) {
-    drawCell(session, lists, x, y, occupantsOf(session, x, y), target, corner);
+    drawCell(session, lists, x, y, occupantsOf(session, x, y), target, DrawTarget(target), corner);
 }
 
 void composeView(const Session& session, const ImageLists& lists, int x0, int y0, QImage& target,
                  QPoint origin) {
     const ViewState& view = session.View;
     const BlockOccupants occupants(session, x0, y0, view.ViewCols + 1, view.ViewRows + 1);
+    const DrawTarget pixels(target);
     for (int i = 0; i <= view.ViewCols; ++i)
         for (int j = 0; j <= view.ViewRows; ++j)
-            drawCell(session, lists, x0 + i, y0 + j, occupants.at(x0 + i, y0 + j), target,
+            drawCell(session, lists, x0 + i, y0 + j, occupants.at(x0 + i, y0 + j), target, pixels,
                      origin + QPoint(i * view.CellPx, j * view.CellPx));
     if (view.GridOn)
         drawGrid(view, target, origin);

@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
+#include <cstdio>
 #include <iostream>
 #include <memory>
 
@@ -37,6 +39,27 @@ int failStartupIn(QtPrompts& prompts, const std::filesystem::path& homeDir,
     std::cerr << "terravik: " << report << "\n";
     return failStartup(prompts, report);
 }
+// For the start-up benchmark, which times the whole process: with TERRAVIK_QUIT_AFTER_FIRST_PAINT
+// in the environment the editor writes "painted" to standard output once the widgets' first
+// paint is done, and quits. The paint events of one repaint come one after another, so a
+// zero timer started by the first of them runs after the last.
+class FirstPaintWatch final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            QTimer::singleShot(0, [] {
+                std::fputs("painted\n", stdout);
+                std::fflush(stdout);
+                QCoreApplication::exit(0); // not quit(): that would ask to save
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_seen = false;
+};
 
 } // namespace
 
@@ -73,6 +96,9 @@ int runEditor(int argc, char** argv) {
     if (!lists)
         return failStartupIn(prompts, homeDir, lists.message());
 
+    FirstPaintWatch firstPaint;
+    if (qEnvironmentVariableIsSet("TERRAVIK_QUIT_AFTER_FIRST_PAINT"))
+        application.installEventFilter(&firstPaint);
     TMainWin window(*session, *lists, prompts);
     prompts.setParent(&window);
     window.show();

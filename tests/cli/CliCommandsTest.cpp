@@ -202,6 +202,52 @@ TEST(CliExportPng, DrawsTheMapAsTheViewDrawsIt) {
         EXPECT_EQ(preview.pixel(x - 1, y - 1), session->Map.CellColour(x, y));
 }
 
+// The export draws the map in bands of cell rows and encodes the PNG itself; decoded, it must
+// be the picture composeView draws of the whole map in one go, at every compression level.
+TEST(CliExportPng, IsTheWholeComposedViewPixelByPixel) {
+    TempFolder folder;
+    ScenarioFixture f;
+    f.width = f.descriptorWidth = 13;
+    f.height = f.descriptorHeight = 19; // more than one band
+    f.map->NewMap(f.width, f.height, codes::Water, {f.width, f.height});
+    for (int x = 2; x <= 11; ++x)
+        for (int y = 2; y <= 17; ++y)
+            f.map->SetCell(x, y, y < 9 ? codes::Land : codes::Forest);
+    f.map->SetCell(2, 2, codes::City);
+    for (int y = 3; y <= 16; ++y) {
+        f.map->SetCell(5, y, codes::River);
+        f.map->SetCell(y - 2, 10, codes::RoadBrush);
+    }
+    f.armies.push_back(ScenarioFixture::army(2, 9, 8));
+    f.armies.push_back(ScenarioFixture::army(3, 13, 19));
+    f.write(folder);
+    auto session = opened(folder, "s.scn");
+    auto lists = loadImageLists(*session);
+    ASSERT_TRUE(lists.ok());
+
+    for (bool grid : {false, true}) {
+        ViewState& view = session->View;
+        view.CellPx = TileSize;
+        view.ViewCols = f.width - 1;
+        view.ViewRows = f.height - 1;
+        view.GridOn = grid;
+        QImage composed(f.width * TileSize, f.height * TileSize, QImage::Format_RGB32);
+        composed.fill(Qt::black);
+        composeView(*session, *lists, 1, 1, composed, QPoint(0, 0));
+        for (const char* level : {"0", "1", "9"}) {
+            SCOPED_TRACE(std::string(grid ? "grid, " : "") + "level " + level);
+            std::vector<std::string> args = {"export-png", "s.scn",         "map.png",
+                                             "--force",    "--compression", level};
+            if (grid)
+                args.push_back("--grid");
+            CliRun run = runCli(folder, args);
+            ASSERT_EQ(run.status, 0) << run.err;
+            QImage exported(QString::fromStdString(folder.file("map.png").string()));
+            ASSERT_EQ(exported.convertToFormat(QImage::Format_RGB32), composed);
+        }
+    }
+}
+
 // Any picture format; import-bmp is the old name of the same command.
 TEST(CliImport, MakesTheScenarioTheImportMakes) {
     TempFolder folder;

@@ -59,6 +59,9 @@ TEST(CliErrors, BadInputIsOneClearLineAndNoFile) {
           "000000", "--deserts", "000000", "--forests", "000000"},
          {"cut.png", "обрезан"}},
         {"export over an existing file", {"export-png", "s.scn", "s.map"}, {"s.map", "--force"}},
+        {"compression beyond 9",
+         {"export-png", "s.scn", "out.png", "--compression", "10"},
+         {"--compression", "10"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

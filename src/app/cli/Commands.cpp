@@ -34,6 +34,8 @@ constexpr OptionDescriptor SeedOption[] = {
 constexpr OptionDescriptor ExportOptions[] = {
     {"--preview", "", "одна точка на клетку в цветах мини-карты"},
     {"--grid", "", "с линиями сетки, как вид с включённой сеткой"},
+    {"--compression", "0-9",
+     "степень сжатия zlib: 0 без сжатия, 9 сильнее всего и дольше всего (по умолчанию 1)"},
     {"--force", "", "записать поверх существующего файла"},
 };
 constexpr OptionDescriptor ImportOptions[] = {

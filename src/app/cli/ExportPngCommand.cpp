@@ -3,50 +3,123 @@
 #include "app/cli/ScenarioStore.h"
 #include "app/cli/StandardStreams.h"
 #include "core/common/FileIo.h"
+#include "core/common/SafeFileSet.h"
 #include "core/flows/Startup.h"
 #include "render/ImageLists.h"
+#include "render/PngWriter.h"
 #include "render/ViewComposer.h"
 
-#include <QBuffer>
 #include <QImage>
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <memory>
+#include <unistd.h>
+#include <vector>
 
 namespace terravik::cli {
 
 namespace {
 
+// The full map's picture is 11,658 × 9,860 pixels, 460 MB: it is drawn a band of cell rows at
+// a time, each band's rows handed to the encoder before the next band is drawn.
+constexpr int BandRows = 8;
+
+const std::uint32_t* pixelRow(const QImage& image, int y) {
+    return reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+}
+
 // The view stretched over the whole map, drawn cell by cell as the editor's view draws it.
-QImage drawWholeMap(Session& session, const ImageLists& lists, bool grid) {
+// Every cell draws only inside its own square, so the bands join into the picture the whole
+// view would give.
+Status writeWholeMap(Session& session, const ImageLists& lists, bool grid, PngWriter& png) {
     ViewState& view = session.View;
     const ScenarioState& scn = session.Scn;
     view.CellPx = TileSize;
     view.ViewCols = scn.MapW - 1;
-    view.ViewRows = scn.MapH - 1;
     view.GridOn = grid;
-    QImage image(scn.MapW * TileSize, scn.MapH * TileSize, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    composeView(session, lists, 1, 1, image, QPoint(0, 0));
-    return image;
+    QImage band(scn.MapW * TileSize, std::min(BandRows, scn.MapH) * TileSize, QImage::Format_RGB32);
+    for (int top = 1; top <= scn.MapH; top += BandRows) {
+        const int rows = std::min(BandRows, scn.MapH - top + 1);
+        view.ViewRows = rows - 1;
+        band.fill(Qt::black);
+        composeView(session, lists, 1, top, band, QPoint(0, 0));
+        for (int y = 0; y < rows * TileSize; ++y)
+            if (Status added = png.addRow(pixelRow(band, y)); !added)
+                return added;
+    }
+    return png.finish();
 }
 
 // One pixel a cell, in the colours of the minimap.
-QImage drawPreview(const Session& session) {
+Status writePreview(const Session& session, PngWriter& png) {
     const ScenarioState& scn = session.Scn;
-    QImage image(scn.MapW, scn.MapH, QImage::Format_RGB32);
-    for (int x = 1; x <= scn.MapW; ++x)
-        for (int y = 1; y <= scn.MapH; ++y)
-            image.setPixel(x - 1, y - 1, session.Map.CellColour(x, y));
-    return image;
+    std::vector<std::uint32_t> row(std::size_t(std::max(scn.MapW, 0)));
+    for (int y = 1; y <= scn.MapH; ++y) {
+        for (int x = 1; x <= scn.MapW; ++x)
+            row[std::size_t(x - 1)] = session.Map.CellColour(x, y);
+        if (Status added = png.addRow(row.data()); !added)
+            return added;
+    }
+    return png.finish();
 }
 
-Status writePng(const QImage& image, const OutputTarget& target) {
-    QByteArray encoded;
-    QBuffer buffer(&encoded);
-    buffer.open(QIODevice::WriteOnly);
-    if (image.isNull() || !image.save(&buffer, "PNG"))
-        return Error(describeFile(target.path) + ": рисунок " + std::to_string(image.width()) +
-                     " × " + std::to_string(image.height()) + " не удалось закодировать в PNG");
-    return writeOutput(target, Bytes(encoded.begin(), encoded.end()));
+QSize pictureSize(const Session& session, bool preview) {
+    const ScenarioState& scn = session.Scn;
+    return preview ? QSize(scn.MapW, scn.MapH) : QSize(scn.MapW * TileSize, scn.MapH * TileSize);
 }
+
+// Where the encoded bytes go as they come: straight into a stream the command line named, or
+// into the temporary of a file saved safely, which replaces the target only once complete.
+class PngDestination {
+public:
+    static Result<std::unique_ptr<PngDestination>> open(const OutputTarget& target) {
+        auto destination = std::unique_ptr<PngDestination>(new PngDestination(target));
+        if (target.descriptor) {
+            destination->m_fd = *target.descriptor;
+        } else if (target.device) {
+            destination->m_fd = ::open(target.path.c_str(), O_WRONLY | O_CLOEXEC);
+            if (destination->m_fd < 0)
+                return fileError(target.path, "не удалось записать", errno);
+            destination->m_ownsFd = true;
+        } else {
+            auto file = destination->m_save.start(target.path);
+            if (!file)
+                return file.error();
+            destination->m_file = *file;
+        }
+        return destination;
+    }
+    ~PngDestination() {
+        if (m_ownsFd)
+            ::close(m_fd);
+    }
+    PngDestination(const PngDestination&) = delete;
+    PngDestination& operator=(const PngDestination&) = delete;
+
+    Status write(const std::uint8_t* bytes, std::size_t count) {
+        ByteSpan piece(bytes, count);
+        Status written = m_file ? m_file->write({&piece, 1}) : writeAll(m_fd, piece);
+        if (!written)
+            m_failed = true;
+        if (!written && !m_file)
+            return Error(describeFile(m_target.path) + ": ошибка записи: " + written.message());
+        return written;
+    }
+    // The file is renamed into place; a stream has all its bytes already.
+    Status finish() { return m_file ? m_save.commit() : Status{}; }
+    bool failed() const { return m_failed; }
+
+private:
+    explicit PngDestination(const OutputTarget& target) : m_target(target) {}
+
+    OutputTarget m_target;
+    SafeFileSet m_save;
+    TemporaryFile* m_file = nullptr;
+    int m_fd = -1;
+    bool m_ownsFd = false;
+    bool m_failed = false;
+};
 
 } // namespace
 
@@ -56,6 +129,9 @@ CommandResult runExportPng(const CommandLine& line) {
         return free.error();
     auto session = newSession();
     bool preview = line.has("--preview");
+    auto level = compressionOption(line, "--compression", FastPngCompression);
+    if (!level)
+        return level.error();
     std::optional<ImageLists> lists;
     if (preview) {
         session->HomeDir = line.dataDir;
@@ -69,10 +145,22 @@ CommandResult runExportPng(const CommandLine& line) {
     }
     if (Status opened = openScenario(*session, operandPath(line, 0)); !opened)
         return opened.error();
-    QImage image =
-        preview ? drawPreview(*session) : drawWholeMap(*session, *lists, line.has("--grid"));
-    if (Status written = writePng(image, target); !written)
-        return written.error();
+    auto destination = PngDestination::open(target);
+    if (!destination)
+        return destination.error();
+    const QSize size = pictureSize(*session, preview);
+    PngWriter png(size.width(), size.height(), *level,
+                  [&](const std::uint8_t* bytes, std::size_t count) {
+                      return (*destination)->write(bytes, count);
+                  });
+    Status encoded = preview ? writePreview(*session, png)
+                             : writeWholeMap(*session, *lists, line.has("--grid"), png);
+    if (!encoded)
+        return (*destination)->failed()
+                   ? encoded.error()
+                   : Error(describeFile(target.path) + ": " + encoded.message());
+    if (Status finished = (*destination)->finish(); !finished)
+        return finished.error();
     return ExitSuccess;
 }
 

@@ -57,6 +57,17 @@ Result<std::optional<std::uint64_t>> seedOption(const CommandLine& line, std::st
     return std::optional<std::uint64_t>(*seed);
 }
 
+Result<int> compressionOption(const CommandLine& line, std::string_view option, int otherwise) {
+    auto text = line.value(option);
+    if (!text)
+        return otherwise;
+    auto level = wholeNumber<int>(*text, 10);
+    if (!level || *level < 0 || *level > 9)
+        return badValue(option, *text,
+                        "нужна степень сжатия от 0 (без сжатия) до 9 (сильнее всего)");
+    return *level;
+}
+
 Result<ColourValue> colourOption(const CommandLine& line, std::string_view option) {
     auto text = line.value(option);
     if (!text)

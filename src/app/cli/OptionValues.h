@@ -22,6 +22,9 @@ Result<MapSize> mapSizeOption(const CommandLine& line, std::string_view option);
 // A seed given as a whole decimal number; nothing when the option is absent.
 Result<std::optional<std::uint64_t>> seedOption(const CommandLine& line, std::string_view option);
 
+// A zlib level 0..9; `otherwise` when the option is absent.
+Result<int> compressionOption(const CommandLine& line, std::string_view option, int otherwise);
+
 // "RRGGBB" (a "#" before it is allowed) as the colour integer the import compares with.
 Result<ColourValue> colourOption(const CommandLine& line, std::string_view option);
 

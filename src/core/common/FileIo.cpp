@@ -149,7 +149,7 @@ Result<FileHead> readFileHead(const std::filesystem::path& path, std::size_t lim
     return readStart(path, limit, false);
 }
 
-Status writeAll(int fd, const Bytes& bytes) {
+Status writeAll(int fd, ByteSpan bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);

@@ -36,7 +36,7 @@ Result<FileHead> readFileHead(const std::filesystem::path& path, std::size_t lim
 Result<Bytes> readAll(int fd, const std::filesystem::path& name, std::size_t limit = SIZE_MAX);
 
 // Writes the whole of `bytes` to an open descriptor; the error is the system's reason.
-Status writeAll(int fd, const Bytes& bytes);
+Status writeAll(int fd, ByteSpan bytes);
 
 // Replaces whatever `path` names, a link planted there included, by a complete and flushed
 // file. For the program's own files, never for the user's: see SafeFileSet.

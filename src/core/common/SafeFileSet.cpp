@@ -75,7 +75,7 @@ void removeLeftovers(const std::filesystem::path& target) {
 }
 
 // The renames reach the disk: each folder that received one is flushed.
-void flushFolders(const std::vector<TemporaryFile>& files) {
+void flushFolders(const std::deque<TemporaryFile>& files) {
     std::set<std::filesystem::path> folders;
     for (const TemporaryFile& file : files)
         folders.insert(file.target().parent_path().empty() ? "." : file.target().parent_path());
@@ -91,11 +91,18 @@ void flushFolders(const std::vector<TemporaryFile>& files) {
 } // namespace
 
 Status SafeFileSet::add(const std::filesystem::path& path, std::span<const ByteSpan> pieces) {
+    auto file = start(path);
+    if (!file)
+        return file.error();
+    return (*file)->write(pieces);
+}
+
+Result<TemporaryFile*> SafeFileSet::start(const std::filesystem::path& path) {
     auto target = followLinks(path);
     if (!target)
         return target.error();
     if (Status replaceable = checkReplaceable(path, *target); !replaceable)
-        return replaceable;
+        return replaceable.error();
     for (const TemporaryFile& file : m_files)
         if (sameFileKey(file.target()) == sameFileKey(target->path))
             return Error(describeFile(path) + ": один и тот же файл записывается дважды");
@@ -105,10 +112,8 @@ Status SafeFileSet::add(const std::filesystem::path& path, std::span<const ByteS
         return temporary.error();
     if (target->exists)
         temporary->takeOwner(target->info.st_uid, target->info.st_gid);
-    if (Status written = temporary->write(pieces); !written)
-        return written;
     m_files.push_back(std::move(*temporary));
-    return {};
+    return &m_files.back();
 }
 
 Status SafeFileSet::add(const std::filesystem::path& path, const Bytes& bytes) {

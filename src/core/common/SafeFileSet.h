@@ -4,6 +4,7 @@
 #include "core/common/Result.h"
 #include "core/common/TemporaryFile.h"
 
+#include <deque>
 #include <filesystem>
 #include <span>
 #include <vector>
@@ -22,13 +23,16 @@ public:
     // Writes the pieces, one after the other, to the temporary of `path`.
     Status add(const std::filesystem::path& path, std::span<const ByteSpan> pieces);
     Status add(const std::filesystem::path& path, const Bytes& bytes);
+    // The temporary of `path`, to be written piece by piece: for a file too large to be built
+    // in memory first. It stays the set's, valid until the commit.
+    Result<TemporaryFile*> start(const std::filesystem::path& path);
 
     // Flushes every temporary, renames them into place in the order they were added, and
     // removes the temporaries that earlier saves of the same files left behind.
     Status commit();
 
 private:
-    std::vector<TemporaryFile> m_files;
+    std::deque<TemporaryFile> m_files; // a deque: started files stay where they are
 };
 
 // One file saved as a set of one.

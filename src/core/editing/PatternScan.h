@@ -10,28 +10,55 @@
 
 namespace terravik {
 
+// The rule every cell of a pass's area took, column-major like the layers. The area is the
+// pass's own clipped to the map; a cell that fitted no rule holds NoRule.
+struct RuleChoices {
+    static constexpr std::uint8_t NoRule = 0xFF;
+
+    RenderArea area; // within the map; empty when the pass's area missed it
+    std::vector<std::uint8_t> rules;
+
+    int rows() const { return area.lastRow - area.firstRow + 1; }
+    // Every chosen rule with its cell, columns outer and rows inner: the order of the scan.
+    template <class Visit> void forEachChosen(Visit visit) const {
+        const std::uint8_t* rule = rules.data();
+        for (int x = area.firstColumn; x <= area.lastColumn; ++x)
+            for (int y = area.firstRow; y <= area.lastRow; ++y, ++rule)
+                if (*rule != NoRule)
+                    visit(x, y, *rule);
+    }
+};
+
 // The scan shared by the rendering passes: columns outer, rows inner, in place. The keys of
-// the area and its one-cell border are read once into a buffer; a written cell takes the key
-// its new tile gives, so later cells see the new code exactly as a scan over the map would.
-// Only cells on the map are rendered: what the brush put beyond the edge of a map smaller
-// than the view stays as painted, and bordering the map it still reads as off the map.
+// the area and its one-cell border are read once into a buffer; a cell on the map that takes
+// a rule takes the key its new tile gives, so later cells see the new code exactly as a scan
+// writing the map as it goes would. Only cells on the map are rendered: what the brush put
+// beyond the edge of a map smaller than the view stays as painted, and bordering the map it
+// still reads as off the map. The scan reads
+// only its buffer, so the pass writes the chosen tiles afterwards, each in its own way.
 // Every cell off the map has `offMapKey`; `keyOnMap(index)` reads the key of the map cell at
-// that layer index, and `write(x, y, tile)` stores a winning rule's tile.
-template <int RuleCount, int KeyCount, class KeyOnMap, class Write>
-void scanInPlace(const RenderArea& area, const TMapGrid& grid,
-                 const RuleMasks<RuleCount, KeyCount>& masks, std::uint8_t offMapKey,
-                 KeyOnMap keyOnMap, Write write) {
+// that layer index.
+template <int RuleCount, int KeyCount, class KeyOnMap>
+RuleChoices scanInPlace(const RenderArea& area, const TMapGrid& grid,
+                        const RuleMasks<RuleCount, KeyCount>& masks, std::uint8_t offMapKey,
+                        KeyOnMap keyOnMap) {
+    static_assert(RuleCount < RuleChoices::NoRule);
+    RuleChoices choices;
     const int mapColumns = std::min(grid.X, GridColumns);
     const int mapRows = std::min(grid.Y, GridRows);
-    const int firstColumn = std::max(area.firstColumn, 1);
-    const int lastColumn = std::min(area.lastColumn, mapColumns);
-    const int firstRow = std::max(area.firstRow, 1);
-    const int lastRow = std::min(area.lastRow, mapRows);
-    if (lastColumn < firstColumn || lastRow < firstRow)
-        return;
+    choices.area = {std::max(area.firstColumn, 1), std::min(area.lastColumn, mapColumns),
+                    std::max(area.firstRow, 1), std::min(area.lastRow, mapRows)};
+    if (choices.area.empty()) {
+        choices.area.lastColumn = choices.area.firstColumn - 1;
+        return choices;
+    }
+    const int firstColumn = choices.area.firstColumn, lastColumn = choices.area.lastColumn;
+    const int firstRow = choices.area.firstRow, lastRow = choices.area.lastRow;
+    const int rows = choices.rows();
+    choices.rules.resize(std::size_t(rows) * std::size_t(lastColumn - firstColumn + 1));
 
     // Column-major like the layers, with a border cell on every side.
-    const int stride = lastRow - firstRow + 3;
+    const int stride = rows + 2;
     const int columns = lastColumn - firstColumn + 3;
     std::vector<std::uint8_t> keys(std::size_t(stride) * std::size_t(columns), offMapKey);
     const int rowFrom = std::max(firstRow - 1, 1);
@@ -48,40 +75,136 @@ void scanInPlace(const RenderArea& area, const TMapGrid& grid,
 
     using Masks = RuleMasks<RuleCount, KeyCount>;
     using Mask = typename Masks::Mask;
-    auto fitsAt = [&](std::size_t position, std::uint8_t key) -> const Mask& {
-        return masks.fits[position][key];
+    using Triples = typename Masks::RowTriples;
+    auto narrow = [](Mask& fitting, const Mask& more) {
+        for (std::size_t w = 0; w < fitting.size(); ++w)
+            fitting[w] &= more[w];
     };
+    auto firstRule = [](const Mask& fitting) {
+        return std::uint8_t(Masks::firstRule(fitting, RuleChoices::NoRule));
+    };
+    // Large areas match a cell by the rows of its pattern, each row's three keys looked up at
+    // once; building those tables would cost a small area more than it saves.
+    const bool byRows = std::size_t(rows) * std::size_t(lastColumn - firstColumn + 1) >=
+                        std::size_t(4 * Triples::Size);
+    const Triples triples = byRows ? masks.rowTriples() : Triples{};
+    // Per row of a column: the row-triple index of the keys at that row, from the row above
+    // the first to the row below the last; or, matching by positions, the rules the eight
+    // neighbours other than the one above allow. Then the key the cell takes, first as if the
+    // cell above kept the key it had before this column.
+    std::vector<int> rowIndex(byRows ? std::size_t(rows + 2) : 0);
+    std::vector<Mask> others(byRows ? 0 : std::size_t(rows));
+    std::vector<std::uint8_t> after(static_cast<std::size_t>(rows));
+    const int rowsOnMap = std::max(0, std::min(lastRow, mapRows) - firstRow + 1);
+    // Down a column: a guess holds unless the cell above has just changed its key, which few
+    // cells do.
+    auto refitBelowChanges = [&](int writableRows, const std::uint8_t* centre,
+                                 std::uint8_t* chosen) {
+        for (int r = 1; r < rows; ++r) {
+            const std::uint8_t above = after[std::size_t(r - 1)];
+            if (above == centre[r - 1])
+                continue;
+            Mask fitting;
+            if (byRows) {
+                const int changedAbove =
+                    rowIndex[std::size_t(r)] + (above - centre[r - 1]) * KeyCount;
+                fitting = triples.above[std::size_t(changedAbove)];
+                narrow(fitting, triples.level[std::size_t(rowIndex[std::size_t(r + 1)])]);
+                narrow(fitting, triples.below[std::size_t(rowIndex[std::size_t(r + 2)])]);
+            } else {
+                fitting = others[std::size_t(r)];
+                narrow(fitting, masks.fits[3][above]);
+            }
+            const std::uint8_t rule = firstRule(fitting);
+            chosen[r] = rule;
+            if (r < writableRows)
+                after[std::size_t(r)] = masks.keyAfter[rule][centre[r]];
+        }
+    };
+    int changesInColumnBefore = 0;
     for (int x = firstColumn; x <= lastColumn; ++x) {
         // Pattern positions count column-major: 0..2 the left column, 3..5 this one, 6..8 the
-        // right one, each from the row above to the row below.
-        std::uint8_t* left = keys.data() + std::size_t((x - firstColumn) * stride + 1);
-        std::uint8_t* centre = left + stride;
+        // right one, each from the row above to the row below. Only the cell above (3) can
+        // have been rewritten by this column's scan: the left column is finished, the right
+        // one and the cells from this one down are as they were.
+        const std::uint8_t* left = keys.data() + std::size_t((x - firstColumn) * stride + 1);
+        std::uint8_t* centre = keys.data() + std::size_t((x - firstColumn + 1) * stride + 1);
         const std::uint8_t* right = centre + stride;
-        // The cell above is the one the previous step may have just rewritten; its key is
-        // carried in a register so that the other eight loads need not wait for the store.
-        std::uint8_t above = centre[-1];
-        for (int y = firstRow; y <= lastRow; ++y, ++left, ++centre, ++right) {
-            Mask fitting = fitsAt(0, left[-1]);
-            auto narrow = [&](const Mask& more) {
-                for (std::size_t w = 0; w < fitting.size(); ++w)
-                    fitting[w] &= more[w];
-            };
-            narrow(fitsAt(1, left[0]));
-            narrow(fitsAt(2, left[1]));
-            narrow(fitsAt(4, centre[0]));
-            narrow(fitsAt(5, centre[1]));
-            narrow(fitsAt(6, right[-1]));
-            narrow(fitsAt(7, right[0]));
-            narrow(fitsAt(8, right[1]));
-            narrow(fitsAt(3, above));
-            int rule = Masks::firstRule(fitting);
-            if (rule >= 0) {
-                write(x, y, masks.tiles[std::size_t(rule)]);
-                *centre = masks.keyAfter[std::size_t(rule)][*centre];
+        std::uint8_t* chosen = choices.rules.data() + std::size_t((x - firstColumn) * rows);
+        const int writableRows = x <= mapColumns ? rowsOnMap : 0;
+        if (byRows)
+            for (int r = -1; r <= rows; ++r)
+                rowIndex[std::size_t(r + 1)] = Triples::index(left[r], centre[r], right[r]);
+        // Where most cells change their key, as under a table whose early rules fit almost
+        // anywhere, the guesses would nearly all be refitted: such columns go down cell by
+        // cell, each cell matched once with the key the one above has just taken.
+        const bool cellByCell = byRows && 4 * changesInColumnBefore > rows;
+        if (cellByCell) {
+            std::uint8_t above = centre[-1];
+            for (int r = 0; r < rows; ++r) {
+                Mask fitting = triples.above[std::size_t(rowIndex[std::size_t(r)] +
+                                                         (above - centre[r - 1]) * KeyCount)];
+                narrow(fitting, triples.level[std::size_t(rowIndex[std::size_t(r + 1)])]);
+                narrow(fitting, triples.below[std::size_t(rowIndex[std::size_t(r + 2)])]);
+                const std::uint8_t rule = firstRule(fitting);
+                chosen[r] = rule;
+                above = r < writableRows ? masks.keyAfter[rule][centre[r]] : centre[r];
+                after[std::size_t(r)] = above;
             }
-            above = *centre;
+        } else if (byRows) {
+            // Inside a patch of one terrain a cell's nine keys are those of the cell above it,
+            // and so are its rule and new key, kept in registers from one cell to the next.
+            std::uint8_t rule = RuleChoices::NoRule, key = 0;
+            for (int r = 0; r < rows; ++r) {
+                if (r == 0 || rowIndex[std::size_t(r - 1)] != rowIndex[std::size_t(r)] ||
+                    rowIndex[std::size_t(r)] != rowIndex[std::size_t(r + 1)] ||
+                    rowIndex[std::size_t(r + 1)] != rowIndex[std::size_t(r + 2)]) {
+                    Mask fitting = triples.above[std::size_t(rowIndex[std::size_t(r)])];
+                    narrow(fitting, triples.level[std::size_t(rowIndex[std::size_t(r + 1)])]);
+                    narrow(fitting, triples.below[std::size_t(rowIndex[std::size_t(r + 2)])]);
+                    rule = firstRule(fitting);
+                    key = masks.keyAfter[rule][centre[r]];
+                }
+                chosen[r] = rule;
+                after[std::size_t(r)] = key;
+            }
+        } else {
+            for (int r = 0; r < rows; ++r) {
+                Mask fitting = masks.fits[0][left[r - 1]];
+                narrow(fitting, masks.fits[1][left[r]]);
+                narrow(fitting, masks.fits[2][left[r + 1]]);
+                narrow(fitting, masks.fits[4][centre[r]]);
+                narrow(fitting, masks.fits[5][centre[r + 1]]);
+                narrow(fitting, masks.fits[6][right[r - 1]]);
+                narrow(fitting, masks.fits[7][right[r]]);
+                narrow(fitting, masks.fits[8][right[r + 1]]);
+                others[std::size_t(r)] = fitting;
+                narrow(fitting, masks.fits[3][centre[r - 1]]);
+                const std::uint8_t rule = firstRule(fitting);
+                chosen[r] = rule;
+                after[std::size_t(r)] = masks.keyAfter[rule][centre[r]];
+            }
         }
+        if (!cellByCell) {
+            // Cells off the map keep their key.
+            for (int r = writableRows; r < rows; ++r)
+                after[std::size_t(r)] = centre[r];
+            refitBelowChanges(writableRows, centre, chosen);
+        }
+        changesInColumnBefore = 0;
+        for (int r = 0; r < rows; ++r)
+            changesInColumnBefore += after[std::size_t(r)] != centre[r] ? 1 : 0;
+        std::copy(after.begin(), after.end(), centre);
     }
+    return choices;
+}
+
+// The chosen rules' tiles as SetCell would store them, cell after cell in the scan's order.
+template <int RuleCount, int KeyCount>
+CodeBlock tilesOf(const RuleChoices& choices, const RuleMasks<RuleCount, KeyCount>& masks) {
+    const RenderArea& area = choices.area;
+    return {area.firstColumn, area.lastColumn,      area.firstRow,
+            area.lastRow,     choices.rules.data(), masks.tiles};
 }
 
 } // namespace terravik

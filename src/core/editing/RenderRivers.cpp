@@ -31,10 +31,10 @@ void RenderRivers(TMapGrid& grid, const TileRuleTable& rules, const RenderArea& 
         });
     using Masks = RuleMasks<LastRiverRule - FirstRiverRule + 1, GroundKeyCount>;
     const Masks masks = Masks::compile(rules, FirstRiverRule, valueFits, groundKeyAfterSetCell);
-    scanInPlace(
+    const RuleChoices choices = scanInPlace(
         area, grid, masks, groundKey(OffMapBase, OffMapOverlay),
-        [&](std::size_t index) { return groundKey(grid.Base[index], grid.Overlay[index]); },
-        [&](int x, int y, std::uint16_t tile) { grid.SetCell(x, y, tile); });
+        [&](std::size_t index) { return groundKey(grid.Base[index], grid.Overlay[index]); });
+    grid.SetCells(tilesOf(choices, masks));
     chooseRiverVariants(grid, inView, random);
 }
 

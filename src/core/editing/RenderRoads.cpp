@@ -17,12 +17,13 @@ void RenderRoads(TMapGrid& grid, const TileRuleTable& rules, const RenderArea& a
         Masks::compile(rules, FirstRoadRule, valueFits, [](std::uint8_t, std::uint16_t tile) {
             return roadKey(static_cast<std::uint8_t>(tile & 0xFF));
         });
-    scanInPlace(
-        area, grid, masks, roadKey(OffMapRoad),
-        [&](std::size_t index) { return roadKey(grid.Road[index]); },
-        [&](int x, int y, std::uint16_t tile) {
-            grid.Road[TMapGrid::cellIndex(x, y)] = static_cast<std::uint8_t>(tile & 0xFF);
-        });
+    const RuleChoices choices =
+        scanInPlace(area, grid, masks, roadKey(OffMapRoad),
+                    [&](std::size_t index) { return roadKey(grid.Road[index]); });
+    // A road rule's tile goes to the road layer whatever its value.
+    choices.forEachChosen([&](int x, int y, std::uint8_t rule) {
+        grid.Road[TMapGrid::cellIndex(x, y)] = static_cast<std::uint8_t>(masks.tiles[rule] & 0xFF);
+    });
 }
 
 } // namespace terravik

@@ -15,10 +15,10 @@ void RenderTerrain(TMapGrid& grid, const TileRuleTable& rules, const RenderArea&
         });
     using Masks = RuleMasks<LastTerrainRule - FirstTerrainRule + 1, GroundKeyCount>;
     const Masks masks = Masks::compile(rules, FirstTerrainRule, valueFits, groundKeyAfterSetCell);
-    scanInPlace(
+    const RuleChoices choices = scanInPlace(
         area, grid, masks, groundKey(OffMapBase, OffMapOverlay),
-        [&](std::size_t index) { return groundKey(grid.Base[index], grid.Overlay[index]); },
-        [&](int x, int y, std::uint16_t tile) { grid.SetCell(x, y, tile); });
+        [&](std::size_t index) { return groundKey(grid.Base[index], grid.Overlay[index]); });
+    grid.SetCells(tilesOf(choices, masks));
 }
 
 } // namespace terravik

@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <vector>
 
 namespace terravik {
 
@@ -32,14 +33,19 @@ template <int RuleCount, int KeyCount> struct RuleMasks {
 
     std::array<std::array<Mask, KeyCount>, 9> fits{};
     std::array<std::uint16_t, RuleCount> tiles{};
-    // The key a cell on the map has once the rule's tile is written, for each key it had.
-    std::array<std::array<std::uint8_t, KeyCount>, RuleCount> keyAfter{};
+    // The key a cell on the map has once the rule's tile is written, for each key it had; the
+    // rows past the last rule leave every key as it is, so that "no rule" can index them too.
+    std::array<std::array<std::uint8_t, KeyCount>, 256> keyAfter{};
 
     // `keyAfterTile(key, tile)` says how writing a tile changes a cell's key.
     template <class KeyAfterTile>
     static RuleMasks compile(const TileRuleTable& rules, int firstRule, const ValueFits& valueFits,
                              KeyAfterTile keyAfterTile) {
+        static_assert(RuleCount < 256);
         RuleMasks masks;
+        for (auto& after : masks.keyAfter)
+            for (int key = 0; key < KeyCount; ++key)
+                after[std::size_t(key)] = std::uint8_t(key);
         for (int i = 0; i < RuleCount; ++i) {
             const TTileRule& rule = rules.rule(firstRule + i);
             masks.tiles[std::size_t(i)] = rule.Tile;
@@ -59,12 +65,49 @@ template <int RuleCount, int KeyCount> struct RuleMasks {
         return masks;
     }
 
-    // The index of the lowest rule in `mask`, or -1 when it is empty.
-    static int firstRule(const Mask& mask) {
-        for (int w = 0; w < Words; ++w)
-            if (mask[std::size_t(w)] != 0)
-                return w * 64 + std::countr_zero(mask[std::size_t(w)]);
-        return -1;
+    // The index of the lowest rule in `mask`, or `none` when it is empty. Without a branch
+    // on the words: which word holds the first rule changes from cell to cell.
+    static int firstRule(const Mask& mask, int none = -1) {
+        int rule = none;
+        for (int w = Words - 1; w >= 0; --w) {
+            const int inWord = w * 64 + std::countr_zero(mask[std::size_t(w)]);
+            rule = mask[std::size_t(w)] != 0 ? inWord : rule;
+        }
+        return rule;
+    }
+
+    // The masks of whole pattern rows: for the keys of three neighbours side by side, left,
+    // centre and right, the rules they fit as the row above the cell, its own row and the row
+    // below. Three lookups match a cell instead of nine; worth building for large areas.
+    struct RowTriples {
+        static constexpr int Size = KeyCount * KeyCount * KeyCount;
+        static constexpr int index(int left, int centre, int right) {
+            return (left * KeyCount + centre) * KeyCount + right;
+        }
+        std::vector<Mask> above, level, below;
+    };
+    RowTriples rowTriples() const {
+        RowTriples triples;
+        auto build = [&](std::vector<Mask>& table, std::size_t leftPosition) {
+            table.resize(RowTriples::Size);
+            for (int left = 0; left < KeyCount; ++left)
+                for (int centre = 0; centre < KeyCount; ++centre) {
+                    Mask pair = fits[leftPosition][std::size_t(left)];
+                    const Mask& middle = fits[leftPosition + 3][std::size_t(centre)];
+                    for (int w = 0; w < Words; ++w)
+                        pair[std::size_t(w)] &= middle[std::size_t(w)];
+                    for (int right = 0; right < KeyCount; ++right) {
+                        Mask& triple = table[std::size_t(RowTriples::index(left, centre, right))];
+                        const Mask& last = fits[leftPosition + 6][std::size_t(right)];
+                        for (int w = 0; w < Words; ++w)
+                            triple[std::size_t(w)] = pair[std::size_t(w)] & last[std::size_t(w)];
+                    }
+                }
+        };
+        build(triples.above, 0);
+        build(triples.level, 1);
+        build(triples.below, 2);
+        return triples;
     }
 };
 

@@ -70,6 +70,141 @@ void TMapGrid::SetCell(int x, int y, std::uint16_t code) {
     FullPreview.setPixel(x, y, colour);
 }
 
+namespace {
+
+// What storing each code of a block does, looked up by its index, in masks that let every cell
+// go through the same steps: a layer byte becomes (byte & keep) | put, and so does a preview
+// pixel. An index without a code keeps everything.
+struct CodeEffects {
+    std::array<std::uint8_t, 256> keepRoad, putRoad{}, keepRiver, putRiver{}, keepBase, putBase{};
+    std::array<Rgb, 256> keepColour, putColour{};
+    bool roads = false, rivers = false, ground = false;
+
+    explicit CodeEffects(std::span<const std::uint16_t> codes) {
+        keepRoad.fill(0xFF);
+        keepRiver.fill(0xFF);
+        keepBase.fill(0xFF);
+        keepColour.fill(0xFFFFFFFFu);
+        for (std::size_t i = 0; i < codes.size() && i < CodeBlock::NoCode; ++i) {
+            std::uint16_t code = codes[i];
+            if (code == codes::RoadBrush) {
+                roads = true;
+                keepRoad[i] = 0;
+                putRoad[i] = codes::RoadMark;
+            } else if (codes::isRiverCode(code)) {
+                rivers = true;
+                keepRiver[i] = 0;
+                putRiver[i] = static_cast<std::uint8_t>(code);
+            } else {
+                ground = true;
+                keepBase[i] = 0;
+                putBase[i] = static_cast<std::uint8_t>(code & 0xFF);
+                keepColour[i] = 0;
+                putColour[i] = ColourOfCode[putBase[i]];
+            }
+        }
+    }
+    void paint(Rgb& pixel, std::uint8_t index) const {
+        pixel = (pixel & keepColour[index]) | putColour[index];
+    }
+};
+
+} // namespace
+
+void TMapGrid::SetCells(const CodeBlock& block) {
+    if (block.lastColumn < block.firstColumn || block.lastRow < block.firstRow)
+        return;
+    const CodeEffects effects(block.codes);
+    const int rows = block.lastRow - block.firstRow + 1;
+    // One layer at a time, and only the layers some code goes to: a rendering pass's tiles
+    // are mostly of one kind. Storing the ground codes notes the columns that took one, the
+    // only columns whose preview pixels can change.
+    const int columns = block.lastColumn - block.firstColumn + 1;
+    std::vector<std::uint8_t> groundInColumn(std::size_t(columns), 0);
+    auto storeLayer = [&](Layer& layer, const std::array<std::uint8_t, 256>& keep,
+                          const std::array<std::uint8_t, 256>& put, std::uint8_t* written) {
+        const std::uint8_t* index = block.indices;
+        for (int c = 0; c < columns; ++c) {
+            std::uint8_t* cell = layer.data() + cellIndex(block.firstColumn + c, block.firstRow);
+            std::uint8_t stored = 0;
+            for (int r = 0; r < rows; ++r, ++index) {
+                const std::uint8_t i = *index;
+                cell[r] = std::uint8_t((cell[r] & keep[i]) | put[i]);
+                stored |= std::uint8_t(~keep[i]);
+            }
+            if (written != nullptr)
+                written[c] = stored;
+        }
+    };
+    if (effects.roads)
+        storeLayer(Road, effects.keepRoad, effects.putRoad, nullptr);
+    if (effects.rivers)
+        storeLayer(Overlay, effects.keepRiver, effects.putRiver, nullptr);
+    if (!effects.ground)
+        return;
+    storeLayer(Base, effects.keepBase, effects.putBase, groundInColumn.data());
+
+    // The previews column by column. Down a column the pixels lie a row apart, so the columns
+    // are walked a band of rows at a time, the band's pixel rows few enough to stay in the
+    // cache from one column to the next. Each cell has a pixel of its own here.
+    constexpr int BandRows = 64;
+    auto paintColumns = [&](RgbPicture& picture) {
+        const int lastColumn = std::min(block.lastColumn, picture.width() - 1);
+        const int lastRow = std::min(block.lastRow, picture.height() - 1);
+        const std::size_t width = std::size_t(picture.width());
+        for (int top = block.firstRow; top <= lastRow; top = (top / BandRows + 1) * BandRows) {
+            const int bottom = std::min(lastRow, (top / BandRows + 1) * BandRows - 1);
+            for (int x = block.firstColumn; x <= lastColumn; ++x) {
+                if (groundInColumn[std::size_t(x - block.firstColumn)] == 0)
+                    continue;
+                const std::uint8_t* index = block.indices +
+                                            std::size_t(x - block.firstColumn) * std::size_t(rows) +
+                                            std::size_t(top - block.firstRow);
+                Rgb* column = picture.row(0) + x;
+                for (int y = top; y <= bottom; ++y, ++index) {
+                    const std::uint8_t i = *index;
+                    effects.paint(column[std::size_t(y) * width], i);
+                }
+            }
+        }
+    };
+    paintColumns(FullPreview);
+    if (!HalfScale) {
+        paintColumns(SmallPreview);
+        return;
+    }
+    // The half-size minimap: four cells share a pixel and the last one written in the scan's
+    // order wins, the left column's cells before the right one's, the upper before the lower.
+    // Each pixel is worked out in a register and stored once; bands start at even rows, so a
+    // pixel's cells are always in the same band.
+    const int lastColumn = std::min(block.lastColumn, 2 * SmallPreview.width() - 1);
+    const int lastRow = std::min(block.lastRow, 2 * SmallPreview.height() - 1);
+    const std::size_t width = std::size_t(SmallPreview.width());
+    auto indexAt = [&](int x, int y) {
+        return block.indices[std::size_t(x - block.firstColumn) * std::size_t(rows) +
+                             std::size_t(y - block.firstRow)];
+    };
+    for (int top = block.firstRow; top <= lastRow; top = (top / BandRows + 1) * BandRows) {
+        const int bottom = std::min(lastRow, (top / BandRows + 1) * BandRows - 1);
+        for (int left = block.firstColumn; left <= lastColumn; left = (left / 2 + 1) * 2) {
+            const int right = std::min(lastColumn, left / 2 * 2 + 1);
+            if (groundInColumn[std::size_t(left - block.firstColumn)] == 0 &&
+                groundInColumn[std::size_t(right - block.firstColumn)] == 0)
+                continue;
+            Rgb* column = SmallPreview.row(0) + left / 2;
+            for (int py = top / 2; py <= bottom / 2; ++py) {
+                const int upper = std::max(top, 2 * py);
+                const int lower = std::min(bottom, 2 * py + 1);
+                Rgb pixel = column[std::size_t(py) * width];
+                for (int x = left; x <= right; ++x)
+                    for (int y = upper; y <= lower; ++y)
+                        effects.paint(pixel, indexAt(x, y));
+                column[std::size_t(py) * width] = pixel;
+            }
+        }
+    }
+}
+
 void TMapGrid::NewMap(int width, int height, std::uint8_t fill, PreviewSize previews) {
     X = width;
     Y = height;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace terravik {
 
@@ -17,6 +18,19 @@ inline constexpr std::size_t GridCells = std::size_t(GridColumns) * GridRows;
 struct PreviewSize {
     int width = 0;
     int height = 0;
+};
+
+// Brush codes for a block of the room, column-major like the layers: each cell holds an index
+// into `codes`, or NoCode to be left alone. Bounds are inclusive and lie in the room.
+struct CodeBlock {
+    static constexpr std::uint8_t NoCode = 0xFF;
+
+    int firstColumn = 1;
+    int lastColumn = 0;
+    int firstRow = 1;
+    int lastRow = 0;
+    const std::uint8_t* indices = nullptr;
+    std::span<const std::uint16_t> codes; // at most 255
 };
 
 // The map: three layers of one byte per cell, stored column by column, and the two preview
@@ -53,6 +67,10 @@ public:
     // Stores a brush code in the layer it belongs to: 257 marks a road, 110..158 is a river,
     // anything else is a ground code whose two preview pixels follow at once.
     void SetCell(int x, int y, std::uint16_t code);
+    // The block's codes stored as SetCell stores them one cell after another, columns outer
+    // and rows inner, with the same preview pixels in the end; the previews are written row by
+    // row instead of a pixel per call.
+    void SetCells(const CodeBlock& block);
     Rgb CellColour(int x, int y) const;
 
     void NewMap(int width, int height, std::uint8_t fill, PreviewSize previews);

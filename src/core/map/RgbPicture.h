@@ -47,6 +47,8 @@ public:
 
     const Rgb* data() const { return m_pixels.data(); }
     Rgb* data() { return m_pixels.data(); }
+    // Row y, which must lie in the picture.
+    Rgb* row(int y) { return m_pixels.data() + std::size_t(y) * std::size_t(m_width); }
     bool operator==(const RgbPicture&) const = default;
 
 private:

@@ -1,0 +1,85 @@
+#include "render/PngWriter.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <gtest/gtest.h>
+#include <random>
+#include <vector>
+
+namespace terravik {
+namespace {
+
+// Tiles repeated along the rows with some noise: large enough that its rows are compressed in
+// two groups, which must join into one stream.
+QImage samplePicture() {
+    QImage picture(700, 520, QImage::Format_RGB32);
+    std::mt19937 noise(5);
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            line[x] = noise() % 7 == 0 ? qRgb(int(noise() % 256), 0, int(noise() % 256))
+                                       : qRgb((x % 29) * 8, (y % 29) * 8, 90);
+    }
+    return picture;
+}
+
+struct Encoded {
+    Status status;
+    QByteArray bytes;
+};
+
+Encoded encode(const QImage& picture, int level) {
+    Encoded out;
+    PngWriter png(picture.width(), picture.height(), level,
+                  [&](const std::uint8_t* bytes, std::size_t size) {
+                      out.bytes.append(reinterpret_cast<const char*>(bytes), qsizetype(size));
+                      return Status();
+                  });
+    for (int y = 0; y < picture.height() && out.status.ok(); ++y)
+        out.status = png.addRow(reinterpret_cast<const std::uint32_t*>(picture.constScanLine(y)));
+    if (out.status.ok())
+        out.status = png.finish();
+    return out;
+}
+
+TEST(PngWriter, DecodesToThePicturePixelByPixelAtEveryLevel) {
+    const QImage picture = samplePicture();
+    for (int level : {0, 1, 6, 9}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        Encoded png = encode(picture, level);
+        ASSERT_TRUE(png.status.ok()) << png.status.message();
+        QImage decoded = QImage::fromData(png.bytes, "PNG");
+        ASSERT_FALSE(decoded.isNull());
+        EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB32), picture);
+    }
+    QImage single(1, 1, QImage::Format_RGB32);
+    single.fill(qRgb(1, 2, 3));
+    EXPECT_EQ(QImage::fromData(encode(single, 1).bytes, "PNG").pixel(0, 0), qRgb(1, 2, 3));
+}
+
+TEST(PngWriter, HandsBackTheFirstFailureAndStops) {
+    const QImage picture = samplePicture();
+    int calls = 0;
+    PngWriter png(picture.width(), picture.height(), 1, [&](const std::uint8_t*, std::size_t) {
+        return ++calls == 3 ? Status(Error("диск полон")) : Status();
+    });
+    Status status;
+    for (int y = 0; y < picture.height() && status.ok(); ++y)
+        status = png.addRow(reinterpret_cast<const std::uint32_t*>(picture.constScanLine(y)));
+    if (status.ok())
+        status = png.finish();
+    ASSERT_FALSE(status.ok());
+    EXPECT_EQ(status.message(), "диск полон");
+    EXPECT_EQ(png.finish().message(), "диск полон");
+    EXPECT_EQ(calls, 3);
+
+    PngWriter empty(0, 5, 1, [](const std::uint8_t*, std::size_t) { return Status(); });
+    EXPECT_FALSE(empty.finish().ok());
+    std::vector<std::uint32_t> row(4, 0);
+    PngWriter shortOfRows(4, 2, 1, [](const std::uint8_t*, std::size_t) { return Status(); });
+    ASSERT_TRUE(shortOfRows.addRow(row.data()).ok());
+    EXPECT_FALSE(shortOfRows.finish().ok());
+}
+
+} // namespace
+} // namespace terravik
