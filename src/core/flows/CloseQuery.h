@@ -12,7 +12,8 @@ inline constexpr char AreYouSureQuestion[] = "Вы уверены?";
 inline constexpr char SaveChangesQuestion[] = "Сценарий был изменён,сохранить изменения";
 
 // Decides whether the main window may close. A changed scenario is offered for saving; the
-// window closes after either answer, unless the save itself fails.
+// window closes after No, or after a save that wrote the scenario. A save that failed, or
+// whose file dialog was cancelled, keeps the window open with the changes still there.
 bool closeQuery(const Session& session, UserPrompts& prompts, const std::function<Status()>& save);
 
 } // namespace terravik

@@ -13,6 +13,7 @@ struct CloseCase {
     bool modified;
     std::vector<Answer> answers;
     bool saveFails;
+    bool saveCancelled; // the save's file dialog was cancelled: nothing was written
     bool closes;
     int questions;
     int saves;
@@ -20,11 +21,12 @@ struct CloseCase {
 
 TEST(CloseQuery, AsksOnceUnchangedAndTwiceChanged) {
     const CloseCase cases[] = {
-        {"no", false, {Answer::No}, false, false, 1, 0},
-        {"yes, unchanged", false, {Answer::Yes}, false, true, 1, 0},
-        {"yes, changed, save", true, {Answer::Yes, Answer::Yes}, false, true, 2, 1},
-        {"yes, changed, don't save", true, {Answer::Yes, Answer::No}, false, true, 2, 0},
-        {"save fails", true, {Answer::Yes, Answer::Yes}, true, false, 2, 1},
+        {"no", false, {Answer::No}, false, false, false, 1, 0},
+        {"yes, unchanged", false, {Answer::Yes}, false, false, true, 1, 0},
+        {"yes, changed, save", true, {Answer::Yes, Answer::Yes}, false, false, true, 2, 1},
+        {"yes, changed, don't save", true, {Answer::Yes, Answer::No}, false, false, true, 2, 0},
+        {"save fails", true, {Answer::Yes, Answer::Yes}, true, false, false, 2, 1},
+        {"save's dialog cancelled", true, {Answer::Yes, Answer::Yes}, false, true, false, 2, 1},
     };
     for (const CloseCase& c : cases) {
         auto session = std::make_unique<Session>();
@@ -34,7 +36,11 @@ TEST(CloseQuery, AsksOnceUnchangedAndTwiceChanged) {
         int saves = 0;
         bool closes = closeQuery(*session, prompts, [&]() -> Status {
             ++saves;
-            return c.saveFails ? Status(Error("disk full")) : Status();
+            if (c.saveFails)
+                return Error("disk full");
+            if (!c.saveCancelled)
+                session->Scn.Modified = false; // as a save that wrote the scenario
+            return {};
         });
         EXPECT_EQ(closes, c.closes) << c.name;
         EXPECT_EQ(int(prompts.questions.size()), c.questions) << c.name;
