@@ -1,9 +1,6 @@
 #include "core/editing/Painting.h"
 
-#include "core/editing/RenderArea.h"
-#include "core/editing/RenderRivers.h"
-#include "core/editing/RenderRoads.h"
-#include "core/editing/RenderTerrain.h"
+#include "core/editing/MapPasses.h"
 #include "core/map/CellCodes.h"
 #include "core/text/WholeNumber.h"
 
@@ -143,10 +140,7 @@ PointedCell pointAt(Session& session, int x, int y) {
 }
 
 void renderView(Session& session) {
-    RenderArea view = viewArea(session.View);
-    RenderTerrain(session.Map, session.TileRules, view);
-    RenderRivers(session.Map, session.TileRules, view, view, session.Random);
-    RenderRoads(session.Map, session.TileRules, view);
+    RenderPasses(session.Map, session.TileRules, session.Random, viewPasses(session.View));
 }
 
 bool releaseOnView(Session& session) {
