@@ -2,7 +2,7 @@
 
 #include "core/dialogs/BrushForm.h"
 #include "core/dialogs/FindCityForm.h"
-#include "core/editing/Painting.h"
+#include "core/operations/PaintCells.h"
 #include "core/flows/UserPrompts.h"
 #include "core/session/Session.h"
 #include "core/view/BrushKeys.h"

@@ -1,7 +1,7 @@
-#include "core/editing/Painting.h"
+#include "core/operations/PaintCells.h"
 
-#include "core/editing/MapPasses.h"
 #include "core/map/CellCodes.h"
+#include "core/operations/RenderMap.h"
 #include "core/text/WholeNumber.h"
 
 namespace terravik {
@@ -140,7 +140,7 @@ PointedCell pointAt(Session& session, int x, int y) {
 }
 
 void renderView(Session& session) {
-    RenderPasses(session.Map, session.TileRules, session.Random, viewPasses(session.View));
+    RenderMap(session, viewPasses(session.View));
 }
 
 bool releaseOnView(Session& session) {
