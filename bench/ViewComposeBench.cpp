@@ -1,7 +1,7 @@
 // Drawing the view: the whole view as a redraw composes it, and the one tile a drag draws.
 
 #include "BenchScenario.h"
-#include "core/editing/Painting.h"
+#include "core/operations/PaintCells.h"
 #include "render/ViewComposer.h"
 #include "support/ReferenceCompose.h"
 

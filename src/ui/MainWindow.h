@@ -2,8 +2,8 @@
 
 #include "core/dialogs/BrushForm.h"
 #include "core/dialogs/FindCityForm.h"
-#include "core/editing/Painting.h"
 #include "core/flows/UserPrompts.h"
+#include "core/operations/PaintCells.h"
 #include "core/session/Session.h"
 #include "core/view/BrushKeys.h"
 #include "core/view/ViewNavigation.h"

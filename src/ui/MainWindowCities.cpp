@@ -1,7 +1,6 @@
 #include "core/dialogs/ViewCentring.h"
-#include "core/editing/RenderArea.h"
-#include "core/editing/RenderTerrain.h"
 #include "core/map/CellCodes.h"
+#include "core/operations/RenderMap.h"
 #include "ui/CityDialog.h"
 #include "ui/CityListWindow.h"
 #include "ui/FindCityDialog.h"
@@ -55,7 +54,10 @@ void TMainWin::createCityDialogs() {
 
 void TMainWin::PlaceTown() {
     PTown->exec();
-    RenderTerrain(m_session.Map, m_session.TileRules, viewArea(m_session.View));
+    MapPasses terrainInView = viewPasses(m_session.View);
+    terrainInView.rivers = false;
+    terrainInView.roads = false;
+    RenderMap(m_session, terrainInView);
     FormPaint();
 }
 

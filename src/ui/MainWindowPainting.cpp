@@ -1,8 +1,6 @@
-#include "core/editing/Diversify.h"
-#include "core/editing/RenderArea.h"
-#include "core/editing/RenderRivers.h"
-#include "core/editing/RenderTerrain.h"
 #include "core/map/CellCodes.h"
+#include "core/operations/DiversifyMap.h"
+#include "core/operations/RenderMap.h"
 #include "ui/BrushDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/QtText.h"
@@ -159,10 +157,11 @@ void TMainWin::Button3Click() {
     m_prompts.setBusy(true);
     QApplication::processEvents();
     QThread::msleep(RenderingPauseMs);
-    RenderArea whole = wholeMapArea(m_session.Map);
-    RenderTerrain(m_session.Map, m_session.TileRules, whole);
-    RenderRivers(m_session.Map, m_session.TileRules, whole, viewArea(m_session.View),
-                 m_session.Random);
+    // Roads wait for the release of a press; the river variants are picked in view only.
+    MapPasses passes = wholeMapPasses(m_session.Map);
+    passes.roads = false;
+    passes.riverVariants = viewArea(m_session.View);
+    RenderMap(m_session, passes);
     m_prompts.setBusy(false);
     pr->hide();
     drawxy(m_session.View.ViewX, m_session.View.ViewY);
@@ -172,7 +171,7 @@ void TMainWin::Button4Click() {
     Pb->setValue(0);
     Pb->show();
     m_session.Random.seedFromClock();
-    Diversify(m_session.Map, m_session.Scn.mapSize(), m_session.Random, [this](int percent) {
+    DiversifyMap(m_session, [this](int percent) {
         if (percent != Pb->value()) {
             Pb->setValue(percent);
             Pb->repaint();

@@ -1,4 +1,7 @@
+#include "core/editing/RenderRivers.h"
+#include "core/editing/RenderTerrain.h"
 #include "core/map/CellCodes.h"
+#include "support/RenderFixtures.h"
 #include "ui/NavigationFixture.h"
 
 #include <QAction>
@@ -56,6 +59,31 @@ TEST_F(PaintingCommandsTest, RenderingAndDiversifyLeaveTheScenarioUnmodified) {
     window->N5->trigger();
     EXPECT_FALSE(session->Scn.Modified);
     EXPECT_TRUE(window->Pb->isHidden());
+}
+
+// "Рендеринг" is terrain and rivers over the whole map, the river variants picked in view only;
+// the roads wait for a release on the view.
+TEST_F(PaintingCommandsTest, RenderingRunsTerrainAndRiversWithTheVariantsInView) {
+    start(60, 40);
+    session->Map.SetCell(3, 3, 112);   // in view
+    session->Map.SetCell(55, 35, 112); // out of view
+    session->Map.SetCell(4, 4, codes::RoadBrush);
+    session->TileRules.rule(161) = testing::uniformRule(0x0105, 3); // any road cell
+    session->TileRules.rule(161).set(2, 2, 1);
+    session->Random.seed(11);
+    auto expected = std::make_unique<TMapGrid>(session->Map);
+    RandomSource random;
+    random.seed(11);
+    RenderArea whole = wholeMapArea(*expected);
+    RenderTerrain(*expected, session->TileRules, whole);
+    RenderRivers(*expected, session->TileRules, whole, viewArea(session->View), random);
+
+    window->N6->trigger();
+
+    EXPECT_EQ(session->Map.Base, expected->Base);
+    EXPECT_EQ(session->Map.Overlay, expected->Overlay);
+    EXPECT_EQ(session->Map.Road, expected->Road);
+    EXPECT_EQ(session->Random.below(1000), random.below(1000));
 }
 
 } // namespace

@@ -1,11 +1,9 @@
 #include "app/cli/CommandHandlers.h"
 #include "app/cli/OptionValues.h"
 #include "app/cli/ScenarioStore.h"
-#include "core/editing/Diversify.h"
-#include "core/editing/RenderRivers.h"
-#include "core/editing/RenderRoads.h"
-#include "core/editing/RenderTerrain.h"
 #include "core/flows/Startup.h"
+#include "core/operations/DiversifyMap.h"
+#include "core/operations/RenderMap.h"
 
 namespace terravik::cli {
 
@@ -44,12 +42,9 @@ CommandResult runRender(const CommandLine& line) {
         return seeded.error();
     if (Status opened = openScenario(*session, operandPath(line, 0)); !opened)
         return opened.error();
-    TMapGrid& map = session->Map;
-    RenderArea whole = wholeMapArea(map);
-    RenderTerrain(map, session->TileRules, whole);
-    RenderRivers(map, session->TileRules, whole, whole, session->Random);
-    if (line.has("--roads"))
-        RenderRoads(map, session->TileRules, whole);
+    MapPasses passes = wholeMapPasses(session->Map);
+    passes.roads = line.has("--roads");
+    RenderMap(*session, passes);
     if (Status saved = saveScenario(*session); !saved)
         return saved.error();
     return ExitSuccess;
@@ -62,7 +57,7 @@ CommandResult runDiversify(const CommandLine& line) {
         return seeded.error();
     if (Status opened = openScenario(*session, operandPath(line, 0)); !opened)
         return opened.error();
-    Diversify(session->Map, session->Scn.mapSize(), session->Random, [](int) {});
+    DiversifyMap(*session);
     if (Status saved = saveScenario(*session); !saved)
         return saved.error();
     return ExitSuccess;

@@ -1,6 +1,7 @@
 #include "core/dialogs/ArmyEditForm.h"
 
 #include "core/dialogs/ArmyTexts.h"
+#include "core/operations/ArmyEdits.h"
 
 #include <array>
 
@@ -61,23 +62,16 @@ bool ArmyEditForm::ulbKeyDown(ListKey key, bool ctrl) {
     std::int32_t id = selectedId();
     if (id == 0)
         return false;
-    int position = m_session.Armies.PosOfId(id);
-    if (position == 0)
+    if (m_session.Armies.PosOfId(id) == 0)
         return false;
-    TArmyRec& army = m_session.Armies.at(position);
     switch (key) {
     case ListKey::Right:
     case ListKey::Left: {
         bool forward = key == ListKey::Right;
-        // An owner change leaves Modified alone; the next save still writes it.
-        if (ctrl) {
-            army.setOwner(std::uint8_t(forward ? stepForward(army.Owner(), LastRace)
-                                               : stepBack(army.Owner(), LastRace)));
-        } else {
-            army.setUnitType(std::uint8_t(forward ? stepForward(army.UnitType(), LastUnitType)
-                                                  : stepBack(army.UnitType(), LastUnitType)));
-            m_session.Scn.Modified = true;
-        }
+        if (ctrl)
+            StepArmyOwner(m_session, id, forward);
+        else
+            StepArmyUnitType(m_session, id, forward);
         Refresh();
         return true;
     }
@@ -108,9 +102,8 @@ void ArmyEditForm::SpeedButton2Click() {
     std::string question = "Удалить " + m_entries[std::size_t(m_selection)] + " ?";
     if (m_prompts.confirm(question, true) != Answer::Yes)
         return;
-    m_session.Armies.RemoveArmy(id);
+    RemoveArmy(m_session, id);
     Fill();
-    m_session.Scn.Modified = true;
 }
 
 std::int32_t ArmyEditForm::selectedId() const {

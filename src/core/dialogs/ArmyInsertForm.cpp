@@ -1,6 +1,7 @@
 #include "core/dialogs/ArmyInsertForm.h"
 
 #include "core/dialogs/ArmyTexts.h"
+#include "core/operations/ArmyEdits.h"
 #include "core/scenario/MakeArmyName.h"
 
 #include <algorithm>
@@ -65,15 +66,10 @@ std::string refusalText(AddArmyResult result) {
 } // namespace
 
 AddArmyResult ArmyInsertForm::InsertUnit() {
-    const TUnitTypeRec& type = m_session.UnitTypes.at(m_chosenType);
-    TArmyTable& armies = m_session.Armies;
-    AddArmyResult result = armies.AddArmy(m_chosenType, m_chosenRace, m_session.View.CellX,
-                                          m_session.View.CellY, type.Stat16(), m_named);
+    AddArmyResult result = InsertArmy(m_session, m_session.View.CellX, m_session.View.CellY,
+                                      m_chosenType, m_chosenRace, m_named, std::uint8_t(m_level));
     if (result != AddArmyResult::Added)
         return result;
-    TArmyRec& army = armies.at(armies.Count);
-    army.setStat8(type.Stat8());
-    army.setLevel(std::uint8_t(m_level));
     m_named = MakeArmyName(m_session.NameParts, m_session.Random);
     return result;
 }

@@ -3,6 +3,7 @@
 #include "core/dialogs/FieldText.h"
 #include "core/dialogs/RaceNameFile.h"
 #include "core/map/CellCodes.h"
+#include "core/operations/CityEdits.h"
 
 namespace terravik {
 
@@ -106,21 +107,19 @@ bool CityForm::saveEdit(Session& session, UserPrompts& prompts, int level) {
         prompts.showError(CityLevelTooHigh);
         return false;
     }
-    session.Cities.SetCityLevel(EditId, std::uint8_t(level));
-    session.Cities.SetCityOwner(EditId, std::uint8_t(ownerIndex() + 1));
+    EditCity(session, EditId, std::uint8_t(ownerIndex() + 1), std::uint8_t(level));
     return true;
 }
 
 bool CityForm::savePlacing(Session& session, UserPrompts& prompts, const CellPainter& drawiconxy,
                            const std::string& name, int level) {
     const ViewState& view = session.View;
-    bool coastal = session.Map.IsCoastal(view.CellX, view.CellY, session.Scn.mapSize());
     if (level > MaxCityLevel) {
         prompts.showError(CityLevelTooHigh);
         return false;
     }
-    switch (session.Cities.AddCity(view.CellX, view.CellY, name, std::uint8_t(ownerIndex() + 1),
-                                   std::uint8_t(level), coastal ? 1 : 0)) {
+    switch (PlaceCity(session, view.CellX, view.CellY, name, std::uint8_t(ownerIndex() + 1),
+                      std::uint8_t(level))) {
     case AddCityResult::NameTaken:
         prompts.showError(CityNameTaken);
         return false;
@@ -136,8 +135,7 @@ bool CityForm::savePlacing(Session& session, UserPrompts& prompts, const CellPai
 
 void CityForm::Button3Click(Session& session) {
     const ViewState& view = session.View;
-    session.Cities.RemoveCity(session.Cities.CityAt(view.CellX, view.CellY));
-    session.Map.SetCell(view.CellX, view.CellY, codes::Land);
+    RemoveCity(session, view.CellX, view.CellY);
 }
 
 void CityForm::FormClose(Session& session) const {

@@ -1,7 +1,7 @@
 #include "core/editing/ImportPicture.h"
 
 #include "core/common/FileIo.h"
-#include "core/editing/RenderTerrain.h"
+#include "core/editing/MapPasses.h"
 #include "core/map/CellCodes.h"
 
 namespace terravik {
@@ -76,7 +76,9 @@ Status ImportMap(Session& session, const ImportColours& colours,
     session.Cities.ClearCities();
     window.resetScrollBars();
     session.View.ViewX = session.View.ViewY = 1;
-    RenderTerrain(map, session.TileRules, wholeMapArea(map));
+    MapPasses terrain = wholeMapPasses(map);
+    terrain.rivers = terrain.roads = false;
+    RenderPasses(map, session.TileRules, session.Random, terrain);
     map.RebuildPreviews(scn.mapSize());
     return {};
 }

@@ -1,10 +1,8 @@
 #include "core/editing/MapGenerator.h"
 
 #include "core/editing/Diversify.h"
+#include "core/editing/MapPasses.h"
 #include "core/editing/RenderArea.h"
-#include "core/editing/RenderRivers.h"
-#include "core/editing/RenderRoads.h"
-#include "core/editing/RenderTerrain.h"
 #include "core/map/CellCodes.h"
 
 #include <algorithm>
@@ -195,10 +193,7 @@ void GenerateMap(TMapGrid& grid, PreviewSize size, RandomSource& random, RenderA
 }
 
 void FinishMap(TMapGrid& grid, PreviewSize size, const TileRuleTable& rules, RandomSource& random) {
-    const RenderArea whole = wholeMapArea(grid);
-    RenderTerrain(grid, rules, whole);
-    RenderRivers(grid, rules, whole, whole, random);
-    RenderRoads(grid, rules, whole);
+    RenderPasses(grid, rules, random, wholeMapPasses(grid));
     Diversify(grid, size, random, [](int) {});
 }
 

@@ -1,10 +1,7 @@
-#include "core/editing/Painting.h"
+#include "core/operations/PaintCells.h"
 
-#include "core/editing/RenderArea.h"
-#include "core/editing/RenderRivers.h"
-#include "core/editing/RenderRoads.h"
-#include "core/editing/RenderTerrain.h"
 #include "core/map/CellCodes.h"
+#include "core/operations/RenderMap.h"
 #include "core/text/WholeNumber.h"
 
 namespace terravik {
@@ -143,10 +140,7 @@ PointedCell pointAt(Session& session, int x, int y) {
 }
 
 void renderView(Session& session) {
-    RenderArea view = viewArea(session.View);
-    RenderTerrain(session.Map, session.TileRules, view);
-    RenderRivers(session.Map, session.TileRules, view, view, session.Random);
-    RenderRoads(session.Map, session.TileRules, view);
+    RenderMap(session, viewPasses(session.View));
 }
 
 bool releaseOnView(Session& session) {

@@ -1,4 +1,4 @@
-#include "core/editing/Painting.h"
+#include "core/operations/PaintCells.h"
 
 #include "core/map/CellCodes.h"
 #include "support/RenderFixtures.h"
