@@ -25,6 +25,8 @@ private:
     std::filesystem::path m_folder;
 };
 
+inline constexpr QRgb White = qRgb(255, 255, 255);
+
 int countPixels(const QImage& image, QRgb colour);
 
 } // namespace terravik::datagen::tests

@@ -14,8 +14,6 @@ namespace terravik::datagen::tests {
 
 namespace {
 
-constexpr QRgb White = qRgb(255, 255, 255);
-
 // The view draws rivers and roads with white transparent.
 void drawMasked(QImage& onto, const QImage& tile) {
     for (int y = 0; y < tile.height(); ++y)

@@ -8,7 +8,6 @@
 namespace terravik::datagen::tests {
 namespace {
 
-constexpr QRgb White = qRgb(255, 255, 255);
 constexpr std::uint8_t Plain[] = {codes::Water,  codes::Land,   codes::Desert,
                                   codes::Forest, codes::Arctic, codes::Mountains};
 

@@ -10,8 +10,6 @@
 namespace terravik::datagen::tests {
 namespace {
 
-constexpr QRgb White = qRgb(255, 255, 255);
-
 struct SheetCase {
     const char* name;
     int rows, columns;

@@ -13,6 +13,10 @@ namespace terravik::test {
 // where an army's stats came from, with the current cell at (4, 6) in a view at (2, 3).
 class ArmyDialogTest : public ::testing::Test {
 protected:
+    // The dialog's own size and a screen it fits on, as the window hands them to the forms.
+    static constexpr PixelSize Dialog{200, 150};
+    static constexpr PixelSize BigScreen{1280, 1024};
+
     std::unique_ptr<Session> session = std::make_unique<Session>();
     ScriptedPrompts prompts;
 

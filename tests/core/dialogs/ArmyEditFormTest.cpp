@@ -6,9 +6,6 @@
 namespace terravik {
 namespace {
 
-const PixelSize Dialog{200, 150};
-const PixelSize BigScreen{1280, 1024};
-
 class ArmyEditFormTest : public test::ArmyDialogTest {
 protected:
     ArmyEditForm form{*session, prompts};

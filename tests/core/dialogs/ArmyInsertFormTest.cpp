@@ -9,9 +9,6 @@
 namespace terravik {
 namespace {
 
-const PixelSize Dialog{200, 150};
-const PixelSize BigScreen{1280, 1024};
-
 class ArmyInsertFormTest : public test::ArmyDialogTest {
 protected:
     ArmyInsertForm form{*session, prompts};

@@ -13,7 +13,7 @@ namespace {
 // border stays sea, and a seed repeats its map.
 TEST(MapGenerator, PaintsPlainCodesRepeatably) {
     for (PreviewSize size : {PreviewSize{40, 30}, PreviewSize{402, 340}}) {
-        SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+        SCOPED_TRACE(::testing::Message() << size.width << " x " << size.height);
         auto first = std::make_unique<TMapGrid>(), second = std::make_unique<TMapGrid>();
         RandomSource random;
         random.seed(5);

@@ -14,7 +14,7 @@
 namespace terravik {
 namespace {
 
-struct RecordingWindow final : ScenarioWindow {
+struct RecordingScenarioWindow final : ScenarioWindow {
     std::vector<std::string> calls;
     bool newDialogResult = true;
     std::function<void()> onNewDialog;
@@ -37,7 +37,7 @@ protected:
     test::KeepWorkingDirectory keepDirectory;
     test::TempFolder home;
     test::ScriptedPrompts prompts;
-    RecordingWindow window;
+    RecordingScenarioWindow window;
     std::unique_ptr<Session> session = std::make_unique<Session>();
     ScenarioFlows flows{*session, prompts, window};
 
