@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <regex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <sys/wait.h>
 
 namespace terravik::test {
@@ -28,10 +28,16 @@ std::string quoted(const std::string& text) {
 std::set<std::string> picturesNamedBy(const std::filesystem::path& page) {
     std::ifstream in(page);
     std::string text((std::istreambuf_iterator<char>(in)), {});
-    static const std::regex link(R"(\]\((?:docs/)?images/([^)\s]+\.png)\))");
     std::set<std::string> names;
-    for (std::sregex_iterator it(text.begin(), text.end(), link), end; it != end; ++it)
-        names.insert((*it)[1]);
+    for (std::string_view folder : {"](images/", "](docs/images/"})
+        for (std::size_t at = text.find(folder); at != std::string::npos;
+             at = text.find(folder, at + 1)) {
+            std::size_t start = at + folder.size(), end = text.find(')', start);
+            std::string name = text.substr(start, end - start);
+            if (end != std::string::npos && name.ends_with(".png") &&
+                name.find_first_of(" \t\n") == std::string::npos)
+                names.insert(name);
+        }
     return names;
 }
 

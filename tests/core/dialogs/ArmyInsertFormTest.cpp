@@ -1,9 +1,9 @@
 #include "core/dialogs/ArmyInsertForm.h"
 
 #include "ArmyDialogFixture.h"
+#include "support/NameForms.h"
 
 #include <functional>
-#include <regex>
 #include <set>
 
 namespace terravik {
@@ -23,10 +23,9 @@ TEST_F(ArmyInsertFormTest, TwoInsertionsInARowGiveConsecutiveNumbersAndFreshName
     form.RlistbClick(2);
     form.FormActivate(3, Dialog, BigScreen);
     form.setSpl(7);
-    const std::regex unitForm("Unit[0-9]{1,3}");
 
     std::string first = form.named();
-    EXPECT_TRUE(std::regex_match(first, unitForm)) << first;
+    EXPECT_TRUE(test::isUnitForm(first)) << first;
     ASSERT_TRUE(form.SpeedButton1Click());
     std::string second = form.named();
     EXPECT_NE(second, first);

@@ -1,10 +1,11 @@
 #include "core/scenario/MakeArmyName.h"
 #include "core/scenario/PercentChance.h"
+#include "support/NameForms.h"
 #include "support/TempFolderTest.h"
 
 #include <gtest/gtest.h>
-#include <regex>
 #include <set>
+#include <string_view>
 
 namespace terravik {
 namespace {
@@ -39,26 +40,29 @@ TEST_F(ArmyNames, WithoutNamePartsTheUnitForm) {
     TNameParts parts;
     ASSERT_TRUE(parts.LoadNameParts(file("rnames.dat")).ok());
     EXPECT_FALSE(parts.Loaded());
-    const std::regex unitForm("Unit[0-9]{1,3}");
     for (int i = 0; i < 100; ++i) {
         std::string name = MakeArmyName(parts, random);
-        EXPECT_TRUE(std::regex_match(name, unitForm)) << name;
+        EXPECT_TRUE(test::isUnitForm(name)) << name;
     }
 }
 
 TEST_F(ArmyNames, FormsPairTheirGroups) {
     TNameParts parts = loadedParts(5);
-    const std::regex twoParts("g([345])n[0-4] g([012])n[0-4]");
-    const std::regex onePart("g[0-5]n[0-4]");
+    // A part of the test book is "g" group "n" entry, so a name shows the groups it took.
+    auto part = [](std::string_view text, char firstGroup, char lastGroup) {
+        return text.size() == 4 && text[0] == 'g' && text[1] >= firstGroup &&
+               text[1] <= lastGroup && text[2] == 'n' && text[3] >= '0' && text[3] <= '4';
+    };
     std::set<std::string> forms;
     for (int i = 0; i < 2000; ++i) {
         std::string name = MakeArmyName(parts, random);
-        std::smatch match;
-        if (std::regex_match(name, match, twoParts)) {
-            EXPECT_EQ(std::stoi(match[1]) - 3, std::stoi(match[2])) << name;
-            forms.insert(match[1]);
+        std::string_view text = name;
+        if (text.size() == 9 && text[4] == ' ' && part(text.substr(0, 4), '3', '5') &&
+            part(text.substr(5), '0', '2')) {
+            EXPECT_EQ(text[1] - '3', text[6] - '0') << name;
+            forms.insert(std::string(1, text[1]));
         } else {
-            EXPECT_TRUE(std::regex_match(name, onePart)) << name;
+            EXPECT_TRUE(part(text, '0', '5')) << name;
             forms.insert("one");
         }
     }
@@ -86,7 +90,7 @@ TEST_F(ArmyNames, FileOfZerosFallsBackInsteadOfHanging) {
     TNameParts parts;
     ASSERT_TRUE(parts.LoadNameParts(file("rnames.dat")).ok());
     ASSERT_TRUE(parts.Loaded());
-    EXPECT_TRUE(std::regex_match(MakeArmyName(parts, random), std::regex("Unit[0-9]{1,3}")));
+    EXPECT_TRUE(test::isUnitForm(MakeArmyName(parts, random)));
 }
 
 TEST_F(ArmyNames, CountsAboveTheGroupSizeStayInTheGroup) {
