@@ -29,7 +29,9 @@ struct BmpHeader {
 };
 
 inline constexpr int MaxBitmapSide = 16384;
-inline constexpr std::int64_t MaxBitmapPixels = 16LL * 1024 * 1024;
+// Far above the largest tile sheet, and small enough that decoding the largest bitmap stays
+// within the program's memory budget of 64 MB.
+inline constexpr std::int64_t MaxBitmapPixels = 4LL * 1024 * 1024;
 
 // The headers of a BMP file: the magic, a known header, a sane size, a known depth and
 // compression, and for plain rows the pixel data within the file.
