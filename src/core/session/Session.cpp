@@ -4,11 +4,11 @@
 
 namespace terravik {
 
-std::filesystem::path Session::dataFile(const std::string& name) const {
+std::filesystem::path SharedData::dataFile(const std::string& name) const {
     return findIgnoringCase(HomeDir, name);
 }
 
-std::filesystem::path Session::scenarioFile(const std::string& name) const {
+std::filesystem::path ScenarioDocument::scenarioFile(const std::string& name) const {
     return Scn.filePath(name);
 }
 

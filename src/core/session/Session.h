@@ -12,38 +12,60 @@
 #include "core/session/StartupConfig.h"
 #include "core/view/ViewState.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace terravik {
 
-// Everything one run of the editor works on: the open scenario, the shared data read at
-// start and the view. The application owns one; tests make fresh ones.
-struct Session {
-    std::filesystem::path HomeDir; // the working directory at start
-    StartupConfig Config;
+// The scenario being edited: what a save writes and an open replaces. An edit changes
+// nothing outside it, which is what lets a change be recorded and taken back.
+struct ScenarioDocument {
     ScenarioState Scn;
     TMapGrid Map;
     TCityTable Cities;
     TArmyTable Armies;
+
+    // The path of one of the scenario's files.
+    std::filesystem::path scenarioFile(const std::string& name) const;
+};
+
+// What is read once at start and stays the same for every scenario of the run.
+struct SharedData {
+    std::filesystem::path HomeDir; // the working directory at start
+    StartupConfig Config;
     TUnitTypeTable UnitTypes;
     TCityNameBook CityNames;
     TNameParts NameParts;
     TileRuleTable TileRules;
-    ViewState View;
-    RandomSource Random;
     std::vector<std::string> UnitKindNames; // the army kinds of "Army.nm"
-    bool MapInputOn = true;                 // presses on the view are acted on only while true
-    bool PaintPending = false;              // a press was accepted; the release renders
-    std::uint8_t NewFillCode = 0;           // the new-scenario dialog's filling
-    // Where opening a scenario writes the listing of its cities; nowhere when empty.
-    std::filesystem::path ListingFile;
 
     // The path of a shared data file, found in HomeDir without regard to letter case.
     std::filesystem::path dataFile(const std::string& name) const;
-    // The path of one of the open scenario's files.
-    std::filesystem::path scenarioFile(const std::string& name) const;
+};
+
+// The main window's state between two events.
+struct WindowFlags {
+    bool MapInputOn = true;       // presses on the view are acted on only while true
+    bool PaintPending = false;    // a press was accepted; the release renders
+    std::uint8_t NewFillCode = 0; // the new-scenario dialog's filling
+};
+
+// Everything one run of the editor works on. The parts are separate types so that a function
+// can take only the one it needs (a check the document, a reader the shared data); the
+// session keeps their members at hand for the window and the flows, which use them all. The
+// application owns one; tests make fresh ones.
+struct Session : ScenarioDocument, SharedData, WindowFlags {
+    ViewState View;
+    RandomSource Random;
+    // Where opening a scenario writes the listing of its cities; nowhere when empty.
+    std::filesystem::path ListingFile;
+
+    ScenarioDocument& document() { return *this; }
+    const ScenarioDocument& document() const { return *this; }
+    SharedData& shared() { return *this; }
+    const SharedData& shared() const { return *this; }
 };
 
 } // namespace terravik
