@@ -6,22 +6,34 @@
 #include "core/session/EditorCommandLine.h"
 #include "render/ViewComposer.h"
 #include "ui/AboutBox.h"
+#include "ui/ArmyEditDialog.h"
+#include "ui/ArmyInsertDialog.h"
 #include "ui/BigMapWindow.h"
+#include "ui/BrushDialog.h"
 #include "ui/ButtonFace.h"
+#include "ui/CityDialog.h"
+#include "ui/CityListWindow.h"
+#include "ui/FindCityDialog.h"
 #include "ui/FittedList.h"
 #include "ui/FlowsWindow.h"
 #include "ui/KeyPreview.h"
+#include "ui/NewScenarioDialog.h"
+#include "ui/PlayersDialog.h"
 #include "ui/PreviewImage.h"
 #include "ui/QtText.h"
+#include "ui/SettingsDialog.h"
 #include "ui/XorOutline.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QMenu>
+#include <QProgressBar>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <utility>
 
 namespace terravik {
 
@@ -70,6 +82,66 @@ TMainWin::TMainWin(Session& session, const ImageLists& lists, UserPrompts& promp
     });
     Timer1->start();
     createCityDialogs();
+    nameControls();
+}
+
+void TMainWin::nameControls() {
+    const std::pair<QObject*, const char*> controls[] = {
+        {Surface, "Surface"},
+        {SmMap, "SmMap"},
+        {SpeedButton7, "SpeedButton7"},
+        {SB1, "SB1"},
+        {SB2, "SB2"},
+        {Panel1, "Panel1"},
+        {Edit1, "Edit1"},
+        {Edit2, "Edit2"},
+        {Edit3, "Edit3"},
+        {Label1, "Label1"},
+        {SmIcon, "SmIcon"},
+        {LB1, "LB1"},
+        {UnitBox, "UnitBox"},
+        {Button2, "Button2"},
+        {Button1, "Button1"},
+        {SpeedButton6, "SpeedButton6"},
+        {MaUn, "MaUn"},
+        {SpeedButton3, "SpeedButton3"},
+        {SpeedButton1, "SpeedButton1"},
+        {SpeedButton4, "SpeedButton4"},
+        {CTName, "CTName"},
+        {pr, "pr"},
+        {Pb, "Pb"},
+        {Timer1, "Timer1"},
+        {FormBigmap, "FormBigmap"},
+        {Newscn, "Newscn"},
+        {f_us, "f_us"},
+        {Brus, "Brus"},
+        {PTown, "PTown"},
+        {FindCityDlg, "FindCityDlg"},
+        {ListOCity, "ListOCity"},
+        {chRaceform, "chRaceform"},
+        {UForm, "UForm"},
+        {Ued, "Ued"},
+        {N1, "N1"},
+        {N2, "N2"},
+        {N3, "N3"},
+        {N16, "N16"},
+        {N4, "N4"},
+        {N5, "N5"},
+        {N6, "N6"},
+        {N15, "N15"},
+        {N17, "N17"},
+        {N18, "N18"},
+        {N11, "N11"},
+        {N12, "N12"},
+        {N14, "N14"},
+        {About1, "About1"},
+        {Video640, "Video640"},
+        {Video800, "Video800"},
+        {VideoMenu, "VideoMenu"},
+        {RacesMenu, "RacesMenu"},
+    };
+    for (const auto& [control, name] : controls)
+        control->setObjectName(QString::fromLatin1(name));
 }
 
 void TMainWin::drawxy(int x0, int y0) {

@@ -193,6 +193,8 @@ protected:
 
 private:
     void createControls();
+    // Every control is named after its member, so that tests find it by name.
+    void nameControls();
     void createPanel();
     void createMenu();
     void createArmyDialogs();

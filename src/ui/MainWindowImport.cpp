@@ -19,9 +19,11 @@ private:
 } // namespace
 
 void TMainWin::SpeedButton7Click() {
-    if (!f_nmap)
+    if (!f_nmap) {
         f_nmap =
             new Tf_nmap(m_session, m_prompts, std::make_unique<MainWindowImportSteps>(*this), this);
+        f_nmap->setObjectName("f_nmap");
+    }
     f_nmap->exec();
     // The import leaves the view to be drawn once the dialog is gone.
     FormPaint();
