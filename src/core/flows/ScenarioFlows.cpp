@@ -3,6 +3,7 @@
 #include "core/common/Paths.h"
 #include "core/flows/CloseQuery.h"
 #include "core/flows/DescriptorNaming.h"
+#include "core/flows/DocumentCheck.h"
 #include "core/flows/ScenarioFiles.h"
 #include "core/scenario/ScnDescriptor.h"
 
@@ -77,7 +78,13 @@ bool ScenarioFlows::askToOverwrite() {
     return m_prompts.confirm(OverwriteQuestion) == Answer::Yes;
 }
 
+bool ScenarioFlows::problemsAllowSave() const {
+    return !m_showProblems || saveDespiteProblems(m_session, m_prompts, m_showProblems);
+}
+
 Status ScenarioFlows::Save() {
+    if (!problemsAllowSave())
+        return {};
     if (m_session.Scn.ScnName.empty()) {
         auto chosen = m_prompts.chooseFileToSave(saveRequest());
         if (!chosen)
@@ -97,6 +104,8 @@ Status ScenarioFlows::Save() {
 }
 
 Status ScenarioFlows::SaveAs() {
+    if (!problemsAllowSave())
+        return {};
     auto chosen = m_prompts.chooseFileToSave(saveRequest());
     if (!chosen)
         return {};
