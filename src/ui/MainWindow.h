@@ -46,6 +46,9 @@ class TPTown;
 class TchRaceform;
 class TUForm;
 class TUed;
+class TProblemsWin;
+class TCellInspector;
+struct ProblemTarget;
 
 inline constexpr int MainWindowWidth = 812;
 inline constexpr int MainWindowHeight = 559;
@@ -127,6 +130,14 @@ public:
     // Army mode: the mode switch and the chosen kind in SmIcon.
     void MaUnClick();
 
+    // Checking (MainWindowChecking.cpp). "Проверить сценарий…" opens the problems window;
+    // every handler that changes the scenario ends with scenarioChanged, which brings the
+    // open problems window and cell inspector up to date.
+    void CheckScenarioClick();
+    void scenarioChanged();
+    // The keys held changed: the cell inspector shows while Ctrl and Alt are both held.
+    void modifiersChanged(Qt::KeyboardModifiers held);
+
     Session& session() { return m_session; }
     const ImageLists& imageLists() const { return m_lists; }
 
@@ -166,6 +177,8 @@ public:
     TchRaceform* chRaceform = nullptr;
     TUForm* UForm = nullptr; // the army dialogs, created once and reused
     TUed* Ued = nullptr;
+    TProblemsWin* ProblemsWin = nullptr;
+    TCellInspector* CellInspector = nullptr;
 
     // The menu's items, under the names of their handlers.
     QAction* N1 = nullptr;  // Создать новый
@@ -186,6 +199,8 @@ public:
     QAction* Video800 = nullptr;
     QMenu* VideoMenu = nullptr;
     QMenu* RacesMenu = nullptr;
+    // "Проверить сценарий…", in "Сценарий" after "Сохранить как...".
+    QAction* CheckScenario = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -218,6 +233,14 @@ private:
     void centreViewOn(int x, int y);
     // Centres the view on a found or chosen city and opens the city dialog on it.
     void openCityDialogCentredOn(std::optional<MapCell> cell);
+    void connectChecking();
+    // A double click in the problems window: the view centred on the problem's cell, then the
+    // city or army dialog there.
+    void goToProblem(const ProblemTarget& target);
+    // The inspector over the pointed cell, or closed when the keys are no longer held; `at`
+    // is on the view's surface.
+    void inspectAt(QPoint at, Qt::KeyboardModifiers held);
+    void closeCellInspector();
 
     Session& m_session;
     const ImageLists& m_lists;
@@ -228,6 +251,9 @@ private:
     std::unique_ptr<FlowsWindow> m_flowsWindow;
     std::unique_ptr<ScenarioFlows> m_flows;
     KeyPreview* m_keyPreview = nullptr;
+    // Connected only while the inspector is open, so that it costs a pointer move nothing
+    // otherwise.
+    QMetaObject::Connection m_inspectorMoves;
 };
 
 } // namespace terravik

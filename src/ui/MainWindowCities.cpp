@@ -59,6 +59,7 @@ void TMainWin::PlaceTown() {
     terrainInView.roads = false;
     RenderMap(m_session, terrainInView);
     FormPaint();
+    scenarioChanged();
 }
 
 void TMainWin::CTNameClick() {

@@ -100,8 +100,10 @@ void TMainWin::BMapMouseDown(int x, int y, Qt::MouseButtons buttons) {
 }
 
 void TMainWin::BMapMouseUp() {
-    if (releaseOnView(m_session))
+    if (releaseOnView(m_session)) {
         drawxy(m_session.View.ViewX, m_session.View.ViewY);
+        scenarioChanged();
+    }
 }
 
 void TMainWin::paintAlongDrag(int x, int y, Qt::MouseButtons buttons) {
@@ -165,6 +167,7 @@ void TMainWin::Button3Click() {
     m_prompts.setBusy(false);
     pr->hide();
     drawxy(m_session.View.ViewX, m_session.View.ViewY);
+    scenarioChanged();
 }
 
 void TMainWin::Button4Click() {
@@ -179,6 +182,7 @@ void TMainWin::Button4Click() {
     });
     Pb->hide();
     drawxy(m_session.View.ViewX, m_session.View.ViewY);
+    scenarioChanged();
 }
 
 } // namespace terravik
