@@ -15,7 +15,9 @@ constexpr int PointerGap = 18;
 } // namespace
 
 TCellInspector::TCellInspector(QWidget* parent)
-    : QFrame(parent, Qt::ToolTip | Qt::WindowDoesNotAcceptFocus) {
+    // The pointer passes through: a quick move can land on the window before it follows, and
+    // the view must still get the move.
+    : QFrame(parent, Qt::ToolTip | Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);

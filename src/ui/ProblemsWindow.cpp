@@ -13,13 +13,13 @@ TProblemsWin::TProblemsWin(const ScenarioDocument& document, GoToProblem goTo, Q
     : QDialog(parent), m_document(document), m_goTo(std::move(goTo)) {
     setWindowTitle(ProblemsCaption);
     setModal(false);
-    resize(720, 300);
+    resize(820, 300);
 
     ProblemList = new QTreeWidget(this);
     ProblemList->setObjectName("ProblemList");
     ProblemList->setRootIsDecorated(false);
     ProblemList->setUniformRowHeights(true);
-    ProblemList->setHeaderLabels({"Вид", "Код", "Запись", "Клетка", "Что не так"});
+    ProblemList->setHeaderLabels({"Вид", "Клетка", "Запись", "Что не так", "Код"});
     ProblemList->header()->setStretchLastSection(true);
     NoProblems = new QLabel(NoProblemsText, this);
     NoProblems->setObjectName("NoProblems");
@@ -46,9 +46,12 @@ void TProblemsWin::showRows() {
     int current = ProblemList->indexOfTopLevelItem(ProblemList->currentItem());
     ProblemList->clear();
     QList<QTreeWidgetItem*> items;
-    for (const ProblemRow& row : m_form.rows())
-        items.append(new QTreeWidgetItem(
-            {qt(row.kind), qt(row.code), qt(row.record), qt(row.cell), qt(row.message)}));
+    for (const ProblemRow& row : m_form.rows()) {
+        auto* item = new QTreeWidgetItem(
+            {qt(row.kind), qt(row.cell), qt(row.record), qt(row.message), qt(row.code)});
+        item->setToolTip(3, qt(row.message));
+        items.append(item);
+    }
     ProblemList->addTopLevelItems(items);
     if (current >= 0 && current < items.size())
         ProblemList->setCurrentItem(items[current]);

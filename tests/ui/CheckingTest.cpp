@@ -68,8 +68,8 @@ TEST_F(CheckingTest, ADoubleClickCentresOnTheProblemAndTheListFollowsTheFix) {
     EXPECT_FALSE(problemsWindow()->isModal());
     ASSERT_EQ(problemList()->topLevelItemCount(), 1);
     QTreeWidgetItem* row = problemList()->topLevelItem(0);
-    EXPECT_EQ(row->text(1), "city-cell-without-city");
-    EXPECT_EQ(row->text(3), "(40, 35)");
+    EXPECT_EQ(row->text(1), "(40, 35)");
+    EXPECT_EQ(row->text(4), "city-cell-without-city");
 
     ViewOrigin centred = centredViewOrigin(view(), session->Scn, 40, 35);
     test::whileModal([&] { doubleClick(row); },

@@ -223,6 +223,7 @@ std::string inspectCell(const ScenarioDocument& document, const SharedData& shar
                 ", владелец " + std::to_string(army.Owner()) + ", уровень " +
                 std::to_string(army.Level()) + "\n";
     }
+    text += "Правила: образец слева, соседи справа\n";
     for (RenderPass pass : {RenderPass::Terrain, RenderPass::Rivers, RenderPass::Roads})
         text += passText(ruleAtCell(grid, rules, pass, x, y), pass, rules);
     return text;
