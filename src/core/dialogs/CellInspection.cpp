@@ -79,26 +79,28 @@ int ruleYielding(const TileRuleTable& rules, int first, int last, int tile, bool
     return 0;
 }
 
+struct GroundClass {
+    const CodeSet& codes;
+    std::string_view name;
+};
+
 std::string groundMeaning(std::uint8_t b, const TileRuleTable& rules) {
+    static const std::array<GroundClass, 6> classes = {{{codes::WaterClass, "вода"},
+                                                        {codes::LandClass, "земля"},
+                                                        {codes::DesertClass, "пустыня"},
+                                                        {codes::ForestClass, "лес"},
+                                                        {codes::ArcticClass, "арктика"},
+                                                        {codes::MountainClass, "горы"}}};
     std::string meaning;
+    for (const GroundClass& ground : classes)
+        if (ground.codes.contains(b))
+            meaning = ground.name;
     if (b == codes::City)
         meaning = "город";
-    else if (codes::WaterClass.contains(b))
-        meaning = "вода";
-    else if (codes::LandClass.contains(b))
-        meaning = "земля";
-    else if (codes::DesertClass.contains(b))
-        meaning = "пустыня";
-    else if (codes::ForestClass.contains(b))
-        meaning = "лес";
-    else if (codes::ArcticClass.contains(b))
-        meaning = "арктика";
-    else if (codes::MountainClass.contains(b))
-        meaning = "горы";
-    else if (codes::ValidCodes.contains(b))
-        return "код без класса";
-    else
-        return "недопустимый код, не подходит ни классу, ни его отрицанию";
+    if (meaning.empty())
+        return codes::ValidCodes.contains(b)
+                   ? "код без класса"
+                   : "недопустимый код, не подходит ни классу, ни его отрицанию";
     for (std::uint16_t brush : BrushCodes)
         if (brush == b)
             return meaning + ", код кисти";
