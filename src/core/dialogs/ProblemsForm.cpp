@@ -20,6 +20,10 @@ ProblemRow rowOf(const ScenarioProblem& problem) {
 }
 
 ProblemDialog dialogFor(const ScenarioProblem& problem) {
+    // The city dialog works on the city of a city cell; on any other cell it would place a
+    // second city beside the stray record.
+    if (problem.code == ProblemCode::CityOffCityCell)
+        return ProblemDialog::None;
     if (problem.record)
         return problem.record->kind == RecordKind::City ? ProblemDialog::City : ProblemDialog::Army;
     if (problem.code == ProblemCode::CityCellWithoutCity)

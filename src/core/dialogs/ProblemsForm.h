@@ -45,7 +45,7 @@ public:
     // The window's caption with the count: "Проблемы сценария: 3".
     std::string caption() const;
     // Where a double click on row `row` (from 0) leads: the problem's cell when it is on the
-    // map, and the dialog of the city or the armies there.
+    // map, and the dialog of the city or the armies there, where that dialog can mend it.
     ProblemTarget target(int row, const ScenarioState& scn) const;
 
 private:

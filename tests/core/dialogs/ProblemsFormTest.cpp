@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   ProblemCode::CityOffCityCell,
                                   "город 1 \"Оса\", запись 1",
                                   "(4, 5)",
-                                  {CityCell, City}},
+                                  {CityCell, ProblemDialog::None}},
                       ProblemCase{"CityOwnerOutOfRange",
                                   [](ScenarioDocument& d) { d.Cities.at(1).Owner = 12; },
                                   ProblemCode::CityOwnerOutOfRange,
