@@ -3,9 +3,9 @@
 // text for one cell, built at every pointer move while it is open.
 
 #include "BenchScenario.h"
+#include "core/check/DocumentProblems.h"
 #include "core/dialogs/CellInspection.h"
 #include "core/dialogs/ProblemsForm.h"
-#include "core/flows/DocumentCheck.h"
 
 #include <benchmark/benchmark.h>
 

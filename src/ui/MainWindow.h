@@ -139,7 +139,62 @@ public:
     void modifiersChanged(Qt::KeyboardModifiers held);
 
     Session& session() { return m_session; }
+    const Session& session() const { return m_session; }
     const ImageLists& imageLists() const { return m_lists; }
+
+protected:
+    friend class FlowsWindow; // the window's side of the scenario flows runs its dialogs
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void createControls();
+    // Every control is named after its member, so that tests find it by name.
+    void nameControls();
+    void createPanel();
+    void createMenu();
+    void createArmyDialogs();
+    void placeForDisplayMode();
+    void About1Click();
+    void connectNavigation();
+    void connectScenarioCommands();
+    void connectPainting();
+    void showFailure(const Status& status);
+    MapExtent mapExtent() const;
+    // SetView's steps after the clamp: frame off, store, frame on, redraw.
+    void moveViewTo(ViewOrigin origin);
+    void dragStep(int x, int y, Qt::MouseButtons buttons);
+    // Seams of the move handler for painting along a drag and the pointed cell's read-outs.
+    void paintAlongDrag(int x, int y, Qt::MouseButtons buttons);
+    void showPointedCell(int x, int y);
+    // The city label shows only while the pointer is on the labelled city's cell or on the
+    // label itself; a redraw, a move off the view and leaving the surface check it again.
+    void hideStaleCityLabel();
+    void createCityDialogs();
+    void centreViewOn(int x, int y);
+    // Centres the view on a found or chosen city and opens the city dialog on it.
+    void openCityDialogCentredOn(std::optional<MapCell> cell);
+    void connectChecking();
+    // A double click in the problems window: the view centred on the problem's cell, then the
+    // city or army dialog there.
+    void goToProblem(const ProblemTarget& target);
+    // The inspector over the pointed cell, or closed when the keys are no longer held; `at`
+    // is on the view's surface.
+    void inspectAt(QPoint at, Qt::KeyboardModifiers held);
+    void closeCellInspector();
+
+    Session& m_session;
+    const ImageLists& m_lists;
+    UserPrompts& m_prompts;
+    bool m_shownOnce = false;
+    MapCell m_cityLabelCell;
+    BrushForm m_brushForm;
+    std::unique_ptr<FlowsWindow> m_flowsWindow;
+    std::unique_ptr<ScenarioFlows> m_flows;
+    KeyPreview* m_keyPreview = nullptr;
+    // Connected only while the inspector is open, so that it costs a pointer move nothing
+    // otherwise.
+    QMetaObject::Connection m_inspectorMoves;
 
     // The controls, under the names of the form.
     CanvasWidget* Surface = nullptr; // the client area: the view is drawn here
@@ -201,59 +256,6 @@ public:
     QMenu* RacesMenu = nullptr;
     // "Проверить сценарий…", in "Сценарий" after "Сохранить как...".
     QAction* CheckScenario = nullptr;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
-private:
-    void createControls();
-    // Every control is named after its member, so that tests find it by name.
-    void nameControls();
-    void createPanel();
-    void createMenu();
-    void createArmyDialogs();
-    void placeForDisplayMode();
-    void About1Click();
-    void connectNavigation();
-    void connectScenarioCommands();
-    void connectPainting();
-    void showFailure(const Status& status);
-    MapExtent mapExtent() const;
-    // SetView's steps after the clamp: frame off, store, frame on, redraw.
-    void moveViewTo(ViewOrigin origin);
-    void dragStep(int x, int y, Qt::MouseButtons buttons);
-    // Seams of the move handler for painting along a drag and the pointed cell's read-outs.
-    void paintAlongDrag(int x, int y, Qt::MouseButtons buttons);
-    void showPointedCell(int x, int y);
-    // The city label shows only while the pointer is on the labelled city's cell or on the
-    // label itself; a redraw, a move off the view and leaving the surface check it again.
-    void hideStaleCityLabel();
-    void createCityDialogs();
-    void centreViewOn(int x, int y);
-    // Centres the view on a found or chosen city and opens the city dialog on it.
-    void openCityDialogCentredOn(std::optional<MapCell> cell);
-    void connectChecking();
-    // A double click in the problems window: the view centred on the problem's cell, then the
-    // city or army dialog there.
-    void goToProblem(const ProblemTarget& target);
-    // The inspector over the pointed cell, or closed when the keys are no longer held; `at`
-    // is on the view's surface.
-    void inspectAt(QPoint at, Qt::KeyboardModifiers held);
-    void closeCellInspector();
-
-    Session& m_session;
-    const ImageLists& m_lists;
-    UserPrompts& m_prompts;
-    bool m_shownOnce = false;
-    MapCell m_cityLabelCell;
-    BrushForm m_brushForm;
-    std::unique_ptr<FlowsWindow> m_flowsWindow;
-    std::unique_ptr<ScenarioFlows> m_flows;
-    KeyPreview* m_keyPreview = nullptr;
-    // Connected only while the inspector is open, so that it costs a pointer move nothing
-    // otherwise.
-    QMetaObject::Connection m_inspectorMoves;
 };
 
 } // namespace terravik

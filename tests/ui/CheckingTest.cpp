@@ -27,9 +27,10 @@ protected:
         prompts.errors.clear(); // start-up's report of the race names this folder lacks
         std::filesystem::current_path(folder.path());
     }
-    TProblemsWin* problemsWindow() { return ::test::control<TProblemsWin>(*window, "ProblemsWin"); }
+    CanvasWidget* surface() { return test::control<CanvasWidget>(*window, "Surface"); }
+    TProblemsWin* problemsWindow() { return test::control<TProblemsWin>(*window, "ProblemsWin"); }
     QTreeWidget* problemList() {
-        return ::test::control<QTreeWidget>(*problemsWindow(), "ProblemList");
+        return test::control<QTreeWidget>(*problemsWindow(), "ProblemList");
     }
     void doubleClick(QTreeWidgetItem* item) {
         QTreeWidget* list = problemList();
@@ -50,7 +51,7 @@ protected:
 };
 
 TEST_F(CheckingTest, TheMenuItemHasAShortcutOfItsOwn) {
-    auto* item = ::test::control<QAction>(*window, "CheckScenario");
+    auto* item = test::control<QAction>(*window, "CheckScenario");
     EXPECT_EQ(item->text(), "Проверить сценарий…");
     EXPECT_EQ(item->shortcut(), QKeySequence("Ctrl+Shift+C"));
     std::set<QString> shortcuts;
@@ -63,7 +64,7 @@ TEST_F(CheckingTest, TheMenuItemHasAShortcutOfItsOwn) {
 TEST_F(CheckingTest, ADoubleClickCentresOnTheProblemAndTheListFollowsTheFix) {
     session->Map.SetCell(40, 35, codes::City); // a city cell without a city
     window->show();
-    ::test::control<QAction>(*window, "CheckScenario")->trigger();
+    test::control<QAction>(*window, "CheckScenario")->trigger();
     ASSERT_TRUE(problemsWindow()->isVisible());
     EXPECT_FALSE(problemsWindow()->isModal());
     ASSERT_EQ(problemList()->topLevelItemCount(), 1);
@@ -74,7 +75,7 @@ TEST_F(CheckingTest, ADoubleClickCentresOnTheProblemAndTheListFollowsTheFix) {
     ViewOrigin centred = centredViewOrigin(view(), session->Scn, 40, 35);
     test::whileModal([&] { doubleClick(row); },
                      [&] {
-                         auto* town = ::test::control<TPTown>(*window, "PTown");
+                         auto* town = test::control<TPTown>(*window, "PTown");
                          ASSERT_EQ(QApplication::activeModalWidget(), town);
                          EXPECT_EQ(origin(), centred);
                          EXPECT_EQ(view().CellX, 40);
@@ -84,13 +85,13 @@ TEST_F(CheckingTest, ADoubleClickCentresOnTheProblemAndTheListFollowsTheFix) {
     EXPECT_EQ(session->Cities.CityAt(40, 35), 1);
     EXPECT_EQ(problemList()->topLevelItemCount(), 0);
     EXPECT_TRUE(
-        ::test::control<QLabel>(*problemsWindow(), "NoProblems")->isVisibleTo(problemsWindow()));
+        test::control<QLabel>(*problemsWindow(), "NoProblems")->isVisibleTo(problemsWindow()));
 }
 
 TEST_F(CheckingTest, ASaveWithProblemsAsksAndNoShowsThemInstead) {
     session->Map.SetCell(5, 5, codes::City);
     prompts.answers = {Answer::No};
-    ::test::control<QAction>(*window, "N3")->trigger();
+    test::control<QAction>(*window, "N3")->trigger();
     ASSERT_EQ(prompts.questions.size(), 1u);
     EXPECT_EQ(prompts.questions[0].rfind("В сценарии есть проблемы: 1.", 0), 0u);
     EXPECT_TRUE(prompts.fileRequests.empty()); // nothing saved
@@ -100,9 +101,9 @@ TEST_F(CheckingTest, ASaveWithProblemsAsksAndNoShowsThemInstead) {
 
 TEST_F(CheckingTest, CtrlAndAltHeldShowThePointedCellUntilLetGo) {
     window->show();
-    auto* inspector = ::test::control<TCellInspector>(*window, "CellInspector");
+    auto* inspector = test::control<TCellInspector>(*window, "CellInspector");
     QPoint onCell(view().ViewLeft + 2 * view().CellPx + 5, view().ViewTop + 3 * view().CellPx + 5);
-    QCursor::setPos(window->Surface->mapToGlobal(onCell));
+    QCursor::setPos(surface()->mapToGlobal(onCell));
     key(QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier);
     EXPECT_FALSE(inspector->isVisible());
     key(QEvent::KeyPress, Qt::Key_Alt, Qt::ControlModifier);
@@ -112,10 +113,9 @@ TEST_F(CheckingTest, CtrlAndAltHeldShowThePointedCellUntilLetGo) {
         << inspector->text().toStdString();
 
     QPoint further = onCell + QPoint(view().CellPx, 0);
-    QMouseEvent move(QEvent::MouseMove, QPointF(further),
-                     QPointF(window->Surface->mapToGlobal(further)), Qt::NoButton, Qt::NoButton,
-                     Qt::ControlModifier | Qt::AltModifier);
-    QApplication::sendEvent(window->Surface, &move);
+    QMouseEvent move(QEvent::MouseMove, QPointF(further), QPointF(surface()->mapToGlobal(further)),
+                     Qt::NoButton, Qt::NoButton, Qt::ControlModifier | Qt::AltModifier);
+    QApplication::sendEvent(surface(), &move);
     EXPECT_TRUE(inspector->text().startsWith("Клетка (4, 4)\n"));
 
     key(QEvent::KeyRelease, Qt::Key_Alt, Qt::ControlModifier | Qt::AltModifier);

@@ -1,6 +1,6 @@
 #include "core/dialogs/ProblemsForm.h"
 
-#include "core/flows/DocumentCheck.h"
+#include "core/check/DocumentProblems.h"
 
 namespace terravik {
 

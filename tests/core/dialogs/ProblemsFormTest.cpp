@@ -32,6 +32,11 @@ struct ProblemCase {
     ProblemTarget target;
 };
 
+// Named in the test's output by its case, not by its bytes.
+void PrintTo(const ProblemCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ProblemsFormTest : public ::testing::TestWithParam<ProblemCase> {};
 
 TEST_P(ProblemsFormTest, FindsTheProblemAndListsItWithItsRecordAndCell) {

@@ -1,7 +1,7 @@
 #include "core/flows/ScenarioFlows.h"
 
 #include "core/flows/DescriptorNaming.h"
-#include "core/flows/DocumentCheck.h"
+#include "core/flows/ProblemsBeforeSave.h"
 #include "core/map/CellCodes.h"
 #include "core/map/MapFile.h"
 #include "core/text/Cp1251.h"
