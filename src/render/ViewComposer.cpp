@@ -82,6 +82,13 @@ void composeCell(const Session& session, const ImageLists& lists, int x, int y, 
 
 void composeView(const Session& session, const ImageLists& lists, int x0, int y0, QImage& target,
                  QPoint origin) {
+    composeViewCells(session, lists, x0, y0, target, origin);
+    if (session.View.GridOn)
+        drawGrid(session.View, target, origin);
+}
+
+void composeViewCells(const Session& session, const ImageLists& lists, int x0, int y0,
+                      QImage& target, QPoint origin) {
     const ViewState& view = session.View;
     const BlockOccupants occupants(session, x0, y0, view.ViewCols + 1, view.ViewRows + 1);
     const DrawTarget pixels(target);
@@ -89,8 +96,6 @@ void composeView(const Session& session, const ImageLists& lists, int x0, int y0
         for (int j = 0; j <= view.ViewRows; ++j)
             drawCell(session, lists, x0 + i, y0 + j, occupants.at(x0 + i, y0 + j), target, pixels,
                      origin + QPoint(i * view.CellPx, j * view.CellPx));
-    if (view.GridOn)
-        drawGrid(view, target, origin);
 }
 
 } // namespace terravik

@@ -14,6 +14,11 @@ namespace terravik {
 void composeView(const Session& session, const ImageLists& lists, int x0, int y0, QImage& target,
                  QPoint origin);
 
+// The same cells at the tiles' own size, without the grid lines: what a zoomed view is scaled
+// from.
+void composeViewCells(const Session& session, const ImageLists& lists, int x0, int y0,
+                      QImage& target, QPoint origin);
+
 // The cell drawn alone, as the view draws it, without grid lines.
 void composeCell(const Session& session, const ImageLists& lists, int x, int y, QImage& target,
                  QPoint corner);

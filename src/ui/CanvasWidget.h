@@ -12,6 +12,10 @@ class CanvasWidget : public QWidget {
 public:
     CanvasWidget(QSize size, QColor background, QWidget* parent = nullptr);
 
+    // From now on the widget takes the size its layout gives it; the picture grows and shrinks
+    // with it, keeping what its top-left part showed, new parts filled with the background.
+    void followLayoutSize();
+
     QImage& canvas() { return m_canvas; }
     const QImage& canvas() const { return m_canvas; }
 
@@ -20,6 +24,8 @@ signals:
     void mouseMoved(QMouseEvent* event);
     void mouseReleased(QMouseEvent* event);
     void mouseLeft();
+    void wheelTurned(QWheelEvent* event);
+    void resized();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -27,9 +33,13 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override { emit mouseMoved(event); }
     void mouseReleaseEvent(QMouseEvent* event) override { emit mouseReleased(event); }
     void leaveEvent(QEvent*) override { emit mouseLeft(); }
+    void wheelEvent(QWheelEvent* event) override { emit wheelTurned(event); }
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QImage m_canvas;
+    QColor m_background;
+    bool m_followsLayout = false;
 };
 
 } // namespace terravik

@@ -4,7 +4,6 @@
 #include "core/flows/ScenarioFlows.h"
 #include "core/map/CellCodes.h"
 #include "core/session/EditorCommandLine.h"
-#include "render/ViewComposer.h"
 #include "ui/AboutBox.h"
 #include "ui/ArmyEditDialog.h"
 #include "ui/ArmyInsertDialog.h"
@@ -63,7 +62,9 @@ TMainWin::TMainWin(Session& session, const ImageLists& lists, UserPrompts& promp
     connectChecking();
     m_keyPreview = new KeyPreview(*this);
     ResetScrollBars();
-    setFixedSize(MainWindowWidth, MainWindowHeight);
+    createZoomActions();
+    // The design size; the window may be resized and maximised from it.
+    resize(MainWindowWidth, MainWindowHeight);
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
@@ -145,17 +146,19 @@ void TMainWin::nameControls() {
         {Video800, "Video800"},
         {VideoMenu, "VideoMenu"},
         {RacesMenu, "RacesMenu"},
+        {ZoomIn, "ZoomIn"},
+        {ZoomOut, "ZoomOut"},
+        {ZoomReset, "ZoomReset"},
     };
     for (const auto& [control, name] : controls)
         control->setObjectName(QString::fromLatin1(name));
 }
 
 void TMainWin::drawxy(int x0, int y0) {
-    composeView(m_session, m_lists, x0, y0, Surface->canvas(),
-                QPoint(m_session.View.ViewLeft, m_session.View.ViewTop));
+    m_composer.compose(m_session, m_lists, x0, y0, Surface->canvas(),
+                       QPoint(m_session.View.ViewLeft, m_session.View.ViewTop));
     const ViewState& view = m_session.View;
-    Surface->update(view.ViewLeft, view.ViewTop, view.CellPx * (view.ViewCols + 1),
-                    view.CellPx * (view.ViewRows + 1));
+    Surface->update(view.ViewLeft, view.ViewTop, view.viewWidthPx(), view.viewHeightPx());
     QSignalBlocker blockHorizontal(SB1);
     QSignalBlocker blockVertical(SB2);
     SB1->setValue(view.ViewX);

@@ -8,6 +8,7 @@
 #include "core/view/BrushKeys.h"
 #include "core/view/ViewNavigation.h"
 #include "render/ImageLists.h"
+#include "render/ZoomedView.h"
 #include "ui/CanvasWidget.h"
 
 #include <QMainWindow>
@@ -28,6 +29,7 @@ class QPushButton;
 class QScrollBar;
 class QTimer;
 class QToolButton;
+class QWheelEvent;
 
 namespace terravik {
 
@@ -110,6 +112,11 @@ public:
     // Opens the big map with the minimap frame erased, and draws it again afterwards.
     void N15Click();
 
+    // Zoom (MainWindowZoom.cpp): a step of ZoomSteps that keeps the cell under window pixel
+    // (x, y) in place; the keys keep the cell under the pointer, or the view's middle one.
+    void zoomAt(int percent, int x, int y);
+    void zoomByKeys(int percent);
+
     // Keyboard (MainWindowKeys.cpp), previewed before the focused control gets the key.
     void FormKeyPress(char32_t character);
     void FormKeyDown(int key);
@@ -155,6 +162,9 @@ private:
     void createMenu();
     void createArmyDialogs();
     void placeForDisplayMode();
+    // The minimap, the side panel, the import button, the scroll bars and the progress bar
+    // where a layout puts them.
+    void placeControls(const ViewLayout& layout);
     void About1Click();
     void connectNavigation();
     void connectScenarioCommands();
@@ -182,6 +192,14 @@ private:
     // is on the view's surface.
     void inspectAt(QPoint at, Qt::KeyboardModifiers held);
     void closeCellInspector();
+    // The view's size follows the window and the zoom (MainWindowZoom.cpp).
+    void createZoomActions();
+    void SurfaceWheel(QWheelEvent* event);
+    WindowGrowth windowGrowth() const;
+    // Lays the view and the controls out for the window's size at a zoom, with the minimap
+    // frame moved, the scroll ranges set and the view redrawn; the origin comes from `place`.
+    void applyViewLayout(int percent, const std::function<ViewOrigin(const ViewState&)>& place);
+    void relayoutForSize();
 
     Session& m_session;
     const ImageLists& m_lists;
@@ -195,6 +213,8 @@ private:
     // Connected only while the inspector is open, so that it costs a pointer move nothing
     // otherwise.
     QMetaObject::Connection m_inspectorMoves;
+    ZoomedViewComposer m_composer;
+    int m_wheelAngle = 0; // the wheel's turn towards the next zoom step, in eighths of a degree
 
     // The controls, under the names of the form.
     CanvasWidget* Surface = nullptr; // the client area: the view is drawn here
@@ -256,6 +276,10 @@ private:
     QMenu* RacesMenu = nullptr;
     // "Проверить сценарий…", in "Сценарий" after "Сохранить как...".
     QAction* CheckScenario = nullptr;
+    // The zoom keys, on the window and in no menu.
+    QAction* ZoomIn = nullptr;
+    QAction* ZoomOut = nullptr;
+    QAction* ZoomReset = nullptr;
 };
 
 } // namespace terravik

@@ -18,6 +18,8 @@ namespace terravik {
 
 namespace {
 
+constexpr int ExportButtonLeft = 624;
+
 QLineEdit* readOut(QWidget* parent, QRect place) {
     auto* edit = new QLineEdit(parent);
     edit->setGeometry(place);
@@ -43,10 +45,11 @@ QIcon mapIcon() {
 void TMainWin::createControls() {
     Surface = new CanvasWidget(QSize(MainWindowWidth, MainWindowHeight), buttonFaceColour(), this);
     Surface->setMouseTracking(true);
+    Surface->followLayoutSize();
     setCentralWidget(Surface);
 
     SmMap = new CanvasWidget(QSize(200, 200), buttonFaceColour(), Surface);
-    SpeedButton7 = speedButton("Экспорт", Surface, QRect(624, 0, 105, 25), true);
+    SpeedButton7 = speedButton("Экспорт", Surface, QRect(ExportButtonLeft, 0, 105, 25), true);
     connect(SpeedButton7, &QToolButton::clicked, this, [this] { SpeedButton7Click(); });
 
     SB1 = new QScrollBar(Qt::Horizontal, Surface);
@@ -119,17 +122,23 @@ void TMainWin::createPanel() {
 }
 
 void TMainWin::placeForDisplayMode() {
-    ViewLayout layout = m_session.View.layout();
+    placeControls(m_session.View.layout());
+    bool wide = m_session.View.Mode == DisplayMode::Mode800x600;
+    Video800->setChecked(wide);
+    Video640->setChecked(!wide);
+}
+
+void TMainWin::placeControls(const ViewLayout& layout) {
     SmMap->move(layout.minimap.left, layout.minimap.top);
     Panel1->move(layout.panelLeft, layout.panelTop);
+    SpeedButton7->move(ExportButtonLeft + layout.rightShift, 0);
     auto place = [](QWidget* widget, const PixelRect& rect) {
         widget->setGeometry(rect.left, rect.top, rect.width, rect.height);
     };
     place(SB1, layout.horizontalBar);
     place(SB2, layout.verticalBar);
-    bool wide = m_session.View.Mode == DisplayMode::Mode800x600;
-    Video800->setChecked(wide);
-    Video640->setChecked(!wide);
+    // Diversify's progress shows where the horizontal bar is.
+    place(Pb, layout.horizontalBar);
 }
 
 } // namespace terravik

@@ -30,12 +30,14 @@ public:
 
     void drawTile(int rx, int ry, Sheet sheet, int image) override {
         const ViewState& view = m_window.session().View;
-        int x = view.ViewLeft + view.CellPx * rx;
-        int y = view.ViewTop + view.CellPx * ry;
         const ImageList& list =
             sheet == Sheet::Roads ? m_window.imageLists().Rl : m_window.imageLists().il1;
-        list.draw(m_surface.canvas(), image, x, y);
-        m_surface.update(x, y, view.CellPx, view.CellPx);
+        drawZoomedTile(view, list, image, rx, ry, m_surface.canvas(),
+                       QPoint(view.ViewLeft, view.ViewTop));
+        int x = view.ViewLeft + view.cellEdge(rx);
+        int y = view.ViewTop + view.cellEdge(ry);
+        m_surface.update(x, y, view.cellEdge(rx + 1) - view.cellEdge(rx),
+                         view.cellEdge(ry + 1) - view.cellEdge(ry));
     }
     void setMinimapPixel(int x, int y, Rgb colour) override {
         QImage& canvas = m_minimap.canvas();
@@ -137,10 +139,9 @@ void TMainWin::hideStaleCityLabel() {
         return;
     const ViewState& view = m_session.View;
     QPoint pointer = Surface->mapFromGlobal(QCursor::pos());
-    bool onCell =
-        view.inViewArea(pointer.x(), pointer.y()) &&
-        MapCell{view.ViewX + (pointer.x() - view.ViewLeft) / view.CellPx,
-                view.ViewY + (pointer.y() - view.ViewTop) / view.CellPx} == m_cityLabelCell;
+    bool onCell = view.inViewArea(pointer.x(), pointer.y()) &&
+                  MapCell{view.ViewX + view.columnAt(pointer.x()),
+                          view.ViewY + view.rowAt(pointer.y())} == m_cityLabelCell;
     bool onLabel = CTName->geometry().contains(pointer);
     bool cityStands = m_session.Map.GetBase(m_cityLabelCell.x, m_cityLabelCell.y) == codes::City;
     if (!cityStands || (!onCell && !onLabel))

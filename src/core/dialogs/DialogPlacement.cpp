@@ -6,12 +6,14 @@ PixelPoint placeNearCurrentCell(ViewState& view, PixelSize dialog, PixelSize scr
                                 PixelPoint viewOrigin) {
     view.ViewCellX = view.CellX - view.ViewX;
     view.ViewCellY = view.CellY - view.ViewY;
-    int top = viewOrigin.y + (view.ViewCellY + 2) * (view.CellPx + 1);
-    int left = viewOrigin.x + (view.ViewCellX + 1) * view.CellPx + 1;
+    // The cells as the screen shows them, at the view's zoom.
+    int cellPx = view.cellEdge(1);
+    int top = viewOrigin.y + view.cellEdge(view.ViewCellY + 2) + view.ViewCellY + 2;
+    int left = viewOrigin.x + view.cellEdge(view.ViewCellX + 1) + 1;
     if (screen.height < top + dialog.height)
-        top = top - dialog.height - view.CellPx + 1;
+        top = top - dialog.height - cellPx + 1;
     if (screen.width < left + dialog.width)
-        left = left - dialog.width - view.CellPx + 1;
+        left = left - dialog.width - cellPx + 1;
     return {left, top};
 }
 

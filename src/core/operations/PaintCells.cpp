@@ -72,8 +72,8 @@ PressResult pressOnView(Session& session, PaintFeedback& feedback, const Brush& 
     if (!view.inViewArea(x, y) || !leftHeld || !session.MapInputOn)
         return {};
     session.PaintPending = true;
-    view.CellX = view.ViewX + (x - view.ViewLeft) / view.CellPx;
-    view.CellY = view.ViewY + (y - view.ViewTop) / view.CellPx;
+    view.CellX = view.ViewX + view.columnAt(x);
+    view.CellY = view.ViewY + view.rowAt(y);
     view.ViewCellX = view.CellX - view.ViewX;
     view.ViewCellY = view.CellY - view.ViewY;
     if (brush.armyMode)
@@ -102,8 +102,8 @@ void paintAlongDrag(Session& session, PaintFeedback& feedback, const Brush& brus
     if (!leftHeld || brush.armyMode || brush.entry == CityBrushEntry)
         return;
     const ViewState& view = session.View;
-    int column = (x - view.ViewLeft) / view.CellPx;
-    int row = (y - view.ViewTop) / view.CellPx;
+    int column = view.columnAt(x);
+    int row = view.rowAt(y);
     if (brush.entry != RoadBrushEntry)
         clearRiverAndRoad(session.Map, view.ViewX + column, view.ViewY + row);
     drawiconxy(session, feedback, column, row, codeOf(brush));
@@ -112,8 +112,8 @@ void paintAlongDrag(Session& session, PaintFeedback& feedback, const Brush& brus
 
 PointedCell pointAt(Session& session, int x, int y) {
     ViewState& view = session.View;
-    view.CellX = view.ViewX + (x - view.ViewLeft) / view.CellPx;
-    view.CellY = view.ViewY + (y - view.ViewTop) / view.CellPx;
+    view.CellX = view.ViewX + view.columnAt(x);
+    view.CellY = view.ViewY + view.rowAt(y);
     PointedCell pointed;
     std::uint8_t ground = session.Map.GetBase(view.CellX, view.CellY);
     if (ground == codes::City) {
@@ -126,8 +126,8 @@ PointedCell pointAt(Session& session, int x, int y) {
         if (column == 0)
             column = 1;
         pointed.cityLabelShown = true;
-        pointed.labelX = column * view.CellPx;
-        pointed.labelY = row * view.CellPx;
+        pointed.labelX = view.cellEdge(column);
+        pointed.labelY = view.cellEdge(row);
         if (std::int32_t city = session.Cities.CityAt(view.CellX, view.CellY); city != 0) {
             if (int position = session.Cities.IndexOfId(city); position != 0)
                 pointed.cityName = session.Cities.at(position).name();

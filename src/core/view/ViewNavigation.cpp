@@ -19,6 +19,12 @@ std::int32_t stepAxis(int pointer, int previous, std::int32_t origin, std::int32
     return origin;
 }
 
+std::int32_t keepAxis(std::int32_t originBefore, int columnBefore, int spanBefore, int columnAfter,
+                      int spanAfter) {
+    std::int32_t cell = originBefore + std::clamp(columnBefore, 0, spanBefore);
+    return cell - std::clamp(columnAfter, 0, spanAfter);
+}
+
 } // namespace
 
 ViewOrigin clampOrigin(ViewOrigin wanted, const ViewState& view, MapExtent map) {
@@ -42,6 +48,15 @@ ViewOrigin minimapTarget(const ViewState& view, bool halfScale, int px, int py) 
 
 ViewOrigin bigMapOrigin(const ViewState& view, int px, int py, MapExtent map) {
     return clampOrigin({px - view.ViewCols / 2, py - view.ViewRows / 2}, view, map);
+}
+
+ViewOrigin originKeepingCell(const ViewState& before, const ViewState& after, int x, int y,
+                             MapExtent map) {
+    ViewOrigin wanted{
+        keepAxis(before.ViewX, before.columnAt(x), before.ViewCols, after.columnAt(x),
+                 after.ViewCols),
+        keepAxis(before.ViewY, before.rowAt(y), before.ViewRows, after.rowAt(y), after.ViewRows)};
+    return clampOrigin(wanted, after, map);
 }
 
 } // namespace terravik

@@ -42,4 +42,10 @@ ViewOrigin minimapTarget(const ViewState& view, bool halfScale, int px, int py);
 // The origin a big-map pixel (one pixel per cell) gives, already clamped into the map.
 ViewOrigin bigMapOrigin(const ViewState& view, int px, int py, MapExtent map);
 
+// The origin after the view changed its zoom or size from `before` to `after` that keeps the
+// map cell under window pixel (x, y) under it, as far as the map's edges allow. A pixel
+// outside the view holds the nearest cell of the view's edge.
+ViewOrigin originKeepingCell(const ViewState& before, const ViewState& after, int x, int y,
+                             MapExtent map);
+
 } // namespace terravik

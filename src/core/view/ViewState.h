@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/view/ViewZoom.h"
+
 #include <cstdint>
 
 namespace terravik {
 
-// Chosen once at start-up from the screen width; the window keeps its design size in both.
+// Chosen once at start-up from the screen width; the window starts at its design size in both.
 enum class DisplayMode { Mode640x480, Mode800x600 };
 
 constexpr DisplayMode chooseDisplayMode(int screenWidth) {
@@ -19,24 +21,40 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+// How much larger than its design size (812 × 559) the main window is; negative when smaller.
+struct WindowGrowth {
+    int width = 0;
+    int height = 0;
+    bool operator==(const WindowGrowth&) const = default;
+};
+
 // Where the view and its neighbours sit on the main window in one display mode.
 struct ViewLayout {
     int viewCols = 0; // cells across the view minus one
     int viewRows = 0; // cells down the view minus one
-    int cellPx = 29;
+    int cellPx = 29;  // the tile's own size; the screen's cell is cellPx at zoomPercent
+    int zoomPercent = NativeZoom;
     int viewLeft = 0;
     int viewTop = 0;
     PixelRect minimap;
     int panelLeft = 0;
     int panelTop = 0;
+    // How far the controls kept at the window's right edge (the minimap, the side panel and
+    // the import button) have moved from their design places.
+    int rightShift = 0;
     PixelRect horizontalBar; // SB1
     PixelRect verticalBar;   // SB2
 
-    int viewWidthPx() const { return cellPx * (viewCols + 1); }
-    int viewHeightPx() const { return cellPx * (viewRows + 1); }
+    int viewWidthPx() const { return cellEdgePx(viewCols + 1, cellPx, zoomPercent); }
+    int viewHeightPx() const { return cellEdgePx(viewRows + 1, cellPx, zoomPercent); }
 };
 
+// The layout of the design-sized window at 100 %.
 ViewLayout layoutFor(DisplayMode mode);
+// The layout of a window grown by `growth` at a zoom: the controls on the right keep their
+// distance from the window's right edge, the view shows the whole cells that fit into the
+// rest, at least one, and its scroll bars hug it by the same rule as at the design size.
+ViewLayout layoutFor(DisplayMode mode, WindowGrowth growth, int zoomPercent);
 
 // The shared view state: which block of the map the view shows and the current cell.
 struct ViewState {
@@ -45,7 +63,8 @@ struct ViewState {
     std::int32_t ViewY = 1;
     std::int32_t ViewCols = 18;
     std::int32_t ViewRows = 15;
-    std::int32_t CellPx = 29;
+    std::int32_t CellPx = 29; // the tile's own size
+    int ZoomPercent = NativeZoom;
     std::int32_t ViewLeft = 10;
     std::int32_t ViewTop = 16;
     bool GridOn = true;
@@ -58,10 +77,17 @@ struct ViewState {
 
     void applyLayout(const ViewLayout& layout);
     ViewLayout layout() const { return layoutFor(Mode); }
+    // The pixel of the edge before view column or row `index`, from the view's corner.
+    int cellEdge(int index) const { return cellEdgePx(index, CellPx, ZoomPercent); }
+    int viewWidthPx() const { return cellEdge(ViewCols + 1); }
+    int viewHeightPx() const { return cellEdge(ViewRows + 1); }
+    // The view column and row under a main-window pixel.
+    int columnAt(int x) const { return cellAtPx(x - ViewLeft, CellPx, ZoomPercent); }
+    int rowAt(int y) const { return cellAtPx(y - ViewTop, CellPx, ZoomPercent); }
     // True for a main-window pixel inside the drawn view.
     bool inViewArea(int x, int y) const {
-        return x >= ViewLeft && x < ViewLeft + CellPx * (ViewCols + 1) && y >= ViewTop &&
-               y < ViewTop + CellPx * (ViewRows + 1);
+        return x >= ViewLeft && x < ViewLeft + viewWidthPx() && y >= ViewTop &&
+               y < ViewTop + viewHeightPx();
     }
 };
 
