@@ -8,6 +8,7 @@
 #include "ui/MainWindow.h"
 #include "ui/QtPrompts.h"
 #include "ui/QtText.h"
+#include "ui/WindowMemory.h"
 
 #include <QApplication>
 #include <QDir>
@@ -101,8 +102,15 @@ int runEditor(int argc, char** argv) {
         application.installEventFilter(&firstPaint);
     TMainWin window(*session, *lists, prompts);
     prompts.setParent(&window);
+    const QString memory = windowMemoryFile();
+    placeAtStart(window, readRememberedWindow(memory));
     window.show();
-    return application.exec();
+    int exitCode = application.exec();
+    // Only a window the user closed is remembered: a run stopped from outside leaves the last
+    // remembered place as it was.
+    if (!window.isVisible() && !writeRememberedWindow(memory, rememberedFrom(window)))
+        std::cerr << "terravik: " << utf8(memory) << ": не удалось записать\n";
+    return exitCode;
 }
 
 } // namespace terravik

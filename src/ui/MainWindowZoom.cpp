@@ -39,6 +39,9 @@ void TMainWin::createZoomActions() {
 }
 
 WindowGrowth TMainWin::windowGrowth() const {
+    // Until the window is first shown its surface is not laid out yet.
+    if (!isVisible())
+        return {width() - MainWindowWidth, height() - MainWindowHeight};
     // The surface's own growth: the menu bar may take a second line in a narrow window.
     int designSurfaceHeight = MainWindowHeight - menuBar()->sizeHint().height();
     return {Surface->width() - MainWindowWidth, Surface->height() - designSurfaceHeight};

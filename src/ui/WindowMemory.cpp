@@ -1,0 +1,92 @@
+#include "ui/WindowMemory.h"
+
+#include "ui/MainWindow.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace terravik {
+
+namespace {
+
+constexpr auto Group = "MainWindow";
+// Until the window manager has framed the window its frame is unknown: room for a title bar
+// and borders of the usual size is kept free.
+constexpr FrameMargins UsualFrame{8, 32, 8, 8};
+
+PixelRect pixelRect(const QRect& rect) {
+    return {rect.left(), rect.top(), rect.width(), rect.height()};
+}
+
+std::optional<int> number(const QSettings& settings, const char* key) {
+    bool ok = false;
+    int value = settings.value(key).toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+QString windowMemoryFile() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/window.ini";
+}
+
+RememberedWindow readRememberedWindow(const QString& file) {
+    QSettings settings(file, QSettings::IniFormat);
+    settings.beginGroup(Group);
+    RememberedWindow remembered;
+    auto left = number(settings, "left");
+    auto top = number(settings, "top");
+    auto width = number(settings, "width");
+    auto height = number(settings, "height");
+    if (left && top && width && height && *width > 0 && *height > 0)
+        remembered.place = PixelRect{*left, *top, *width, *height};
+    remembered.maximised = remembered.place && settings.value("maximised").toBool();
+    auto zoom = number(settings, "zoom");
+    remembered.zoomPercent = zoom && isZoomStep(*zoom) ? *zoom : NativeZoom;
+    return remembered;
+}
+
+bool writeRememberedWindow(const QString& file, const RememberedWindow& remembered) {
+    QSettings settings(file, QSettings::IniFormat);
+    settings.beginGroup(Group);
+    if (remembered.place) {
+        settings.setValue("left", remembered.place->left);
+        settings.setValue("top", remembered.place->top);
+        settings.setValue("width", remembered.place->width);
+        settings.setValue("height", remembered.place->height);
+    }
+    settings.setValue("maximised", remembered.maximised);
+    settings.setValue("zoom", remembered.zoomPercent);
+    settings.endGroup();
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+void placeAtStart(TMainWin& window, const RememberedWindow& remembered) {
+    std::vector<PixelRect> areas;
+    if (QScreen* primary = QGuiApplication::primaryScreen())
+        areas.push_back(pixelRect(primary->availableGeometry()));
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen != QGuiApplication::primaryScreen())
+            areas.push_back(pixelRect(screen->availableGeometry()));
+    PixelRect place = startingPlace(remembered.place, {0, 0, MainWindowWidth, MainWindowHeight},
+                                    areas, UsualFrame);
+    window.setGeometry(place.left, place.top, place.width, place.height);
+    window.zoomAt(remembered.zoomPercent, 0, 0);
+    if (remembered.maximised)
+        window.setWindowState(window.windowState() | Qt::WindowMaximized);
+}
+
+RememberedWindow rememberedFrom(TMainWin& window) {
+    RememberedWindow remembered;
+    remembered.place = pixelRect(window.normalGeometry());
+    remembered.maximised = window.isMaximized();
+    remembered.zoomPercent = window.session().View.ZoomPercent;
+    return remembered;
+}
+
+} // namespace terravik
