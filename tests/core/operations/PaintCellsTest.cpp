@@ -195,5 +195,38 @@ TEST_F(PaintingTest, ThePointedCellGivesTheReadOutsAndTheCityLabel) {
     EXPECT_EQ(lastColumn.cityName, "");
 }
 
+// Zoomed, the view's cells are larger or smaller on the screen: the press, the drag and the
+// block's clip follow the cells as drawn.
+TEST_F(PaintingTest, APressPaintsTheCellUnderThePointerAtEveryZoom) {
+    struct Case {
+        int zoom;
+        int x, y;         // the window pixel pressed
+        int cellX, cellY; // the map cell under it, the view's origin at (1, 1)
+    };
+    const Case cases[] = {
+        {200, 10 + 58 * 3 + 57, 16 + 58 * 2, 4,
+         3}, // the last pixel of a column, the first of a row
+        {300, 10 + 87 * 4 + 1, 16 + 87 * 1 + 86, 5, 2},
+        {50, 10 + 14, 16 + 13, 2, 1}, // 14.5-pixel cells: pixel 14 is the second, 13 the first
+        {50, 10 + 43, 16 + 42, 4, 3},
+    };
+    for (const Case& c : cases) {
+        session->Map.NewMap(40, 40, codes::Land, {40, 40});
+        session->View.applyLayout(layoutFor(DisplayMode::Mode800x600, {}, c.zoom));
+        pressOnView(*session, feedback, brush(2), c.x, c.y, true);
+        EXPECT_EQ(session->View.CellX, c.cellX) << c.zoom;
+        EXPECT_EQ(session->View.CellY, c.cellY) << c.zoom;
+        EXPECT_EQ(base(c.cellX, c.cellY), codes::Desert) << c.zoom;
+    }
+    // A 3 × 3 block on the last column but one at 200 % (9 columns) is clipped to 2 columns.
+    session->Map.NewMap(40, 40, codes::Land, {40, 40});
+    session->View.applyLayout(layoutFor(DisplayMode::Mode800x600, {}, 200));
+    pressOnView(*session, feedback, brush(2, "3", "3"), 10 + 58 * 7 + 5, 16 + 5, true);
+    EXPECT_EQ(base(9, 1), codes::Desert);
+    EXPECT_EQ(base(9, 3), codes::Desert);
+    EXPECT_EQ(base(10, 1), codes::Land);
+    EXPECT_FALSE(session->View.inViewArea(10 + 58 * 9, 16));
+}
+
 } // namespace
 } // namespace terravik
