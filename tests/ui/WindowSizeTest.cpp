@@ -171,9 +171,10 @@ TEST_F(WindowSizeTest, TheZoomKeysStepAndNoneOfThemIsABrushOrMenuKey) {
         QAction* zoom = test::control<QAction>(*window, name);
         for (const QKeySequence& key : zoom->shortcuts()) {
             EXPECT_TRUE(key[0].keyboardModifiers().testFlag(Qt::ControlModifier)) << name;
-            for (const QAction* other : window->actions())
+            for (const QAction* other : window->actions()) {
                 if (other != zoom)
                     EXPECT_FALSE(other->shortcuts().contains(key)) << name;
+            }
         }
     }
 }
