@@ -172,8 +172,9 @@ TEST_F(WindowSizeTest, TheZoomKeysStepAndNoneOfThemIsABrushOrMenuKey) {
         for (const QKeySequence& key : zoom->shortcuts()) {
             EXPECT_TRUE(key[0].keyboardModifiers().testFlag(Qt::ControlModifier)) << name;
             for (const QAction* other : window->actions()) {
-                if (other != zoom)
+                if (other != zoom) {
                     EXPECT_FALSE(other->shortcuts().contains(key)) << name;
+                }
             }
         }
     }
