@@ -82,18 +82,19 @@ void composeCell(const Session& session, const ImageLists& lists, int x, int y, 
 
 void composeView(const Session& session, const ImageLists& lists, int x0, int y0, QImage& target,
                  QPoint origin) {
-    composeViewCells(session, lists, x0, y0, target, origin);
-    if (session.View.GridOn)
-        drawGrid(session.View, target, origin);
+    const ViewState& view = session.View;
+    composeViewCells(session, lists, x0, y0, view.ViewCols + 1, view.ViewRows + 1, target, origin);
+    if (view.GridOn)
+        drawGrid(view, target, origin);
 }
 
-void composeViewCells(const Session& session, const ImageLists& lists, int x0, int y0,
-                      QImage& target, QPoint origin) {
+void composeViewCells(const Session& session, const ImageLists& lists, int x0, int y0, int columns,
+                      int rows, QImage& target, QPoint origin) {
     const ViewState& view = session.View;
-    const BlockOccupants occupants(session, x0, y0, view.ViewCols + 1, view.ViewRows + 1);
+    const BlockOccupants occupants(session, x0, y0, columns, rows);
     const DrawTarget pixels(target);
-    for (int i = 0; i <= view.ViewCols; ++i)
-        for (int j = 0; j <= view.ViewRows; ++j)
+    for (int i = 0; i < columns; ++i)
+        for (int j = 0; j < rows; ++j)
             drawCell(session, lists, x0 + i, y0 + j, occupants.at(x0 + i, y0 + j), target, pixels,
                      origin + QPoint(i * view.CellPx, j * view.CellPx));
 }

@@ -14,10 +14,10 @@ namespace terravik {
 void composeView(const Session& session, const ImageLists& lists, int x0, int y0, QImage& target,
                  QPoint origin);
 
-// The same cells at the tiles' own size, without the grid lines: what a zoomed view is scaled
-// from.
-void composeViewCells(const Session& session, const ImageLists& lists, int x0, int y0,
-                      QImage& target, QPoint origin);
+// A block of `columns` × `rows` cells from map cell (x0, y0), drawn as the view draws them at
+// the tiles' own size, without the grid lines: what a zoomed view is scaled from.
+void composeViewCells(const Session& session, const ImageLists& lists, int x0, int y0, int columns,
+                      int rows, QImage& target, QPoint origin);
 
 // The cell drawn alone, as the view draws it, without grid lines.
 void composeCell(const Session& session, const ImageLists& lists, int x, int y, QImage& target,

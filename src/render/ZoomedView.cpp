@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace terravik {
 
@@ -47,17 +51,51 @@ void scaleUp(const QImage& native, int factor, QImage& target, QPoint origin, in
             continue;
         }
         const QRgb* in = lineOf(native, sourceRow);
-        for (int x = clip.left; x < clip.right; ++x)
+        // Whole squares from the first source pixel that starts inside the clip, the cut
+        // squares at both ends pixel by pixel.
+        int x = clip.left;
+        for (; x < clip.right && (x - origin.x()) % factor != 0; ++x)
+            out[x] = in[(x - origin.x()) / factor];
+        for (int source = (x - origin.x()) / factor; x + factor <= clip.right; ++source)
+            for (int copy = 0; copy < factor; ++copy)
+                out[x++] = in[source];
+        for (; x < clip.right; ++x)
             out[x] = in[(x - origin.x()) / factor];
     }
 }
 
+// The mean of two pixels, channel by channel, rounded up: what SSE2's pavgb gives.
+QRgb meanOfTwo(QRgb a, QRgb b) {
+    return (a | b) - (((a ^ b) & 0xfefefefeu) >> 1);
+}
+
+// The mean of a 2 × 2 block (a, b above c, d): each column first, then the two, as the
+// vector path computes it, so that both give the same pixel.
 QRgb average(QRgb a, QRgb b, QRgb c, QRgb d) {
-    // Two channels at a time: red and blue, then green, each sum fits its own lane.
-    quint32 redBlue = (a & 0xff00ff) + (b & 0xff00ff) + (c & 0xff00ff) + (d & 0xff00ff);
-    quint32 green = (a & 0x00ff00) + (b & 0x00ff00) + (c & 0x00ff00) + (d & 0x00ff00);
-    return 0xff000000u | (((redBlue + 0x020002) >> 2) & 0xff00ff) |
-           (((green + 0x000200) >> 2) & 0x00ff00);
+    return meanOfTwo(meanOfTwo(a, c), meanOfTwo(b, d));
+}
+
+// Four output pixels at a time: the rows averaged first, then each pair of neighbours. Each
+// step rounds up, so a channel may come out one above the exact mean.
+int halveFour(const QRgb* upper, const QRgb* lower, QRgb* out, int count) {
+#if defined(__SSE2__)
+    int done = 0;
+    for (; done + 4 <= count; done += 4) {
+        const auto* up = reinterpret_cast<const __m128i*>(upper + 2 * done);
+        const auto* down = reinterpret_cast<const __m128i*>(lower + 2 * done);
+        __m128i first = _mm_avg_epu8(_mm_loadu_si128(up), _mm_loadu_si128(down));
+        __m128i second = _mm_avg_epu8(_mm_loadu_si128(up + 1), _mm_loadu_si128(down + 1));
+        __m128 a = _mm_castsi128_ps(first);
+        __m128 b = _mm_castsi128_ps(second);
+        __m128i even = _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
+        __m128i odd = _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + done), _mm_avg_epu8(even, odd));
+    }
+    return done;
+#else
+    (void)upper, (void)lower, (void)out, (void)count;
+    return 0;
+#endif
 }
 
 // Half size, smoothly: every pixel is the mean of the 2 × 2 native pixels it covers.
@@ -68,10 +106,13 @@ void scaleHalf(const QImage& native, QImage& target, QPoint origin, int width, i
     for (int y = clip.top; y < clip.bottom; ++y) {
         const QRgb* upper = lineOf(native, 2 * (y - origin.y()));
         const QRgb* lower = lineOf(native, 2 * (y - origin.y()) + 1);
+        const int from = 2 * (clip.left - origin.x());
         QRgb* out = lineOf(target, y);
-        for (int x = clip.left; x < clip.right; ++x) {
-            int from = 2 * (x - origin.x());
-            out[x] = average(upper[from], upper[from + 1], lower[from], lower[from + 1]);
+        int x = clip.left +
+                halveFour(upper + from, lower + from, out + clip.left, clip.right - clip.left);
+        for (; x < clip.right; ++x) {
+            int at = 2 * (x - origin.x());
+            out[x] = average(upper[at], upper[at + 1], lower[at], lower[at + 1]);
         }
     }
 }
@@ -81,16 +122,26 @@ void drawZoomedGrid(const ViewState& view, QImage& target, QPoint origin) {
     Clip clip = clipTo(target, origin, view.viewWidthPx(), view.viewHeightPx());
     if (clip.empty())
         return;
+    uchar* bits = target.bits();
+    const qsizetype stride = target.bytesPerLine();
+    auto line = [&](int y) { return reinterpret_cast<QRgb*>(bits + y * stride); };
+    // The columns once: an edge costs a division, and a maximised view has some 110,000
+    // vertical grid pixels.
+    std::vector<int> columns;
     for (int i = 0; i <= view.ViewCols; ++i) {
         int x = origin.x() + view.cellEdge(i);
         if (x >= clip.left && x < clip.right)
-            for (int y = clip.top; y < clip.bottom; ++y)
-                lineOf(target, y)[x] = GridColour;
+            columns.push_back(x);
+    }
+    for (int y = clip.top; y < clip.bottom; ++y) {
+        QRgb* pixels = line(y);
+        for (int x : columns)
+            pixels[x] = GridColour;
     }
     for (int j = 0; j <= view.ViewRows; ++j) {
         int y = origin.y() + view.cellEdge(j);
         if (y >= clip.top && y < clip.bottom)
-            std::fill(lineOf(target, y) + clip.left, lineOf(target, y) + clip.right, GridColour);
+            std::fill(line(y) + clip.left, line(y) + clip.right, GridColour);
     }
 }
 
@@ -103,15 +154,27 @@ void ZoomedViewComposer::compose(const Session& session, const ImageLists& lists
         composeView(session, lists, x0, y0, target, origin);
         return;
     }
-    QSize native(view.CellPx * (view.ViewCols + 1), view.CellPx * (view.ViewRows + 1));
+    // A band of cell rows at a time, small enough to stay in the cache between being composed
+    // and being scaled: a whole view at 50 % is 26 MB of native pixels. Two rows at 50 % make
+    // a band of whole pixels (29 of them).
+    const bool half = view.ZoomPercent == HalfZoom;
+    const int bandRows = half ? 2 : 1;
+    const int columns = view.ViewCols + 1;
+    const int rows = view.ViewRows + 1;
+    QSize native(view.CellPx * columns, view.CellPx * bandRows);
     if (m_native.width() < native.width() || m_native.height() < native.height())
         m_native = QImage(native.expandedTo(m_native.size()), QImage::Format_RGB32);
-    composeViewCells(session, lists, x0, y0, m_native, QPoint(0, 0));
-    if (view.ZoomPercent == HalfZoom)
-        scaleHalf(m_native, target, origin, view.viewWidthPx(), view.viewHeightPx());
-    else
-        scaleUp(m_native, view.ZoomPercent / NativeZoom, target, origin, view.viewWidthPx(),
-                view.viewHeightPx());
+    const int width = view.viewWidthPx();
+    for (int row = 0; row < rows; row += bandRows) {
+        const int band = std::min(bandRows, rows - row);
+        composeViewCells(session, lists, x0, y0 + row, columns, band, m_native, QPoint(0, 0));
+        QPoint bandOrigin = origin + QPoint(0, view.cellEdge(row));
+        const int height = view.cellEdge(row + band) - view.cellEdge(row);
+        if (half)
+            scaleHalf(m_native, target, bandOrigin, width, height);
+        else
+            scaleUp(m_native, view.ZoomPercent / NativeZoom, target, bandOrigin, width, height);
+    }
     if (view.GridOn)
         drawZoomedGrid(view, target, origin);
 }

@@ -44,7 +44,8 @@ protected:
         const ViewState& view = session->View;
         QImage picture(view.CellPx * (view.ViewCols + 1), view.CellPx * (view.ViewRows + 1),
                        QImage::Format_RGB32);
-        composeViewCells(*session, lists, 1, 1, picture, QPoint(0, 0));
+        composeViewCells(*session, lists, 1, 1, view.ViewCols + 1, view.ViewRows + 1, picture,
+                         QPoint(0, 0));
         return picture;
     }
     QImage zoomed() {
@@ -98,9 +99,9 @@ TEST_F(ZoomedViewTest, HalfSizeAveragesFourPixelsAndDrawsItsGridAfterwards) {
             QColor a = source.pixel(2 * x, 2 * y), b = source.pixel(2 * x + 1, 2 * y),
                    c = source.pixel(2 * x, 2 * y + 1), d = source.pixel(2 * x + 1, 2 * y + 1);
             QColor mean = shown.pixel(x, y);
-            EXPECT_NEAR(mean.red(), (a.red() + b.red() + c.red() + d.red()) / 4.0, 0.75);
-            EXPECT_NEAR(mean.green(), (a.green() + b.green() + c.green() + d.green()) / 4.0, 0.75);
-            EXPECT_NEAR(mean.blue(), (a.blue() + b.blue() + c.blue() + d.blue()) / 4.0, 0.75);
+            EXPECT_NEAR(mean.red(), (a.red() + b.red() + c.red() + d.red()) / 4.0, 1.0);
+            EXPECT_NEAR(mean.green(), (a.green() + b.green() + c.green() + d.green()) / 4.0, 1.0);
+            EXPECT_NEAR(mean.blue(), (a.blue() + b.blue() + c.blue() + d.blue()) / 4.0, 1.0);
         }
     // The middle of a cell shows its tile's colour; the lines at 14, 29, 43 one pixel wide.
     EXPECT_EQ(shown.pixel(7, 7), tileColour(test::TerrainSheet, session->Map.GetBase(1, 1)));

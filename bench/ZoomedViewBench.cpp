@@ -1,0 +1,71 @@
+// The view of a maximised window: a full 1920 × 1080 window composed at each zoom step.
+
+#include "BenchScenario.h"
+#include "render/ImageLists.h"
+#include "render/ZoomedView.h"
+
+#include <benchmark/benchmark.h>
+
+namespace terravik {
+namespace {
+
+// A 1920 × 1080 window, menu bar included: 57 × 33 cells at 100 %, 114 × 67 at 50 %.
+constexpr WindowGrowth Maximised{1920 - 812, 1080 - 559};
+
+struct MaximisedFixture {
+    std::unique_ptr<Session> session = bench::startedSession();
+    ImageLists lists;
+    QImage target{1920, 1080, QImage::Format_RGB32};
+    ZoomedViewComposer composer;
+};
+
+// Range 0: the painted full-size scenario, 400 cities and 500 armies spread over the map, the
+// view in its middle. Range 1: the same with a river and a road on every cell in view.
+MaximisedFixture& fixtureFor(int variant) {
+    static MaximisedFixture fixtures[2];
+    static bool ready[2] = {false, false};
+    MaximisedFixture& fixture = fixtures[variant];
+    if (ready[variant])
+        return fixture;
+    ready[variant] = true;
+    Session& session = *fixture.session;
+    auto lists = loadImageLists(session);
+    if (!lists) {
+        std::fprintf(stderr, "%s\n", lists.error().message().c_str());
+        std::exit(1);
+    }
+    fixture.lists = std::move(*lists);
+    bench::fillScenario(session);
+    if (variant == 1)
+        for (int x = 100; x < 100 + 120; ++x)
+            for (int y = 100; y < 100 + 70; ++y)
+                if (session.Map.GetBase(x, y) != codes::City) {
+                    session.Map.SetCell(x, y, codes::Land);
+                    session.Map.SetCell(x, y, std::uint16_t(114 + (x + y) % 16));
+                    session.Map.Road[TMapGrid::cellIndex(x, y)] = std::uint8_t(1 + (x * y) % 15);
+                }
+    return fixture;
+}
+
+void BM_ComposeMaximisedView(benchmark::State& state) {
+    MaximisedFixture& fixture = fixtureFor(int(state.range(1)));
+    Session& session = *fixture.session;
+    const int zoom = int(state.range(0));
+    session.View.applyLayout(layoutFor(DisplayMode::Mode800x600, Maximised, zoom));
+    session.View.ViewX = session.View.ViewY = 100;
+    for (auto _ : state) {
+        fixture.composer.compose(session, fixture.lists, 100, 100, fixture.target,
+                                 QPoint(session.View.ViewLeft, session.View.ViewTop));
+        benchmark::DoNotOptimize(fixture.target.constBits());
+    }
+    state.SetLabel(std::to_string(session.View.ViewCols + 1) + " x " +
+                   std::to_string(session.View.ViewRows + 1) + " cells" +
+                   (state.range(1) ? ", river and road on every cell" : ""));
+}
+
+BENCHMARK(BM_ComposeMaximisedView)
+    ->ArgsProduct({{100, 50, 200, 300}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace terravik
