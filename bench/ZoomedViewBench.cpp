@@ -1,6 +1,7 @@
 // The view of a maximised window: a full 1920 × 1080 window composed at each zoom step.
 
 #include "BenchScenario.h"
+#include "core/operations/PaintCells.h"
 #include "render/ImageLists.h"
 #include "render/ZoomedView.h"
 
@@ -62,6 +63,50 @@ void BM_ComposeMaximisedView(benchmark::State& state) {
                    std::to_string(session.View.ViewRows + 1) + " cells" +
                    (state.range(1) ? ", river and road on every cell" : ""));
 }
+
+// The tile a drag draws, as the main window's feedback draws it at the view's zoom, minus the
+// widget's update request.
+class ZoomedFeedback final : public PaintFeedback {
+public:
+    ZoomedFeedback(const ViewState& view, const ImageLists& lists, QImage& canvas)
+        : m_view(view), m_lists(lists), m_canvas(canvas) {}
+    void drawTile(int rx, int ry, Sheet sheet, int image) override {
+        const ImageList& list = sheet == Sheet::Roads ? m_lists.Rl : m_lists.il1;
+        drawZoomedTile(m_view, list, image, rx, ry, m_canvas,
+                       QPoint(m_view.ViewLeft, m_view.ViewTop));
+    }
+    void setMinimapPixel(int, int, Rgb colour) override { benchmark::DoNotOptimize(colour); }
+
+private:
+    const ViewState& m_view;
+    const ImageLists& m_lists;
+    QImage& m_canvas;
+};
+
+void BM_ZoomedDragFeedback(benchmark::State& state) {
+    MaximisedFixture& fixture = fixtureFor(0);
+    Session& session = *fixture.session;
+    session.View.applyLayout(layoutFor(DisplayMode::Mode800x600, Maximised, int(state.range(0))));
+    session.View.ViewX = session.View.ViewY = 100;
+    ZoomedFeedback feedback(session.View, fixture.lists, fixture.target);
+    Brush brush; // the first ground brush
+    const ViewState& view = session.View;
+    const int x = view.ViewLeft + view.cellEdge(5) + 3;
+    int row = 0;
+    for (auto _ : state) {
+        // Down one column and back, a cell per move.
+        int y = view.ViewTop + view.cellEdge(row++ % (view.ViewRows + 1)) + 3;
+        paintAlongDrag(session, feedback, brush, x, y, true);
+        benchmark::DoNotOptimize(fixture.target.constBits());
+    }
+}
+
+BENCHMARK(BM_ZoomedDragFeedback)
+    ->Arg(100)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(300)
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_ComposeMaximisedView)
     ->ArgsProduct({{100, 50, 200, 300}, {0, 1}})

@@ -196,29 +196,52 @@ void drawZoomedTile(const ViewState& view, const ImageList& list, int image, int
     // Where the tile's own pixel (0, 0) falls in the zoomed view, in native pixels.
     const int nativeLeft = view.CellPx * column;
     const int nativeTop = view.CellPx * row;
+    // Through raw rows: a tile at 300 % is 7,569 pixels, and every QImage accessor is a call.
+    const uchar* tileBits = tile.constBits();
+    const qsizetype tileStride = tile.bytesPerLine();
+    const int tileWidth = tile.width();
+    const int tileHeight = tile.height();
     auto tilePixel = [&](int nx, int ny, QRgb under) {
         int tx = nx - nativeLeft;
         int ty = ny - nativeTop;
-        if (tx < 0 || ty < 0 || tx >= tile.width() || ty >= tile.height())
+        if (tx < 0 || ty < 0 || tx >= tileWidth || ty >= tileHeight)
             return under;
-        QRgb pixel = lineOf(tile, ty)[tx];
+        QRgb pixel = reinterpret_cast<const QRgb*>(tileBits + ty * tileStride)[tx];
         return qAlpha(pixel) == 0 ? under : pixel;
     };
-    for (int y = clip.top; y < clip.bottom; ++y) {
-        QRgb* out = lineOf(target, y);
-        for (int x = clip.left; x < clip.right; ++x) {
-            int vx = x - origin.x();
-            int vy = y - origin.y();
-            if (view.ZoomPercent == HalfZoom) {
+    uchar* targetBits = target.bits();
+    const qsizetype targetStride = target.bytesPerLine();
+    auto line = [&](int y) { return reinterpret_cast<QRgb*>(targetBits + y * targetStride); };
+    if (view.ZoomPercent == HalfZoom) {
+        for (int y = clip.top; y < clip.bottom; ++y) {
+            QRgb* out = line(y);
+            const int vy = y - origin.y();
+            for (int x = clip.left; x < clip.right; ++x) {
+                const int vx = x - origin.x();
                 // As the redraw averages: what the tile leaves transparent, the square shows.
                 QRgb under = out[x];
                 out[x] = average(
                     tilePixel(2 * vx, 2 * vy, under), tilePixel(2 * vx + 1, 2 * vy, under),
                     tilePixel(2 * vx, 2 * vy + 1, under), tilePixel(2 * vx + 1, 2 * vy + 1, under));
-            } else {
-                int factor = view.ZoomPercent / NativeZoom;
-                out[x] = tilePixel(vx / factor, vy / factor, out[x]) | 0xff000000u;
             }
+        }
+        return;
+    }
+    // Whole steps: every tile pixel a square of factor × factor, the cell's corner on a square.
+    const int factor = view.ZoomPercent / NativeZoom;
+    for (int y = clip.top; y < clip.bottom; ++y) {
+        const int ty = (y - top) / factor;
+        if (ty >= tileHeight)
+            continue;
+        const auto* in = reinterpret_cast<const QRgb*>(tileBits + ty * tileStride);
+        QRgb* out = line(y);
+        for (int tx = (clip.left - left) / factor; tx < tileWidth; ++tx) {
+            const int from = std::max(clip.left, left + tx * factor);
+            const int to = std::min(clip.right, left + (tx + 1) * factor);
+            if (from >= clip.right)
+                break;
+            if (qAlpha(in[tx]) != 0)
+                std::fill(out + from, out + to, in[tx] | 0xff000000u);
         }
     }
 }
