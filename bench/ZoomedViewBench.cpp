@@ -1,5 +1,6 @@
 // The view of a maximised window: a full 1920 × 1080 window composed at each zoom step.
 
+#include "BenchPictures.h"
 #include "BenchScenario.h"
 #include "core/operations/PaintCells.h"
 #include "render/ImageLists.h"
@@ -30,12 +31,7 @@ MaximisedFixture& fixtureFor(int variant) {
         return fixture;
     ready[variant] = true;
     Session& session = *fixture.session;
-    auto lists = loadImageLists(session);
-    if (!lists) {
-        std::fprintf(stderr, "%s\n", lists.error().message().c_str());
-        std::exit(1);
-    }
-    fixture.lists = std::move(*lists);
+    fixture.lists = bench::loadedImageLists(session);
     bench::fillScenario(session);
     if (variant == 1)
         for (int x = 100; x < 100 + 120; ++x)
