@@ -58,6 +58,7 @@ TMainWin::TMainWin(Session& session, const ImageLists& lists, UserPrompts& promp
     connectNavigation();
     connectScenarioCommands();
     connectPainting();
+    connectHistory();
     m_keyPreview = new KeyPreview(*this);
     ResetScrollBars();
     setFixedSize(MainWindowWidth, MainWindowHeight);
@@ -121,6 +122,8 @@ void TMainWin::nameControls() {
         {chRaceform, "chRaceform"},
         {UForm, "UForm"},
         {Ued, "Ued"},
+        {UndoItem, "UndoItem"},
+        {RedoItem, "RedoItem"},
         {N1, "N1"},
         {N2, "N2"},
         {N3, "N3"},

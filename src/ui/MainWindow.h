@@ -3,6 +3,7 @@
 #include "core/dialogs/BrushForm.h"
 #include "core/dialogs/FindCityForm.h"
 #include "core/flows/UserPrompts.h"
+#include "core/history/EditHistory.h"
 #include "core/operations/PaintCells.h"
 #include "core/session/Session.h"
 #include "core/view/BrushKeys.h"
@@ -127,7 +128,13 @@ public:
     // Army mode: the mode switch and the chosen kind in SmIcon.
     void MaUnClick();
 
+    // The history (MainWindowHistory.cpp): undo and redo with the view shown where the change
+    // is, and the menu refreshed after every step.
+    void UndoItemClick();
+    void RedoItemClick();
+
     Session& session() { return m_session; }
+    EditHistory& history() { return m_history; }
     const ImageLists& imageLists() const { return m_lists; }
 
     // The controls, under the names of the form.
@@ -168,19 +175,21 @@ public:
     TUed* Ued = nullptr;
 
     // The menu's items, under the names of their handlers.
-    QAction* N1 = nullptr;  // Создать новый
-    QAction* N2 = nullptr;  // Загрузить
-    QAction* N3 = nullptr;  // Сохранить
-    QAction* N16 = nullptr; // Сохранить как...
-    QAction* N4 = nullptr;  // Выход
-    QAction* N5 = nullptr;  // Разнообразить
-    QAction* N6 = nullptr;  // Рендеринг
-    QAction* N15 = nullptr; // Карта
-    QAction* N17 = nullptr; // Кисть
-    QAction* N18 = nullptr; // Установки сценария
-    QAction* N11 = nullptr; // Найти
-    QAction* N12 = nullptr; // Список
-    QAction* N14 = nullptr; // Изменить названия
+    QAction* UndoItem = nullptr; // Отменить: …
+    QAction* RedoItem = nullptr; // Повторить: …
+    QAction* N1 = nullptr;       // Создать новый
+    QAction* N2 = nullptr;       // Загрузить
+    QAction* N3 = nullptr;       // Сохранить
+    QAction* N16 = nullptr;      // Сохранить как...
+    QAction* N4 = nullptr;       // Выход
+    QAction* N5 = nullptr;       // Разнообразить
+    QAction* N6 = nullptr;       // Рендеринг
+    QAction* N15 = nullptr;      // Карта
+    QAction* N17 = nullptr;      // Кисть
+    QAction* N18 = nullptr;      // Установки сценария
+    QAction* N11 = nullptr;      // Найти
+    QAction* N12 = nullptr;      // Список
+    QAction* N14 = nullptr;      // Изменить названия
     QAction* About1 = nullptr;
     QAction* Video640 = nullptr;
     QAction* Video800 = nullptr;
@@ -203,6 +212,10 @@ private:
     void connectNavigation();
     void connectScenarioCommands();
     void connectPainting();
+    void connectHistory();
+    // After every change of the history: the menu names the steps to undo and redo.
+    void historyChanged();
+    void showHistoryMove(const std::optional<HistoryMove>& move);
     void showFailure(const Status& status);
     MapExtent mapExtent() const;
     // SetView's steps after the clamp: frame off, store, frame on, redraw.
@@ -220,6 +233,7 @@ private:
     void openCityDialogCentredOn(std::optional<MapCell> cell);
 
     Session& m_session;
+    EditHistory m_history{m_session.document()};
     const ImageLists& m_lists;
     UserPrompts& m_prompts;
     bool m_shownOnce = false;
