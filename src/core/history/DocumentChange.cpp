@@ -46,6 +46,22 @@ std::size_t DocumentChange::PreviewChange::bytes() const {
     return kept;
 }
 
+DocumentChange::Settings DocumentChange::Settings::of(const ScenarioState& scn) {
+    return {scn.MapW,     scn.MapH,      scn.MapWRead,       scn.MapHRead,
+            scn.ScnMoney, scn.ScnAuthor, scn.ScnDescription, scn.RaceOn};
+}
+
+void DocumentChange::Settings::swapWith(ScenarioState& scn) {
+    std::swap(MapW, scn.MapW);
+    std::swap(MapH, scn.MapH);
+    std::swap(MapWRead, scn.MapWRead);
+    std::swap(MapHRead, scn.MapHRead);
+    std::swap(ScnMoney, scn.ScnMoney);
+    std::swap(ScnAuthor, scn.ScnAuthor);
+    std::swap(ScnDescription, scn.ScnDescription);
+    std::swap(RaceOn, scn.RaceOn);
+}
+
 namespace {
 
 CityRecordImage recordKey(const TCityRec& city) {
@@ -106,12 +122,6 @@ void includeRecords(ChangedArea& area, const SwappedRuns<Record>& runs, int coun
             area.include(x, y);
 }
 
-// Everything the descriptor holds; the Modified mark belongs to the history, not to a step.
-bool sameSettings(ScenarioState before, const ScenarioState& after) {
-    before.Modified = after.Modified;
-    return before == after;
-}
-
 } // namespace
 
 DocumentChange DocumentChange::between(const ScenarioDocument& before,
@@ -126,8 +136,8 @@ DocumentChange DocumentChange::between(const ScenarioDocument& before,
     change.m_fullPreview.capture(was.FullPreview, is.FullPreview);
     if (was.X != is.X || was.Y != is.Y || was.HalfScale != is.HalfScale)
         change.m_mapSize = MapSize{was.X, was.Y, was.HalfScale};
-    if (!sameSettings(before.Scn, after.Scn))
-        change.m_settings = before.Scn;
+    if (Settings was = Settings::of(before.Scn); !(was == Settings::of(after.Scn)))
+        change.m_settings = std::move(was);
     change.m_resizesMap =
         change.m_mapSize || before.Scn.MapW != after.Scn.MapW || before.Scn.MapH != after.Scn.MapH;
 
@@ -169,11 +179,8 @@ void DocumentChange::swapInto(ScenarioDocument& document) {
         map.HalfScale = m_mapSize->HalfScale;
         *m_mapSize = now;
     }
-    if (m_settings) {
-        bool modified = document.Scn.Modified;
-        std::swap(*m_settings, document.Scn);
-        document.Scn.Modified = modified;
-    }
+    if (m_settings)
+        m_settings->swapWith(document.Scn);
 
     TCityTable& cities = document.Cities;
     if (m_cityCount)
@@ -198,10 +205,7 @@ std::size_t DocumentChange::bytes() const {
                        m_road.bytes() + m_smallPreview.bytes() + m_fullPreview.bytes() +
                        m_cities.bytes() + m_armies.bytes();
     if (m_settings)
-        kept += m_settings->ScnDir.capacity() + m_settings->ScnName.capacity() +
-                m_settings->MapFileName.capacity() + m_settings->CitiesFileName.capacity() +
-                m_settings->ArmiesFileName.capacity() + m_settings->ScnAuthor.capacity() +
-                m_settings->ScnDescription.capacity();
+        kept += m_settings->ScnAuthor.capacity() + m_settings->ScnDescription.capacity();
     return kept;
 }
 

@@ -3,9 +3,11 @@
 #include "core/history/SwappedRuns.h"
 #include "core/session/Session.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace terravik {
 
@@ -63,8 +65,26 @@ private:
     SwappedRuns<std::uint8_t> m_road;
     PreviewChange m_smallPreview;
     PreviewChange m_fullPreview;
+    // The descriptor's values an edit changes. The scenario's folder and file names are not
+    // among them: they belong to open and save, and an undo must never send a later save to
+    // the files of another scenario.
+    struct Settings {
+        std::int32_t MapW = 0;
+        std::int32_t MapH = 0;
+        bool MapWRead = true;
+        bool MapHRead = true;
+        std::int32_t ScnMoney = 0;
+        std::string ScnAuthor;
+        std::string ScnDescription;
+        std::array<bool, PlayerRaceCount + 1> RaceOn{};
+
+        static Settings of(const ScenarioState& scn);
+        void swapWith(ScenarioState& scn);
+        bool operator==(const Settings&) const = default;
+    };
+
     std::optional<MapSize> m_mapSize;
-    std::optional<ScenarioState> m_settings;
+    std::optional<Settings> m_settings;
     std::optional<std::int32_t> m_cityCount;
     SwappedRuns<TCityRec> m_cities;
     std::optional<std::int32_t> m_armyCount;

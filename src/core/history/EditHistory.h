@@ -82,6 +82,8 @@ public:
     void markSaved();
 
     std::size_t stepCount() const { return m_steps.size(); }
+    // How many of the steps are done: the ones an undo can reach.
+    std::size_t position() const { return m_position; }
     // The memory the steps hold.
     std::size_t bytes() const { return m_bytes; }
     std::size_t byteLimit() const { return m_byteLimit; }

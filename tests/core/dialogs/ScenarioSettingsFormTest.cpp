@@ -2,9 +2,8 @@
 
 #include "support/ScriptedPrompts.h"
 
-#include <memory>
-
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace terravik {
 namespace {
@@ -50,8 +49,8 @@ TEST(ScenarioSettingsForm, AcceptingUnchangedAddsOneSpaceEachTimeAndEmptyBecomes
 TEST(ScenarioSettingsForm, MoneyThatIsNoWholeNumberChangesNothing) {
     for (const char* bad : {"", "abc", "99999999999", "1.5"}) {
         auto document = std::make_unique<ScenarioDocument>();
-    ScenarioState& scn = document->Scn;
-    EditHistory history(*document);
+        ScenarioState& scn = document->Scn;
+        EditHistory history(*document);
         test::ScriptedPrompts prompts;
         ScenarioSettingsForm form;
         form.FormActivate(scn);
@@ -76,8 +75,8 @@ TEST(ScenarioSettingsForm, ACharacterTheDescriptorCannotStoreIsNamedAndNothingCh
     for (const Case& c : {Case{"A漢Ω€№ё", {"Сценарий"}, "\"漢\" в поле \"Автор\""},
                           Case{"Пётр", {"Первая", "и Ω"}, "\"Ω\" в поле \"Краткое описание\""}}) {
         auto document = std::make_unique<ScenarioDocument>();
-    ScenarioState& scn = document->Scn;
-    EditHistory history(*document);
+        ScenarioState& scn = document->Scn;
+        EditHistory history(*document);
         test::ScriptedPrompts prompts;
         ScenarioSettingsForm form;
         form.FormActivate(scn);
