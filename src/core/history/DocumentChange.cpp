@@ -23,11 +23,8 @@ void DocumentChange::PreviewChange::capture(const RgbPicture& before, const RgbP
         whole = before;
         return;
     }
-    const Rgb* was = before.data();
-    const Rgb* is = after.data();
-    pixels.capture(
-        std::size_t(before.width()) * std::size_t(before.height()),
-        [was](std::size_t i) { return was[i]; }, [is](std::size_t i) { return is[i]; });
+    pixels.capture(before.data(), after.data(),
+                   std::size_t(before.width()) * std::size_t(before.height()));
 }
 
 void DocumentChange::PreviewChange::swapInto(RgbPicture& picture) {
@@ -73,10 +70,7 @@ const std::array<std::uint8_t, ArmyRecordSize>& recordKey(const TArmyRec& army) 
 
 void captureLayer(SwappedRuns<std::uint8_t>& runs, const TMapGrid::Layer& before,
                   const TMapGrid::Layer& after) {
-    const std::uint8_t* was = before.data();
-    const std::uint8_t* is = after.data();
-    runs.capture(
-        GridCells, [was](std::size_t i) { return was[i]; }, [is](std::size_t i) { return is[i]; });
+    runs.capture(before.data(), after.data(), GridCells);
 }
 
 void swapLayer(SwappedRuns<std::uint8_t>& runs, TMapGrid::Layer& layer) {

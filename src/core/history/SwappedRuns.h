@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -17,24 +19,31 @@ public:
     // values. Changes closer together than the cost of a new run share one.
     template <class Before, class After>
     void capture(std::size_t size, const Before& before, const After& after) {
-        constexpr std::size_t Join = std::max<std::size_t>(1, sizeof(Run) / sizeof(T));
-        std::size_t i = 0;
-        while (i < size) {
-            if (before(i) == after(i)) {
+        auto nextDifference = [&](std::size_t i) {
+            while (i < size && before(i) == after(i))
                 ++i;
-                continue;
-            }
-            std::size_t last = i;
-            for (std::size_t j = i + 1; j < size && j - last <= Join; ++j)
-                if (!(before(j) == after(j)))
-                    last = j;
-            m_runs.push_back({std::uint32_t(i), std::uint32_t(last - i + 1)});
-            for (std::size_t k = i; k <= last; ++k)
-                m_values.push_back(before(k));
-            i = last + 1;
-        }
-        m_runs.shrink_to_fit();
-        m_values.shrink_to_fit();
+            return i;
+        };
+        captureFrom(size, before, after, nextDifference);
+    }
+
+    // The same over two plain arrays, passing over equal stretches a block at a time: a step
+    // that changed a few cells compares the whole map in a fraction of the time.
+    void capture(const T* before, const T* after,
+                 std::size_t size) requires std::has_unique_object_representations_v<T> {
+        constexpr std::size_t Block = 256;
+        auto nextDifference = [=](std::size_t i) {
+            while (i % Block != 0 && i < size && before[i] == after[i])
+                ++i;
+            while (i + Block <= size && std::memcmp(before + i, after + i, Block * sizeof(T)) == 0)
+                i += Block;
+            while (i < size && before[i] == after[i])
+                ++i;
+            return i;
+        };
+        captureFrom(
+            size, [before](std::size_t i) { return before[i]; },
+            [after](std::size_t i) { return after[i]; }, nextDifference);
     }
 
     // Exchanges the kept values with the document's; element(i) gives the document's T&.
@@ -59,6 +68,24 @@ public:
     }
 
 private:
+    template <class Before, class After, class NextDifference>
+    void captureFrom(std::size_t size, const Before& before, const After& after,
+                     const NextDifference& nextDifference) {
+        constexpr std::size_t Join = std::max<std::size_t>(1, sizeof(Run) / sizeof(T));
+        for (std::size_t i = nextDifference(0); i < size; i = nextDifference(i)) {
+            std::size_t last = i;
+            for (std::size_t j = i + 1; j < size && j - last <= Join; ++j)
+                if (!(before(j) == after(j)))
+                    last = j;
+            m_runs.push_back({std::uint32_t(i), std::uint32_t(last - i + 1)});
+            for (std::size_t k = i; k <= last; ++k)
+                m_values.push_back(before(k));
+            i = last + 1;
+        }
+        m_runs.shrink_to_fit();
+        m_values.shrink_to_fit();
+    }
+
     struct Run {
         std::uint32_t first;
         std::uint32_t count;

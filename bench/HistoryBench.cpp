@@ -1,0 +1,108 @@
+// The undo history on a full-size scenario: undo and redo of a whole-map diversify (goal: each
+// under 5 ms), the commit of such a step, and what a single-cell press adds to the history
+// (goal: under 1 KB).
+
+#include "BenchScenario.h"
+#include "core/history/EditHistory.h"
+#include "core/operations/DiversifyMap.h"
+#include "core/operations/PaintCells.h"
+
+#include <benchmark/benchmark.h>
+
+namespace terravik {
+namespace {
+
+struct NoFeedback final : PaintFeedback {
+    void drawTile(int, int, Sheet, int) override {}
+    void setMinimapPixel(int, int, Rgb) override {}
+};
+
+std::unique_ptr<Session> fullScenario() {
+    auto session = bench::startedSession();
+    bench::fillScenario(*session);
+    return session;
+}
+
+void diversifyStep(Session& session, EditHistory& history) {
+    RecordedStep step(history, StepKind::Diversify);
+    DiversifyMap(session);
+}
+
+// Undo (or redo) alone is timed; the move back between two runs is not.
+void undoOrRedoDiversify(benchmark::State& state, bool undo) {
+    auto session = fullScenario();
+    EditHistory history(session->document());
+    diversifyStep(*session, history);
+    if (!undo)
+        history.undo();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(undo ? history.undo() : history.redo());
+        state.PauseTiming();
+        undo ? history.redo() : history.undo();
+        state.ResumeTiming();
+    }
+    state.counters["step_bytes"] = double(history.bytes());
+}
+
+void BM_UndoWholeMapDiversify(benchmark::State& state) {
+    undoOrRedoDiversify(state, true);
+}
+
+void BM_RedoWholeMapDiversify(benchmark::State& state) {
+    undoOrRedoDiversify(state, false);
+}
+
+// The history's own part of a diversify: the copy as the step begins and the comparison as
+// it is committed.
+void BM_RecordWholeMapDiversify(benchmark::State& state) {
+    auto session = fullScenario();
+    EditHistory history(session->document());
+    for (auto _ : state) {
+        state.PauseTiming();
+        history.startAfresh();
+        auto copy = std::make_unique<ScenarioDocument>(session->document());
+        DiversifyMap(*session);
+        ScenarioDocument after = session->document();
+        session->document() = *copy;
+        state.ResumeTiming();
+        history.begin(StepKind::Diversify);
+        session->Map = after.Map;
+        history.commit();
+    }
+}
+
+// A press of the one-cell brush and its release, which renders the view, as one step.
+void BM_SingleCellPressStep(benchmark::State& state) {
+    auto session = fullScenario();
+    EditHistory history(session->document());
+    NoFeedback feedback;
+    const ViewState& view = session->View;
+    std::size_t presses = 0;
+    for (auto _ : state) {
+        int cell = int(presses % std::size_t(view.ViewCols));
+        Brush brush{presses % 2 == 0 ? 3 : 4, "1", "1", false};
+        history.begin(StepKind::Painting);
+        pressOnView(*session, feedback, brush, view.ViewLeft + cell * view.CellPx + 1,
+                    view.ViewTop + (cell % view.ViewRows) * view.CellPx + 1, true);
+        releaseOnView(*session);
+        history.commit();
+        ++presses;
+        // The limit drops no step here: the figure is the history's real growth.
+        if (history.bytes() > history.byteLimit() / 2) {
+            state.PauseTiming();
+            history.startAfresh();
+            presses = 0;
+            state.ResumeTiming();
+        }
+    }
+    state.counters["bytes_per_press"] =
+        history.stepCount() == 0 ? 0.0 : double(history.bytes()) / double(history.stepCount());
+}
+
+BENCHMARK(BM_UndoWholeMapDiversify)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedoWholeMapDiversify)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordWholeMapDiversify)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SingleCellPressStep)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace terravik
