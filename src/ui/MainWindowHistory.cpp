@@ -31,12 +31,15 @@ void TMainWin::historyChanged() {
     RedoItem->setEnabled(m_history.canRedo());
 }
 
+// Not while a press is held: its step ends with the rendering at the release.
 void TMainWin::UndoItemClick() {
-    showHistoryMove(m_history.undo());
+    if (!m_history.stepOpen())
+        showHistoryMove(m_history.undo());
 }
 
 void TMainWin::RedoItemClick() {
-    showHistoryMove(m_history.redo());
+    if (!m_history.stepOpen())
+        showHistoryMove(m_history.redo());
 }
 
 void TMainWin::showHistoryMove(const std::optional<HistoryMove>& move) {
