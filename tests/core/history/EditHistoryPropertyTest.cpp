@@ -171,8 +171,9 @@ protected:
         if (!(undo ? history.undo() : history.redo()))
             return;
         EXPECT_EQ(session->Scn.Modified, savedAt != history.position());
-        if (!session->Scn.Modified)
+        if (!session->Scn.Modified) {
             EXPECT_EQ(savedFiles(), filesAtSave);
+        }
     }
 };
 
