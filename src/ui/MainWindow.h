@@ -134,8 +134,57 @@ public:
     void RedoItemClick();
 
     Session& session() { return m_session; }
+    const Session& session() const { return m_session; }
     EditHistory& history() { return m_history; }
     const ImageLists& imageLists() const { return m_lists; }
+
+protected:
+    friend class FlowsWindow; // the window's side of the scenario flows runs its dialogs
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void createControls();
+    // Every control is named after its member, so that tests find it by name.
+    void nameControls();
+    void createPanel();
+    void createMenu();
+    void createArmyDialogs();
+    void placeForDisplayMode();
+    void About1Click();
+    void connectNavigation();
+    void connectScenarioCommands();
+    void connectPainting();
+    void connectHistory();
+    // After every change of the history: the menu names the steps to undo and redo.
+    void historyChanged();
+    void showHistoryMove(const std::optional<HistoryMove>& move);
+    void showFailure(const Status& status);
+    MapExtent mapExtent() const;
+    // SetView's steps after the clamp: frame off, store, frame on, redraw.
+    void moveViewTo(ViewOrigin origin);
+    void dragStep(int x, int y, Qt::MouseButtons buttons);
+    // Seams of the move handler for painting along a drag and the pointed cell's read-outs.
+    void paintAlongDrag(int x, int y, Qt::MouseButtons buttons);
+    void showPointedCell(int x, int y);
+    // The city label shows only while the pointer is on the labelled city's cell or on the
+    // label itself; a redraw, a move off the view and leaving the surface check it again.
+    void hideStaleCityLabel();
+    void createCityDialogs();
+    void centreViewOn(int x, int y);
+    // Centres the view on a found or chosen city and opens the city dialog on it.
+    void openCityDialogCentredOn(std::optional<MapCell> cell);
+
+    Session& m_session;
+    EditHistory m_history{m_session.document()};
+    const ImageLists& m_lists;
+    UserPrompts& m_prompts;
+    bool m_shownOnce = false;
+    MapCell m_cityLabelCell;
+    BrushForm m_brushForm;
+    std::unique_ptr<FlowsWindow> m_flowsWindow;
+    std::unique_ptr<ScenarioFlows> m_flows;
+    KeyPreview* m_keyPreview = nullptr;
 
     // The controls, under the names of the form.
     CanvasWidget* Surface = nullptr; // the client area: the view is drawn here
@@ -195,53 +244,6 @@ public:
     QAction* Video800 = nullptr;
     QMenu* VideoMenu = nullptr;
     QMenu* RacesMenu = nullptr;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
-private:
-    void createControls();
-    // Every control is named after its member, so that tests find it by name.
-    void nameControls();
-    void createPanel();
-    void createMenu();
-    void createArmyDialogs();
-    void placeForDisplayMode();
-    void About1Click();
-    void connectNavigation();
-    void connectScenarioCommands();
-    void connectPainting();
-    void connectHistory();
-    // After every change of the history: the menu names the steps to undo and redo.
-    void historyChanged();
-    void showHistoryMove(const std::optional<HistoryMove>& move);
-    void showFailure(const Status& status);
-    MapExtent mapExtent() const;
-    // SetView's steps after the clamp: frame off, store, frame on, redraw.
-    void moveViewTo(ViewOrigin origin);
-    void dragStep(int x, int y, Qt::MouseButtons buttons);
-    // Seams of the move handler for painting along a drag and the pointed cell's read-outs.
-    void paintAlongDrag(int x, int y, Qt::MouseButtons buttons);
-    void showPointedCell(int x, int y);
-    // The city label shows only while the pointer is on the labelled city's cell or on the
-    // label itself; a redraw, a move off the view and leaving the surface check it again.
-    void hideStaleCityLabel();
-    void createCityDialogs();
-    void centreViewOn(int x, int y);
-    // Centres the view on a found or chosen city and opens the city dialog on it.
-    void openCityDialogCentredOn(std::optional<MapCell> cell);
-
-    Session& m_session;
-    EditHistory m_history{m_session.document()};
-    const ImageLists& m_lists;
-    UserPrompts& m_prompts;
-    bool m_shownOnce = false;
-    MapCell m_cityLabelCell;
-    BrushForm m_brushForm;
-    std::unique_ptr<FlowsWindow> m_flowsWindow;
-    std::unique_ptr<ScenarioFlows> m_flows;
-    KeyPreview* m_keyPreview = nullptr;
 };
 
 } // namespace terravik

@@ -25,7 +25,8 @@ constexpr int RenderingPauseMs = 500;
 // Painting's feedback straight onto the window's surface and the minimap.
 class ViewFeedback final : public PaintFeedback {
 public:
-    ViewFeedback(TMainWin& window) : m_window(window) {}
+    ViewFeedback(const TMainWin& window, CanvasWidget& surface, CanvasWidget& minimap)
+        : m_window(window), m_surface(surface), m_minimap(minimap) {}
 
     void drawTile(int rx, int ry, Sheet sheet, int image) override {
         const ViewState& view = m_window.session().View;
@@ -33,19 +34,21 @@ public:
         int y = view.ViewTop + view.CellPx * ry;
         const ImageList& list =
             sheet == Sheet::Roads ? m_window.imageLists().Rl : m_window.imageLists().il1;
-        list.draw(m_window.Surface->canvas(), image, x, y);
-        m_window.Surface->update(x, y, view.CellPx, view.CellPx);
+        list.draw(m_surface.canvas(), image, x, y);
+        m_surface.update(x, y, view.CellPx, view.CellPx);
     }
     void setMinimapPixel(int x, int y, Rgb colour) override {
-        QImage& canvas = m_window.SmMap->canvas();
+        QImage& canvas = m_minimap.canvas();
         if (x >= 0 && y >= 0 && x < canvas.width() && y < canvas.height()) {
             canvas.setPixel(x, y, colour);
-            m_window.SmMap->update(x, y, 1, 1);
+            m_minimap.update(x, y, 1, 1);
         }
     }
 
 private:
-    TMainWin& m_window;
+    const TMainWin& m_window;
+    CanvasWidget& m_surface;
+    CanvasWidget& m_minimap;
 };
 
 } // namespace
@@ -72,12 +75,12 @@ void TMainWin::setBrushSize(const std::string& size) {
 }
 
 void TMainWin::drawiconxy(int rx, int ry, std::uint16_t code) {
-    ViewFeedback feedback(*this);
+    ViewFeedback feedback(*this, *Surface, *SmMap);
     terravik::drawiconxy(m_session, feedback, rx, ry, code);
 }
 
 void TMainWin::BMapMouseDown(int x, int y, Qt::MouseButtons buttons) {
-    ViewFeedback feedback(*this);
+    ViewFeedback feedback(*this, *Surface, *SmMap);
     // A press that paints is one step with its drag and the rendering at the release; one
     // that opens a dialog leaves the steps to the dialog.
     m_history.begin(StepKind::Painting);
@@ -112,7 +115,7 @@ void TMainWin::BMapMouseUp() {
 }
 
 void TMainWin::paintAlongDrag(int x, int y, Qt::MouseButtons buttons) {
-    ViewFeedback feedback(*this);
+    ViewFeedback feedback(*this, *Surface, *SmMap);
     terravik::paintAlongDrag(m_session, feedback, currentBrush(), x, y,
                              buttons.testFlag(Qt::LeftButton));
 }

@@ -4,7 +4,7 @@
 #include "core/operations/ImportMap.h"
 #include "core/editing/RenderRoads.h"
 #include "core/editing/RenderTerrain.h"
-#include "core/flows/ScenarioFiles.h"
+#include "core/scenario/ScenarioFiles.h"
 #include "core/flows/Startup.h"
 #include "core/scenario/ArmyFile.h"
 #include "core/scenario/ScnDescriptor.h"

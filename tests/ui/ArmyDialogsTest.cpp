@@ -3,6 +3,7 @@
 #include "support/DataFolder.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestSheets.h"
+#include "support/WindowControls.h"
 #include "support/WorkingDirectory.h"
 #include "ui/ArmyEditDialog.h"
 #include "ui/ArmyInsertDialog.h"
@@ -71,39 +72,42 @@ protected:
 
 TEST_F(ArmyDialogsTest, TheModeButtonSwitchesBetweenTheTwoLists) {
     window->MaUnClick();
-    EXPECT_EQ(window->MaUn->text(), "Ландшафт");
-    EXPECT_FALSE(window->UnitBox->isHidden());
-    EXPECT_TRUE(window->LB1->isHidden());
-    window->MaUn->click();
-    EXPECT_EQ(window->MaUn->text(), "Войска");
-    EXPECT_TRUE(window->UnitBox->isHidden());
-    EXPECT_FALSE(window->LB1->isHidden());
+    EXPECT_EQ(test::control<QPushButton>(*window, "MaUn")->text(), "Ландшафт");
+    EXPECT_FALSE(test::control<QListWidget>(*window, "UnitBox")->isHidden());
+    EXPECT_TRUE(test::control<QListWidget>(*window, "LB1")->isHidden());
+    test::control<QPushButton>(*window, "MaUn")->click();
+    EXPECT_EQ(test::control<QPushButton>(*window, "MaUn")->text(), "Войска");
+    EXPECT_TRUE(test::control<QListWidget>(*window, "UnitBox")->isHidden());
+    EXPECT_FALSE(test::control<QListWidget>(*window, "LB1")->isHidden());
 }
 
 TEST_F(ArmyDialogsTest, ChoosingAKindResetsTheBrushAndShowsItOnLandOrWater) {
-    window->UnitBox->clear();
+    test::control<QListWidget>(*window, "UnitBox")->clear();
     for (int k = 0; k < UnitTypeCount; ++k)
-        window->UnitBox->addItem(QString::number(k));
+        test::control<QListWidget>(*window, "UnitBox")->addItem(QString::number(k));
     for (auto [kind, background] : {std::pair{4, LandBackgroundImage}, {5, WaterBackgroundImage}}) {
         window->setBrushSize("3");
-        window->UnitBox->setCurrentRow(kind);
+        test::control<QListWidget>(*window, "UnitBox")->setCurrentRow(kind);
         EXPECT_EQ(window->currentBrush().xSize, "1") << kind;
         EXPECT_EQ(window->currentBrush().ySize, "1") << kind;
         QImage expected(29, 29, QImage::Format_RGB32);
         lists.UnitImage.draw(expected, background, 0, 0);
         lists.UnitImage.draw(expected, kind, 0, 0);
-        EXPECT_EQ(window->SmIcon->canvas().copy(0, 0, 29, 29).convertToFormat(QImage::Format_RGB32),
+        EXPECT_EQ(test::control<CanvasWidget>(*window, "SmIcon")
+                      ->canvas()
+                      .copy(0, 0, 29, 29)
+                      .convertToFormat(QImage::Format_RGB32),
                   expected)
             << kind;
     }
 }
 
 TEST_F(ArmyDialogsTest, TheInsertionDialogPreviewsKeysInItsControls) {
-    TUForm& dialog = *window->UForm;
+    TUForm& dialog = *test::control<TUForm>(*window, "UForm");
     EXPECT_EQ(dialog.windowTitle(), "Вставка войска");
     ASSERT_EQ(dialog.Rlistb->count(), 3);
     EXPECT_EQ(dialog.Rlistb->item(1)->text(), "Юг");
-    window->UnitBox->setCurrentRow(1);
+    test::control<QListWidget>(*window, "UnitBox")->setCurrentRow(1);
     dialog.Rlistb->setCurrentRow(2);
     dialog.show();
     EXPECT_EQ(dialog.model().ChosenType(), 1);
@@ -151,7 +155,7 @@ TEST_F(ArmyDialogsTest, TheInsertionDialogPreviewsKeysInItsControls) {
 }
 
 TEST_F(ArmyDialogsTest, ALongGeneratedNameShowsWhole) {
-    TUForm& dialog = *window->UForm;
+    TUForm& dialog = *test::control<TUForm>(*window, "UForm");
     dialog.show();
     // As a generated name from long name parts would be; a new race selection shows it.
     dialog.model().setNamed("Двадцать две буквы тут");
@@ -166,7 +170,7 @@ TEST_F(ArmyDialogsTest, ALongGeneratedNameShowsWhole) {
 TEST_F(ArmyDialogsTest, TheEditingDialogChangesTheCellsArmiesFromItsList) {
     ASSERT_EQ(session->Armies.AddArmy(3, 10, 3, 4, 0, "Полк"), AddArmyResult::Added);
     ASSERT_EQ(session->Armies.AddArmy(1, 0, 3, 4, 0, ""), AddArmyResult::Added);
-    TUed& dialog = *window->Ued;
+    TUed& dialog = *test::control<TUed>(*window, "Ued");
     EXPECT_EQ(dialog.windowTitle(), "Редактирование войска");
     dialog.show();
     ASSERT_EQ(dialog.ulb->count(), 2);

@@ -1,6 +1,7 @@
 #include "ui/BigMapWindow.h"
 
 #include "support/ModalDialog.h"
+#include "support/WindowControls.h"
 #include "ui/NavigationFixture.h"
 
 #include <QApplication>
@@ -12,7 +13,7 @@ namespace {
 
 class BigMapTest : public NavigationTest {
 protected:
-    TFormBigmap* bigMap() { return window->FormBigmap; }
+    TFormBigmap* bigMap() { return test::control<TFormBigmap>(*window, "FormBigmap"); }
     QRgb bigMapPixel(int x, int y) { return bigMap()->BigMapIm->canvas().pixel(x, y); }
     static QRgb inverted(QRgb colour) { return (colour ^ 0x00FFFFFFu) | 0xFF000000u; }
     QRgb previewPixel(int x, int y) { return QRgb(session->Map.FullPreview.pixel(x, y)); }
@@ -95,17 +96,18 @@ TEST_F(BigMapTest, OpeningItErasesTheMinimapFrameAndDrawsItAgainAtTheNewOrigin) 
     start(250, 180);
     window->SetView(100, 50);
     bool frameWasErased = false;
-    test::whileModal([this] { window->N15->trigger(); },
-                     [&] {
-                         // While the big map is open the minimap shows no frame.
-                         QImage shown = window->SmMap->canvas().copy();
-                         window->SmMap->canvas().fill(QColor(240, 240, 240));
-                         window->smalmap();
-                         frameWasErased = window->SmMap->canvas() == shown;
-                         window->SmMap->canvas() = shown;
-                         bigMap()->BigMapImMouseDown(30, 170, Qt::LeftButton);
-                         bigMap()->BigMapImMouseDown(200, 20, Qt::RightButton);
-                     });
+    test::whileModal(
+        [this] { test::control<QAction>(*window, "N15")->trigger(); },
+        [&] {
+            // While the big map is open the minimap shows no frame.
+            QImage shown = test::control<CanvasWidget>(*window, "SmMap")->canvas().copy();
+            test::control<CanvasWidget>(*window, "SmMap")->canvas().fill(QColor(240, 240, 240));
+            window->smalmap();
+            frameWasErased = test::control<CanvasWidget>(*window, "SmMap")->canvas() == shown;
+            test::control<CanvasWidget>(*window, "SmMap")->canvas() = shown;
+            bigMap()->BigMapImMouseDown(30, 170, Qt::LeftButton);
+            bigMap()->BigMapImMouseDown(200, 20, Qt::RightButton);
+        });
     EXPECT_TRUE(frameWasErased);
     EXPECT_EQ(origin(), (ViewOrigin{191, 13}));
     EXPECT_EQ(viewTile(0, 0), tileOf(191, 13));

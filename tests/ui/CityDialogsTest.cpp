@@ -4,6 +4,7 @@
 #include "support/DataFolder.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestSheets.h"
+#include "support/WindowControls.h"
 #include "support/WorkingDirectory.h"
 #include "ui/CityDialog.h"
 #include "ui/CityListWindow.h"
@@ -50,7 +51,7 @@ protected:
 
 TEST_F(CityDialogsTest, PlacingACityMarksTheCellOnTheMapAndTheMinimap) {
     ASSERT_TRUE(prompts.errors.empty());
-    TPTown& dialog = *window->PTown;
+    TPTown& dialog = *test::control<TPTown>(*window, "PTown");
     EXPECT_EQ(dialog.CB1->count(), 11);
     EXPECT_EQ(dialog.CB1->itemText(3), "Раса 3");
     EXPECT_EQ(dialog.Edit1->maxLength(), 20);
@@ -71,7 +72,8 @@ TEST_F(CityDialogsTest, PlacingACityMarksTheCellOnTheMapAndTheMinimap) {
     ASSERT_EQ(session->Cities.Count, 1);
     EXPECT_EQ(session->Cities.at(1).Owner, 3);
     EXPECT_EQ(session->Map.GetBase(4, 3), codes::City);
-    EXPECT_EQ(window->SmMap->canvas().pixel(3, 2), session->Map.CellColour(4, 3));
+    EXPECT_EQ(test::control<CanvasWidget>(*window, "SmMap")->canvas().pixel(3, 2),
+              session->Map.CellColour(4, 3));
     EXPECT_TRUE(session->Scn.Modified);
 
     dialog.show(); // the same cell now holds the city
@@ -86,7 +88,7 @@ TEST_F(CityDialogsTest, PlacingACityMarksTheCellOnTheMapAndTheMinimap) {
 }
 
 TEST_F(CityDialogsTest, ALevelAbove100KeepsTheDialogOpen) {
-    TPTown& dialog = *window->PTown;
+    TPTown& dialog = *test::control<TPTown>(*window, "PTown");
     dialog.show();
     dialog.Edit2->setText("101");
     dialog.Button1->click();
@@ -106,7 +108,7 @@ TEST_F(CityDialogsTest, TheCityListListsNothingUntilARaceIsClicked) {
     session->Map.SetCell(5, 5, codes::City);
     ASSERT_EQ(session->Cities.AddCity(3, 3, "Север", 1, 5, 0), AddCityResult::Added);
     ASSERT_EQ(session->Cities.AddCity(5, 5, "Юг", 1, 7, 0), AddCityResult::Added);
-    TListOCity& list = *window->ListOCity;
+    TListOCity& list = *test::control<TListOCity>(*window, "ListOCity");
     list.show();
     QApplication::setActiveWindow(&list);
     list.RaceList->setFocus(Qt::TabFocusReason);
@@ -137,7 +139,7 @@ TEST_F(CityDialogsTest, TheCityListListsNothingUntilARaceIsClicked) {
 }
 
 TEST_F(CityDialogsTest, PlayersDialogShowsFlagsAndItsMarksFollowRaceOn) {
-    TchRaceform& dialog = *window->chRaceform;
+    TchRaceform& dialog = *test::control<TchRaceform>(*window, "chRaceform");
     EXPECT_EQ(dialog.windowTitle(), "chRaceform");
     EXPECT_EQ(dialog.SG1->rowCount(), 11);
     EXPECT_EQ(dialog.SG1->columnWidth(1), 192);
@@ -156,11 +158,11 @@ TEST_F(CityDialogsTest, PlayersDialogShowsFlagsAndItsMarksFollowRaceOn) {
     dialog.show();
     dialog.BitBtn1->click();
     EXPECT_TRUE(prompts.errors.empty());
-    window->PTown->show();
-    EXPECT_EQ(window->PTown->CB1->itemText(6), "Горцы");
-    window->PTown->reject();
-    window->ListOCity->show();
-    EXPECT_EQ(window->ListOCity->RaceList->item(6)->text(), "Горцы");
+    test::control<TPTown>(*window, "PTown")->show();
+    EXPECT_EQ(test::control<TPTown>(*window, "PTown")->CB1->itemText(6), "Горцы");
+    test::control<TPTown>(*window, "PTown")->reject();
+    test::control<TListOCity>(*window, "ListOCity")->show();
+    EXPECT_EQ(test::control<TListOCity>(*window, "ListOCity")->RaceList->item(6)->text(), "Горцы");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "support/DataFolder.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestSheets.h"
+#include "support/WindowControls.h"
 #include "ui/FittedList.h"
 #include "ui/PlayersDialog.h"
 
@@ -46,55 +47,57 @@ TEST_F(MainWindowTest, LaysOutTheControlsOfThe800x600Mode) {
     start(1024);
     EXPECT_EQ(window->size(), QSize(812, 559));
     EXPECT_EQ(window->windowTitle(), QString(82, ' ') + "Terravik v1.1");
-    EXPECT_EQ(window->SmMap->geometry(), QRect(590, 16, 200, 200));
-    EXPECT_EQ(window->Panel1->pos(), QPoint(584, 232));
-    EXPECT_EQ(window->SB2->geometry(), QRect(563, 17, 16, 481));
-    EXPECT_EQ(window->SB1->geometry(), QRect(10, 482, 551, 16));
-    EXPECT_EQ(window->SpeedButton7->geometry(), QRect(624, 0, 105, 25));
-    EXPECT_EQ(window->LB1->geometry(), QRect(0, 88, 105, 177));
-    EXPECT_EQ(window->LB1->count(), 9);
-    EXPECT_EQ(window->LB1->item(0)->text(), "Вода           W");
-    EXPECT_EQ(window->LB1->currentRow(), 1);
-    EXPECT_EQ(window->UnitBox->count(), 2);
-    EXPECT_TRUE(window->UnitBox->isHidden());
-    EXPECT_EQ(window->MaUn->text(), "Войска");
-    EXPECT_EQ(window->SB1->toolTip(), "Скрол-бар собственно (лево-право)");
-    EXPECT_TRUE(window->Video800->isChecked());
-    EXPECT_FALSE(window->Video640->isChecked());
+    EXPECT_EQ(test::control<CanvasWidget>(*window, "SmMap")->geometry(), QRect(590, 16, 200, 200));
+    EXPECT_EQ(test::control<QFrame>(*window, "Panel1")->pos(), QPoint(584, 232));
+    EXPECT_EQ(test::control<QScrollBar>(*window, "SB2")->geometry(), QRect(563, 17, 16, 481));
+    EXPECT_EQ(test::control<QScrollBar>(*window, "SB1")->geometry(), QRect(10, 482, 551, 16));
+    EXPECT_EQ(test::control<QToolButton>(*window, "SpeedButton7")->geometry(),
+              QRect(624, 0, 105, 25));
+    EXPECT_EQ(test::control<QListWidget>(*window, "LB1")->geometry(), QRect(0, 88, 105, 177));
+    EXPECT_EQ(test::control<QListWidget>(*window, "LB1")->count(), 9);
+    EXPECT_EQ(test::control<QListWidget>(*window, "LB1")->item(0)->text(), "Вода           W");
+    EXPECT_EQ(test::control<QListWidget>(*window, "LB1")->currentRow(), 1);
+    EXPECT_EQ(test::control<QListWidget>(*window, "UnitBox")->count(), 2);
+    EXPECT_TRUE(test::control<QListWidget>(*window, "UnitBox")->isHidden());
+    EXPECT_EQ(test::control<QPushButton>(*window, "MaUn")->text(), "Войска");
+    EXPECT_EQ(test::control<QScrollBar>(*window, "SB1")->toolTip(),
+              "Скрол-бар собственно (лево-право)");
+    EXPECT_TRUE(test::control<QAction>(*window, "Video800")->isChecked());
+    EXPECT_FALSE(test::control<QAction>(*window, "Video640")->isChecked());
 }
 
 TEST_F(MainWindowTest, The640x480ModeMovesThePanelAndShrinksTheView) {
     start(640);
-    EXPECT_EQ(window->SmMap->pos(), QPoint(435, 16));
-    EXPECT_EQ(window->Panel1->pos(), QPoint(424, 232));
-    EXPECT_EQ(window->SB2->geometry(), QRect(410, 17, 16, 394));
-    EXPECT_EQ(window->SB1->geometry(), QRect(2, 395, 406, 16));
-    EXPECT_TRUE(window->Video640->isChecked());
+    EXPECT_EQ(test::control<CanvasWidget>(*window, "SmMap")->pos(), QPoint(435, 16));
+    EXPECT_EQ(test::control<QFrame>(*window, "Panel1")->pos(), QPoint(424, 232));
+    EXPECT_EQ(test::control<QScrollBar>(*window, "SB2")->geometry(), QRect(410, 17, 16, 394));
+    EXPECT_EQ(test::control<QScrollBar>(*window, "SB1")->geometry(), QRect(2, 395, 406, 16));
+    EXPECT_TRUE(test::control<QAction>(*window, "Video640")->isChecked());
 }
 
 TEST_F(MainWindowTest, MenusCarryTheirShortcutsAndOnlyTheVideoMenuIsDisabled) {
     start(1024);
-    EXPECT_EQ(window->N1->shortcut(), QKeySequence("Ctrl+N"));
-    EXPECT_EQ(window->N5->shortcut(), QKeySequence("Ctrl+C"));
-    EXPECT_EQ(window->N12->shortcut(), QKeySequence("Ctrl+L"));
-    EXPECT_TRUE(window->N16->shortcut().isEmpty());
-    EXPECT_FALSE(window->VideoMenu->isEnabled());
+    EXPECT_EQ(test::control<QAction>(*window, "N1")->shortcut(), QKeySequence("Ctrl+N"));
+    EXPECT_EQ(test::control<QAction>(*window, "N5")->shortcut(), QKeySequence("Ctrl+C"));
+    EXPECT_EQ(test::control<QAction>(*window, "N12")->shortcut(), QKeySequence("Ctrl+L"));
+    EXPECT_TRUE(test::control<QAction>(*window, "N16")->shortcut().isEmpty());
+    EXPECT_FALSE(test::control<QMenu>(*window, "VideoMenu")->isEnabled());
 }
 
 // "Расы" is open on purpose: its item is the one way to the players dialog.
 TEST_F(MainWindowTest, TheRacesMenuOpensThePlayersDialog) {
     start(1024);
     window->show();
-    ASSERT_TRUE(window->RacesMenu->isEnabled());
-    ASSERT_TRUE(window->N14->isEnabled());
+    ASSERT_TRUE(test::control<QMenu>(*window, "RacesMenu")->isEnabled());
+    ASSERT_TRUE(test::control<QAction>(*window, "N14")->isEnabled());
     QWidget* shown = nullptr;
     QTimer::singleShot(0, [&shown] {
         shown = QApplication::activeModalWidget();
         if (auto* dialog = qobject_cast<QDialog*>(shown))
             dialog->reject();
     });
-    window->N14->trigger();
-    EXPECT_EQ(shown, static_cast<QWidget*>(window->chRaceform));
+    test::control<QAction>(*window, "N14")->trigger();
+    EXPECT_EQ(shown, static_cast<QWidget*>(test::control<TchRaceform>(*window, "chRaceform")));
 }
 
 TEST_F(MainWindowTest, TheArmyKindListShowsWholeNamesWithoutASideScrollBar) {
@@ -112,7 +115,7 @@ TEST_F(MainWindowTest, TheArmyKindListShowsWholeNamesWithoutASideScrollBar) {
     window->show();
     window->MaUnClick();
 
-    QListWidget& units = *window->UnitBox;
+    QListWidget& units = *test::control<QListWidget>(*window, "UnitBox");
     EXPECT_EQ(units.geometry(), QRect(0, 88, 105, 177));
     EXPECT_EQ(units.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QFontMetrics metrics(units.font());
@@ -125,28 +128,33 @@ TEST_F(MainWindowTest, TheArmyKindListShowsWholeNamesWithoutASideScrollBar) {
 TEST_F(MainWindowTest, DrawsTheViewOnTheSurfaceAtItsCorner) {
     start(1024);
     window->FormPaint();
-    const QImage& surface = window->Surface->canvas();
+    const QImage& surface = test::control<CanvasWidget>(*window, "Surface")->canvas();
     EXPECT_EQ(surface.pixel(10, 16), qRgb(0, 0, 0));                                     // grid
     EXPECT_EQ(surface.pixel(10 + 15, 16 + 15), test::tileColour(test::TerrainSheet, 0)); // water
-    EXPECT_EQ(window->SmMap->canvas().pixel(50, 50), qRgb(0, 0, 255));
+    EXPECT_EQ(test::control<CanvasWidget>(*window, "SmMap")->canvas().pixel(50, 50),
+              qRgb(0, 0, 255));
 }
 
 TEST_F(MainWindowTest, TheMinimapFrameIsDrawnInExclusiveOr) {
     start(1024);
     window->smalmap();
-    QImage clean = window->SmMap->canvas().copy();
+    QImage clean = test::control<CanvasWidget>(*window, "SmMap")->canvas().copy();
     window->smxor();
-    EXPECT_EQ(window->SmMap->canvas().pixel(1, 1), qRgb(255, 255, 0)); // white XOR blue
-    EXPECT_EQ(window->SmMap->canvas().pixel(19, 16), qRgb(255, 255, 0));
-    EXPECT_EQ(window->SmMap->canvas().pixel(10, 10), qRgb(0, 0, 255));
+    EXPECT_EQ(test::control<CanvasWidget>(*window, "SmMap")->canvas().pixel(1, 1),
+              qRgb(255, 255, 0)); // white XOR blue
+    EXPECT_EQ(test::control<CanvasWidget>(*window, "SmMap")->canvas().pixel(19, 16),
+              qRgb(255, 255, 0));
+    EXPECT_EQ(test::control<CanvasWidget>(*window, "SmMap")->canvas().pixel(10, 10),
+              qRgb(0, 0, 255));
     window->smxor();
-    EXPECT_EQ(window->SmMap->canvas(), clean);
+    EXPECT_EQ(test::control<CanvasWidget>(*window, "SmMap")->canvas(), clean);
 }
 
 TEST_F(MainWindowTest, TheBrushPictureShowsTheChosenEntry) {
     start(1024);
     window->LB1Click();
-    EXPECT_EQ(window->SmIcon->canvas().pixel(5, 5), test::tileColour(test::TerrainSheet, 1));
+    EXPECT_EQ(test::control<CanvasWidget>(*window, "SmIcon")->canvas().pixel(5, 5),
+              test::tileColour(test::TerrainSheet, 1));
 }
 
 TEST_F(MainWindowTest, ClosingAsksAreYouSure) {

@@ -4,6 +4,7 @@
 #include "support/DataFolder.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestSheets.h"
+#include "support/WindowControls.h"
 #include "ui/MainWindow.h"
 
 #include <QApplication>
@@ -47,21 +48,23 @@ protected:
 
     // The colour of the tile drawn in view column i, row j (away from the grid lines).
     QRgb viewTile(int i, int j) const {
-        return window->Surface->canvas().pixel(view().ViewLeft + i * view().CellPx + 15,
-                                               view().ViewTop + j * view().CellPx + 15);
+        return test::control<CanvasWidget>(*window, "Surface")
+            ->canvas()
+            .pixel(view().ViewLeft + i * view().CellPx + 15,
+                   view().ViewTop + j * view().CellPx + 15);
     }
     static QRgb tileOf(int x, int y) { return tileColour(TerrainSheet, codeAt(x, y)); }
 
     // The minimap must show its picture with exactly one frame, at the current origin: the
     // same as a clean paint area given the picture and one frame.
     void expectOneFrameAtTheOrigin() {
-        QImage shown = window->SmMap->canvas().copy();
-        window->SmMap->canvas().fill(QColor(240, 240, 240));
+        QImage shown = test::control<CanvasWidget>(*window, "SmMap")->canvas().copy();
+        test::control<CanvasWidget>(*window, "SmMap")->canvas().fill(QColor(240, 240, 240));
         window->smalmap();
         window->smxor();
-        EXPECT_EQ(window->SmMap->canvas(), shown)
+        EXPECT_EQ(test::control<CanvasWidget>(*window, "SmMap")->canvas(), shown)
             << "origin " << view().ViewX << "," << view().ViewY;
-        window->SmMap->canvas() = shown;
+        test::control<CanvasWidget>(*window, "SmMap")->canvas() = shown;
     }
 
     static void mouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button,
@@ -71,7 +74,8 @@ protected:
         QApplication::sendEvent(target, &event);
     }
     void moveOnView(QPoint at, Qt::MouseButtons held) {
-        mouse(window->Surface, QEvent::MouseMove, at, Qt::NoButton, held);
+        mouse(test::control<CanvasWidget>(*window, "Surface"), QEvent::MouseMove, at, Qt::NoButton,
+              held);
     }
 
     // A key press as the window delivers it: to the focused control, or to the window.

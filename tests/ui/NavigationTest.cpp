@@ -1,4 +1,5 @@
 #include "core/map/CellCodes.h"
+#include "support/WindowControls.h"
 #include "ui/NavigationFixture.h"
 
 #include <QCursor>
@@ -12,19 +13,19 @@ namespace {
 
 TEST_F(NavigationTest, ScrollRangesFollowTheMapAndStartAtTheFirstCell) {
     start(100, 90);
-    EXPECT_EQ(window->SB1->minimum(), 1);
-    EXPECT_EQ(window->SB1->maximum(), 82);
-    EXPECT_EQ(window->SB2->maximum(), 75);
-    EXPECT_EQ(window->SB1->value(), 1);
+    EXPECT_EQ(test::control<QScrollBar>(*window, "SB1")->minimum(), 1);
+    EXPECT_EQ(test::control<QScrollBar>(*window, "SB1")->maximum(), 82);
+    EXPECT_EQ(test::control<QScrollBar>(*window, "SB2")->maximum(), 75);
+    EXPECT_EQ(test::control<QScrollBar>(*window, "SB1")->value(), 1);
     EXPECT_EQ(origin(), (ViewOrigin{1, 1}));
 
     window->SetView(40, 30);
     session->Scn.MapW = 12; // a map no larger than the view
     session->Scn.MapH = 16;
     window->ResetScrollBars();
-    EXPECT_EQ(window->SB1->minimum(), 1);
-    EXPECT_EQ(window->SB1->maximum(), 1);
-    EXPECT_EQ(window->SB2->maximum(), 1);
+    EXPECT_EQ(test::control<QScrollBar>(*window, "SB1")->minimum(), 1);
+    EXPECT_EQ(test::control<QScrollBar>(*window, "SB1")->maximum(), 1);
+    EXPECT_EQ(test::control<QScrollBar>(*window, "SB2")->maximum(), 1);
     EXPECT_EQ(origin(), (ViewOrigin{1, 1}));
 }
 
@@ -32,8 +33,8 @@ TEST_F(NavigationTest, SetViewClampsMovesTheFrameRedrawsAndSetsTheBars) {
     start(100, 100);
     window->SetView(500, -3);
     EXPECT_EQ(origin(), (ViewOrigin{82, 1}));
-    EXPECT_EQ(window->SB1->value(), 82);
-    EXPECT_EQ(window->SB2->value(), 1);
+    EXPECT_EQ(test::control<QScrollBar>(*window, "SB1")->value(), 82);
+    EXPECT_EQ(test::control<QScrollBar>(*window, "SB2")->value(), 1);
     EXPECT_EQ(viewTile(0, 0), tileOf(82, 1));
     EXPECT_EQ(viewTile(18, 15), tileOf(100, 16)); // the map's last column is the view's last
     expectOneFrameAtTheOrigin();
@@ -42,18 +43,18 @@ TEST_F(NavigationTest, SetViewClampsMovesTheFrameRedrawsAndSetsTheBars) {
 TEST_F(NavigationTest, ScrollActionsMoveTheViewAndGiveTheFocusBack) {
     start(100, 100);
     window->show();
-    window->Edit1->setFocus();
-    window->SB1->triggerAction(QAbstractSlider::SliderToMaximum);
+    test::control<QLineEdit>(*window, "Edit1")->setFocus();
+    test::control<QScrollBar>(*window, "SB1")->triggerAction(QAbstractSlider::SliderToMaximum);
     EXPECT_EQ(origin(), (ViewOrigin{82, 1}));
     EXPECT_EQ(viewTile(18, 0), tileOf(100, 1));
-    EXPECT_NE(window->focusWidget(), window->Edit1);
-    window->SB2->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    window->SB2->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_NE(window->focusWidget(), test::control<QLineEdit>(*window, "Edit1"));
+    test::control<QScrollBar>(*window, "SB2")->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    test::control<QScrollBar>(*window, "SB2")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(origin(), (ViewOrigin{82, 3}));
-    window->SB1->triggerAction(QAbstractSlider::SliderToMinimum);
+    test::control<QScrollBar>(*window, "SB1")->triggerAction(QAbstractSlider::SliderToMinimum);
     EXPECT_EQ(origin(), (ViewOrigin{1, 3}));
     EXPECT_EQ(viewTile(0, 0), tileOf(1, 3));
-    EXPECT_EQ(window->SB1->value(), 1);
+    EXPECT_EQ(test::control<QScrollBar>(*window, "SB1")->value(), 1);
     expectOneFrameAtTheOrigin();
 }
 
@@ -64,14 +65,14 @@ TEST_F(NavigationTest, TheRightDragStepsOneCellPerEventAndStopsAtTheEnds) {
     EXPECT_EQ(view().PrevMouseY, 200);
 
     // At the first origin, dragging right and down keeps the origin but still redraws.
-    window->Surface->canvas().fill(Qt::magenta);
+    test::control<CanvasWidget>(*window, "Surface")->canvas().fill(Qt::magenta);
     moveOnView({300, 300}, Qt::RightButton);
     EXPECT_EQ(origin(), (ViewOrigin{1, 1}));
     EXPECT_EQ(viewTile(0, 0), tileOf(1, 1));
 
     moveOnView({20, 20}, Qt::RightButton); // far left and up in one event: one cell
     EXPECT_EQ(origin(), (ViewOrigin{2, 2}));
-    EXPECT_EQ(window->SB1->value(), 2);
+    EXPECT_EQ(test::control<QScrollBar>(*window, "SB1")->value(), 2);
     moveOnView({19, 21}, Qt::RightButton);
     EXPECT_EQ(origin(), (ViewOrigin{3, 1}));
     moveOnView({19, 21}, Qt::MiddleButton); // no right button: no step
@@ -94,9 +95,11 @@ TEST_F(NavigationTest, TheRightDragStepsOneCellPerEventAndStopsAtTheEnds) {
 
 TEST_F(NavigationTest, MinimapClicksAtFullScale) {
     start(100, 100);
-    mouse(window->SmMap, QEvent::MouseButtonPress, {60, 40}, Qt::RightButton, Qt::RightButton);
+    mouse(test::control<CanvasWidget>(*window, "SmMap"), QEvent::MouseButtonPress, {60, 40},
+          Qt::RightButton, Qt::RightButton);
     EXPECT_EQ(origin(), (ViewOrigin{51, 33}));
-    mouse(window->SmMap, QEvent::MouseButtonPress, {0, 0}, Qt::LeftButton, Qt::LeftButton);
+    mouse(test::control<CanvasWidget>(*window, "SmMap"), QEvent::MouseButtonPress, {0, 0},
+          Qt::LeftButton, Qt::LeftButton);
     EXPECT_EQ(origin(), (ViewOrigin{1, 1}));
     // Past the picture of a map smaller than the minimap: the last origin.
     window->SmMapMouseDown(199, 150);
@@ -111,11 +114,14 @@ TEST_F(NavigationTest, MinimapClicksAtHalfScaleAndDraggingTheFrame) {
     window->SmMapMouseDown(60, 40);
     EXPECT_EQ(origin(), (ViewOrigin{111, 73}));
     expectOneFrameAtTheOrigin();
-    mouse(window->SmMap, QEvent::MouseMove, {70, 50}, Qt::NoButton, Qt::RightButton);
+    mouse(test::control<CanvasWidget>(*window, "SmMap"), QEvent::MouseMove, {70, 50}, Qt::NoButton,
+          Qt::RightButton);
     EXPECT_EQ(origin(), (ViewOrigin{111, 73}));
-    mouse(window->SmMap, QEvent::MouseMove, {70, 50}, Qt::NoButton, Qt::LeftButton);
+    mouse(test::control<CanvasWidget>(*window, "SmMap"), QEvent::MouseMove, {70, 50}, Qt::NoButton,
+          Qt::LeftButton);
     EXPECT_EQ(origin(), (ViewOrigin{131, 93}));
-    mouse(window->SmMap, QEvent::MouseMove, {150, 150}, Qt::NoButton, Qt::LeftButton);
+    mouse(test::control<CanvasWidget>(*window, "SmMap"), QEvent::MouseMove, {150, 150},
+          Qt::NoButton, Qt::LeftButton);
     EXPECT_EQ(origin(), (ViewOrigin{232, 235}));
     expectOneFrameAtTheOrigin();
 }
@@ -127,7 +133,7 @@ TEST_F(NavigationTest, AMapNoLargerThanTheViewNeverMoves) {
     moveOnView({300, 300}, Qt::NoButton);
     moveOnView({100, 100}, Qt::RightButton);
     EXPECT_EQ(origin(), (ViewOrigin{1, 1}));
-    window->SB1->triggerAction(QAbstractSlider::SliderToMaximum);
+    test::control<QScrollBar>(*window, "SB1")->triggerAction(QAbstractSlider::SliderToMaximum);
     EXPECT_EQ(origin(), (ViewOrigin{1, 1}));
     expectOneFrameAtTheOrigin();
 }
@@ -136,17 +142,17 @@ TEST_F(NavigationTest, AnySequenceOfMovesLeavesOneFrameAtTheOrigin) {
     start(250, 180);
     window->SetView(30, 40);
     window->SmMapMouseDown(90, 20);
-    window->SB2->triggerAction(QAbstractSlider::SliderToMaximum);
+    test::control<QScrollBar>(*window, "SB2")->triggerAction(QAbstractSlider::SliderToMaximum);
     moveOnView({300, 300}, Qt::NoButton);
     for (int step = 0; step < 5; ++step)
         moveOnView({300 - step - 1, 300 + step + 1}, Qt::RightButton);
     type(Qt::Key_F9, {});
     window->SetView(1, 1);
     window->SmMapMouseDown(0, 0);
-    window->SB1->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    test::control<QScrollBar>(*window, "SB1")->triggerAction(QAbstractSlider::SliderSingleStepSub);
     expectOneFrameAtTheOrigin();
-    EXPECT_EQ(window->SB1->value(), view().ViewX);
-    EXPECT_EQ(window->SB2->value(), view().ViewY);
+    EXPECT_EQ(test::control<QScrollBar>(*window, "SB1")->value(), view().ViewX);
+    EXPECT_EQ(test::control<QScrollBar>(*window, "SB2")->value(), view().ViewY);
 }
 
 // The label of a city shows only while the pointer is on the city's cell (or on the label):
@@ -158,25 +164,26 @@ TEST_F(NavigationTest, TheCityLabelShowsOnlyWhileThePointerIsOnTheCity) {
     ASSERT_EQ(session->Cities.AddCity(4, 5, "Озёрск", 1, 5, 0), AddCityResult::Added);
     window->drawxy(1, 1);
     QPoint onCity(view().ViewLeft + 3 * view().CellPx + 5, view().ViewTop + 4 * view().CellPx + 5);
-    QCursor::setPos(window->Surface->mapToGlobal(onCity));
+    QCursor::setPos(test::control<CanvasWidget>(*window, "Surface")->mapToGlobal(onCity));
     moveOnView(onCity, Qt::NoButton);
-    ASSERT_TRUE(window->CTName->isVisible());
-    EXPECT_EQ(window->CTName->text(), "Озёрск");
+    ASSERT_TRUE(test::control<QLabel>(*window, "CTName")->isVisible());
+    EXPECT_EQ(test::control<QLabel>(*window, "CTName")->text(), "Озёрск");
     window->drawxy(1, 1);
-    EXPECT_TRUE(window->CTName->isVisible()) << "the pointer is still on the city";
+    EXPECT_TRUE(test::control<QLabel>(*window, "CTName")->isVisible())
+        << "the pointer is still on the city";
 
     session->Cities.ClearCities();
     session->Map.SetCell(4, 5, codes::Land); // removed, or another scenario opened
     window->drawxy(1, 1);
-    EXPECT_FALSE(window->CTName->isVisible());
+    EXPECT_FALSE(test::control<QLabel>(*window, "CTName")->isVisible());
 
     session->Map.SetCell(4, 5, codes::City);
     moveOnView(onCity, Qt::NoButton);
-    ASSERT_TRUE(window->CTName->isVisible());
-    QPoint onPanel = window->Panel1->geometry().center();
-    QCursor::setPos(window->Surface->mapToGlobal(onPanel));
+    ASSERT_TRUE(test::control<QLabel>(*window, "CTName")->isVisible());
+    QPoint onPanel = test::control<QFrame>(*window, "Panel1")->geometry().center();
+    QCursor::setPos(test::control<CanvasWidget>(*window, "Surface")->mapToGlobal(onPanel));
     moveOnView(onPanel, Qt::NoButton);
-    EXPECT_FALSE(window->CTName->isVisible());
+    EXPECT_FALSE(test::control<QLabel>(*window, "CTName")->isVisible());
 }
 
 } // namespace

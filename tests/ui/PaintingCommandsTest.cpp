@@ -2,6 +2,7 @@
 #include "core/editing/RenderTerrain.h"
 #include "core/map/CellCodes.h"
 #include "support/RenderFixtures.h"
+#include "support/WindowControls.h"
 #include "ui/NavigationFixture.h"
 
 #include <QAction>
@@ -19,14 +20,16 @@ protected:
         return {view().ViewLeft + i * view().CellPx + 10, view().ViewTop + j * view().CellPx + 10};
     }
     void pressAndRelease(QPoint at) {
-        mouse(window->Surface, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-        mouse(window->Surface, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        mouse(test::control<CanvasWidget>(*window, "Surface"), QEvent::MouseButtonPress, at,
+              Qt::LeftButton, Qt::LeftButton);
+        mouse(test::control<CanvasWidget>(*window, "Surface"), QEvent::MouseButtonRelease, at,
+              Qt::LeftButton, Qt::NoButton);
     }
 };
 
 TEST_F(PaintingCommandsTest, APressPaintsTheCellAndTheReleaseRendersTheView) {
     start(40, 30);
-    window->LB1->setCurrentRow(3); // forest
+    test::control<QListWidget>(*window, "LB1")->setCurrentRow(3); // forest
     pressAndRelease(cell(2, 3));
     EXPECT_EQ(session->Map.GetBase(3, 4), codes::Forest);
     EXPECT_TRUE(session->Scn.Modified);
@@ -35,18 +38,21 @@ TEST_F(PaintingCommandsTest, APressPaintsTheCellAndTheReleaseRendersTheView) {
     expectOneFrameAtTheOrigin();
 
     moveOnView(cell(5, 6), Qt::NoButton);
-    EXPECT_EQ(window->Edit1->text(), " X : 6");
-    EXPECT_EQ(window->Edit2->text(), " Y : 7");
-    EXPECT_EQ(window->Edit3->text(), QString("  %1").arg(codeAt(6, 7)));
+    EXPECT_EQ(test::control<QLineEdit>(*window, "Edit1")->text(), " X : 6");
+    EXPECT_EQ(test::control<QLineEdit>(*window, "Edit2")->text(), " Y : 7");
+    EXPECT_EQ(test::control<QLineEdit>(*window, "Edit3")->text(),
+              QString("  %1").arg(codeAt(6, 7)));
 }
 
 TEST_F(PaintingCommandsTest, DraggingWithTheLeftButtonPaintsOneCellPerMove) {
     start(40, 30);
-    window->LB1->setCurrentRow(6); // mountains
-    mouse(window->Surface, QEvent::MouseButtonPress, cell(1, 1), Qt::LeftButton, Qt::LeftButton);
+    test::control<QListWidget>(*window, "LB1")->setCurrentRow(6); // mountains
+    mouse(test::control<CanvasWidget>(*window, "Surface"), QEvent::MouseButtonPress, cell(1, 1),
+          Qt::LeftButton, Qt::LeftButton);
     moveOnView(cell(2, 1), Qt::LeftButton);
     moveOnView(cell(4, 1), Qt::LeftButton);
-    mouse(window->Surface, QEvent::MouseButtonRelease, cell(4, 1), Qt::LeftButton, Qt::NoButton);
+    mouse(test::control<CanvasWidget>(*window, "Surface"), QEvent::MouseButtonRelease, cell(4, 1),
+          Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(session->Map.GetBase(2, 2), codes::Mountains);
     EXPECT_EQ(session->Map.GetBase(3, 2), codes::Mountains);
     EXPECT_EQ(session->Map.GetBase(4, 2), codeAt(4, 2));
@@ -55,10 +61,10 @@ TEST_F(PaintingCommandsTest, DraggingWithTheLeftButtonPaintsOneCellPerMove) {
 
 TEST_F(PaintingCommandsTest, RenderingAndDiversifyLeaveTheScenarioUnmodified) {
     start(40, 30);
-    window->N6->trigger();
-    window->N5->trigger();
+    test::control<QAction>(*window, "N6")->trigger();
+    test::control<QAction>(*window, "N5")->trigger();
     EXPECT_FALSE(session->Scn.Modified);
-    EXPECT_TRUE(window->Pb->isHidden());
+    EXPECT_TRUE(test::control<QProgressBar>(*window, "Pb")->isHidden());
 }
 
 // "Рендеринг" is terrain and rivers over the whole map, the river variants picked in view only;
@@ -78,7 +84,7 @@ TEST_F(PaintingCommandsTest, RenderingRunsTerrainAndRiversWithTheVariantsInView)
     RenderTerrain(*expected, session->TileRules, whole);
     RenderRivers(*expected, session->TileRules, whole, viewArea(session->View), random);
 
-    window->N6->trigger();
+    test::control<QAction>(*window, "N6")->trigger();
 
     EXPECT_EQ(session->Map.Base, expected->Base);
     EXPECT_EQ(session->Map.Overlay, expected->Overlay);

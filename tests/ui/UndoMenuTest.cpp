@@ -19,18 +19,18 @@ protected:
     void SetUp() override {
         start(100, 100);
         window->show();
-        undo = ::test::control<QAction>(*window, "UndoItem");
-        redo = ::test::control<QAction>(*window, "RedoItem");
+        undo = control<QAction>(*window, "UndoItem");
+        redo = control<QAction>(*window, "RedoItem");
         ASSERT_TRUE(undo && redo);
     }
     QPoint cell(int i, int j) const {
         return {view().ViewLeft + i * view().CellPx + 10, view().ViewTop + j * view().CellPx + 10};
     }
     void paint(int i, int j) {
-        mouse(window->Surface, QEvent::MouseButtonPress, cell(i, j), Qt::LeftButton,
-              Qt::LeftButton);
-        mouse(window->Surface, QEvent::MouseButtonRelease, cell(i, j), Qt::LeftButton,
-              Qt::NoButton);
+        mouse(control<CanvasWidget>(*window, "Surface"), QEvent::MouseButtonPress, cell(i, j),
+              Qt::LeftButton, Qt::LeftButton);
+        mouse(control<CanvasWidget>(*window, "Surface"), QEvent::MouseButtonRelease, cell(i, j),
+              Qt::LeftButton, Qt::NoButton);
     }
     void expectItems(const QString& undoText, bool canUndo, const QString& redoText, bool canRedo) {
         EXPECT_EQ(undo->text(), undoText);
@@ -54,10 +54,10 @@ TEST_F(UndoMenuTest, TheItemsOpenTheEditingMenuAndNameTheStepTheyWouldTake) {
               (QList<QKeySequence>{QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
     expectItems("Отменить", false, "Повторить", false);
 
-    window->LB1->setCurrentRow(3); // forest
+    control<QListWidget>(*window, "LB1")->setCurrentRow(3); // forest
     paint(2, 3);
     expectItems("Отменить: рисование", true, "Повторить", false);
-    window->N5->trigger();
+    control<QAction>(*window, "N5")->trigger();
     expectItems("Отменить: разнообразить", true, "Повторить", false);
     undo->trigger();
     expectItems("Отменить: рисование", true, "Повторить: разнообразить", true);
@@ -66,13 +66,13 @@ TEST_F(UndoMenuTest, TheItemsOpenTheEditingMenuAndNameTheStepTheyWouldTake) {
 }
 
 TEST_F(UndoMenuTest, TheShortcutsUndoAndRedoWhereverTheFocusIs) {
-    window->LB1->setCurrentRow(3);
+    control<QListWidget>(*window, "LB1")->setCurrentRow(3);
     paint(2, 3);
     ASSERT_EQ(session->Map.GetBase(3, 4), codes::Forest);
-    QImage painted = window->Surface->canvas().copy();
+    QImage painted = control<CanvasWidget>(*window, "Surface")->canvas().copy();
 
     QApplication::setActiveWindow(window.get());
-    window->Edit1->setFocus();
+    control<QLineEdit>(*window, "Edit1")->setFocus();
     type(Qt::Key_Z, QString(QChar(0x1A)), Qt::ControlModifier);
     EXPECT_EQ(session->Map.GetBase(3, 4), codeAt(3, 4));
     EXPECT_FALSE(session->Scn.Modified);
@@ -80,18 +80,19 @@ TEST_F(UndoMenuTest, TheShortcutsUndoAndRedoWhereverTheFocusIs) {
     type(Qt::Key_Y, QString(QChar(0x19)), Qt::ControlModifier);
     EXPECT_EQ(session->Map.GetBase(3, 4), codes::Forest);
     EXPECT_TRUE(session->Scn.Modified);
-    EXPECT_EQ(window->Surface->canvas(), painted);
+    EXPECT_EQ(control<CanvasWidget>(*window, "Surface")->canvas(), painted);
 
-    window->LB1->setFocus();
+    control<QListWidget>(*window, "LB1")->setFocus();
     type(Qt::Key_Z, QString(QChar(0x1A)), Qt::ControlModifier);
     type(Qt::Key_Z, QString(QChar(0x1A)), Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(session->Map.GetBase(3, 4), codes::Forest);
-    EXPECT_EQ(window->LB1->currentRow(), 3); // no brush key reached the list
+    EXPECT_EQ(control<QListWidget>(*window, "LB1")->currentRow(),
+              3); // no brush key reached the list
     expectOneFrameAtTheOrigin();
 }
 
 TEST_F(UndoMenuTest, TheViewMovesOnlyWhenTheUndoneChangeIsOutOfSight) {
-    window->LB1->setCurrentRow(3);
+    control<QListWidget>(*window, "LB1")->setCurrentRow(3);
     paint(2, 3);
     window->SetView(3, 1);
     undo->trigger();

@@ -1,3 +1,4 @@
+#include "support/WindowControls.h"
 #include "ui/AboutBox.h"
 #include "ui/ArmyEditDialog.h"
 #include "ui/ArmyInsertDialog.h"
@@ -41,17 +42,17 @@ TEST_F(WindowTextsTest, EveryWindowCarriesItsOwnCaption) {
     };
     const Case cases[] = {
         {window.get(), QString(82, ' ') + "Terravik v1.1"},
-        {window->PTown, "                   Параметры города"},
-        {window->FindCityDlg, "                      Поиск города"},
-        {window->ListOCity, "ListOCity"},
-        {window->chRaceform, "chRaceform"},
-        {window->Newscn, "Newscn"},
+        {test::control<TPTown>(*window, "PTown"), "                   Параметры города"},
+        {test::control<TFindCityDlg>(*window, "FindCityDlg"), "                      Поиск города"},
+        {test::control<TListOCity>(*window, "ListOCity"), "ListOCity"},
+        {test::control<TchRaceform>(*window, "chRaceform"), "chRaceform"},
+        {test::control<TNewscn>(*window, "Newscn"), "Newscn"},
         {&about, "About"},
-        {window->FormBigmap, "Большая карта"},
-        {window->UForm, "Вставка войска"},
-        {window->Ued, "Редактирование войска"},
-        {window->Brus, "Параметры кисти"},
-        {window->f_us, "Установки"},
+        {test::control<TFormBigmap>(*window, "FormBigmap"), "Большая карта"},
+        {test::control<TUForm>(*window, "UForm"), "Вставка войска"},
+        {test::control<TUed>(*window, "Ued"), "Редактирование войска"},
+        {test::control<TBrus>(*window, "Brus"), "Параметры кисти"},
+        {test::control<Tf_us>(*window, "f_us"), "Установки"},
         {&import, "Экспорт из BMP"},
     };
     for (const Case& c : cases) {

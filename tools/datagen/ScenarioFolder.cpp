@@ -2,7 +2,7 @@
 #include "core/common/FileIo.h"
 #include "core/editing/MapGenerator.h"
 #include "core/editing/PopulateScenario.h"
-#include "core/flows/ScenarioFiles.h"
+#include "core/scenario/ScenarioFiles.h"
 #include "core/map/CellCodes.h"
 #include "core/scenario/ScnDescriptor.h"
 #include "core/session/Session.h"

@@ -7,6 +7,7 @@
 #include "ui/FindCityDialog.h"
 #include "ui/ImportDialog.h"
 #include "ui/MainWindow.h"
+#include "ui/NamedControl.h"
 
 #include <QAction>
 #include <QApplication>
@@ -127,14 +128,14 @@ void pickImportColours(Tf_nmap& dialog) {
 }
 
 void takeMainWindow(TMainWin& window, WindowCamera& camera, Subject city, Subject army) {
-    window.LB1->setCurrentRow(1);
+    namedControl<QListWidget>(window, "LB1")->setCurrentRow(1);
     window.LB1Click();
     centreOn(window, city);
     pointAt(window, city);
     camera.shoot("main-window.png", window);
 
     window.MaUnClick();
-    window.UnitBox->setCurrentRow(0);
+    namedControl<QListWidget>(window, "UnitBox")->setCurrentRow(0);
     centreOn(window, army);
     pointAt(window, army);
     camera.shoot("main-window-armies.png", window);
@@ -149,14 +150,14 @@ void takeCityDialogs(TMainWin& window, WindowCamera& camera, Subject city) {
     camera.shootModal("city-dialog.png", [&] { window.PlaceTown(); });
 
     camera.shootModal(
-        "find-city.png", [&] { window.N11->trigger(); },
+        "find-city.png", [&] { namedControl<QAction>(window, "N11")->trigger(); },
         [&](QWidget& widget) {
             auto& dialog = static_cast<TFindCityDlg&>(widget);
             dialog.ByName->setChecked(true);
             dialog.CtName->setText(QString::fromStdString(first.name()));
         });
     camera.shootModal(
-        "city-list.png", [&] { window.N12->trigger(); },
+        "city-list.png", [&] { namedControl<QAction>(window, "N12")->trigger(); },
         [&](QWidget& widget) {
             auto& list = static_cast<TListOCity&>(widget);
             list.RaceList->setCurrentRow(first.Owner - 1);
@@ -169,7 +170,7 @@ void takeArmyDialogs(TMainWin& window, WindowCamera& camera, Subject city, Subje
     // The insertion dialog draws a name: the same one on every run keeps the picture stable.
     window.session().Random.seed(PictureSeed);
     window.MaUnClick();
-    window.UnitBox->setCurrentRow(0);
+    namedControl<QListWidget>(window, "UnitBox")->setCurrentRow(0);
     Subject free = freeLandNear(window.session(), city);
     centreOn(window, free);
     pressOn(window, free);
@@ -190,11 +191,11 @@ void takeGuidePictures(TMainWin& window, ScriptedAnswers& answers, WindowCamera&
     Subject city = firstCity(session);
     Subject army = firstArmy(session);
     takeMainWindow(window, camera, city, army);
-    camera.shootModal("brush.png", [&] { window.N17->trigger(); });
+    camera.shootModal("brush.png", [&] { namedControl<QAction>(window, "N17")->trigger(); });
     takeCityDialogs(window, camera, city);
     takeArmyDialogs(window, camera, city, army);
-    camera.shootModal("settings.png", [&] { window.N18->trigger(); });
-    camera.shootModal("about.png", [&] { window.About1->trigger(); });
+    camera.shootModal("settings.png", [&] { namedControl<QAction>(window, "N18")->trigger(); });
+    camera.shootModal("about.png", [&] { namedControl<QAction>(window, "About1")->trigger(); });
 
     std::filesystem::path picture = writeImportPicture(scratch);
     answers.setFileToOpen(picture);
@@ -204,13 +205,13 @@ void takeGuidePictures(TMainWin& window, ScriptedAnswers& answers, WindowCamera&
     std::error_code ignored;
     std::filesystem::remove_all(picture.parent_path(), ignored);
     // Last: Cancel leaves the sample scenario as it was, but the dialog is the new map's door.
-    camera.shootModal("new-scenario.png", [&] { window.N1->trigger(); });
+    camera.shootModal("new-scenario.png", [&] { namedControl<QAction>(window, "N1")->trigger(); });
 
     // The big map of the largest sample, opened as a map maker opens a scenario.
     answers.setFileToOpen(window.session().HomeDir / "Scenario" / "continent.scn");
-    window.N2->trigger();
+    namedControl<QAction>(window, "N2")->trigger();
     centreOn(window, {200, 170});
-    camera.shootModal("big-map.png", [&] { window.N15->trigger(); });
+    camera.shootModal("big-map.png", [&] { namedControl<QAction>(window, "N15")->trigger(); });
 }
 
 } // namespace terravik

@@ -3,8 +3,8 @@
 #include "core/common/Paths.h"
 #include "core/flows/CloseQuery.h"
 #include "core/flows/DescriptorNaming.h"
-#include "core/flows/ScenarioFiles.h"
-#include "core/scenario/ScnDescriptor.h"
+#include "core/operations/ScenarioLifecycle.h"
+#include "core/scenario/ScenarioFiles.h"
 
 #include <system_error>
 
@@ -41,18 +41,6 @@ private:
 bool fileExists(const std::filesystem::path& path) {
     std::error_code ignored;
     return std::filesystem::exists(path, ignored);
-}
-
-Status loadFiles(Session& session, ScenarioState fresh) {
-    auto loaded = readScenarioFiles(fresh);
-    if (!loaded)
-        return loaded.error();
-    if (!session.ListingFile.empty()) {
-        if (Status listed = writeCityListing((*loaded)->Cities, session.ListingFile); !listed)
-            return listed;
-    }
-    adoptScenario(session, **loaded);
-    return {};
 }
 
 } // namespace
@@ -147,11 +135,10 @@ Status ScenarioFlows::openChosen(const std::filesystem::path& chosen) {
     m_session.Map.ClearPreview();
     m_window.blankMinimap();
 
-    Status loaded = ReadScnDescriptor(fresh);
-    if (loaded) {
+    Status loaded = [&] {
         BusyCursor busy(m_prompts);
-        loaded = loadFiles(m_session, fresh);
-    }
+        return OpenScenario(m_session, std::move(fresh), m_session.ListingFile);
+    }();
     if (!loaded) {
         // The open scenario stays; bring back its minimap.
         m_session.Map.RebuildPreviews(m_session.Scn.mapSize());
@@ -172,16 +159,10 @@ Status ScenarioFlows::openChosen(const std::filesystem::path& chosen) {
 Status ScenarioFlows::NewScenario() {
     if (!m_window.runNewScenarioDialog())
         return {};
-    ScenarioState& scn = m_session.Scn;
-    scn.ScnMoney = DefaultMoney;
-    scn.ScnDescription = DefaultDescription;
-    scn.ScnAuthor = DefaultAuthor;
     m_session.View.CellX = m_session.View.CellY = 1;
     m_session.Map.ClearPreview();
     m_window.blankMinimap();
-    m_session.Map.NewMap(scn.MapW, scn.MapH, m_session.NewFillCode, scn.mapSize());
-    m_session.Armies.ClearArmies();
-    m_session.Cities.ClearCities();
+    CreateScenario(m_session, m_session.NewFillCode);
     m_window.resetScrollBars();
     m_session.View.ViewX = m_session.View.ViewY = 1;
     // The new preview with one frame over it, so that the frame's exclusive-or pairing holds.
@@ -193,10 +174,7 @@ Status ScenarioFlows::NewScenario() {
 }
 
 Status loadConfiguredScenario(Session& session) {
-    ScenarioState fresh = session.Scn;
-    if (Status read = ReadScnDescriptor(fresh); !read)
-        return read;
-    return loadFiles(session, fresh);
+    return OpenScenario(session, session.Scn, session.ListingFile);
 }
 
 } // namespace terravik

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "core/history/SwappedRuns.h"
-#include "core/session/Session.h"
+#include "core/scenario/ScenarioDocument.h"
+#include "core/view/ViewState.h"
 
 #include <array>
 #include <cstddef>

@@ -8,8 +8,4 @@ std::filesystem::path SharedData::dataFile(const std::string& name) const {
     return findIgnoringCase(HomeDir, name);
 }
 
-std::filesystem::path ScenarioDocument::scenarioFile(const std::string& name) const {
-    return Scn.filePath(name);
-}
-
 } // namespace terravik

@@ -1,13 +1,10 @@
 #pragma once
 
 #include "core/common/RandomSource.h"
-#include "core/map/MapGrid.h"
 #include "core/rules/TileRules.h"
-#include "core/scenario/ArmyTable.h"
 #include "core/scenario/CityNameBook.h"
-#include "core/scenario/CityTable.h"
 #include "core/scenario/NameParts.h"
-#include "core/scenario/ScenarioState.h"
+#include "core/scenario/ScenarioDocument.h"
 #include "core/scenario/UnitTypes.h"
 #include "core/session/StartupConfig.h"
 #include "core/view/ViewState.h"
@@ -18,18 +15,6 @@
 #include <vector>
 
 namespace terravik {
-
-// The scenario being edited: what a save writes and an open replaces. An edit changes
-// nothing outside it, which is what lets a change be recorded and taken back.
-struct ScenarioDocument {
-    ScenarioState Scn;
-    TMapGrid Map;
-    TCityTable Cities;
-    TArmyTable Armies;
-
-    // The path of one of the scenario's files.
-    std::filesystem::path scenarioFile(const std::string& name) const;
-};
 
 // What is read once at start and stays the same for every scenario of the run.
 struct SharedData {

@@ -1,7 +1,7 @@
 // Every reader takes in no more than its format can hold, whatever the file's length. The
 // large files here are sparse: they take no room on the disk.
 
-#include "core/flows/ScenarioFiles.h"
+#include "core/scenario/ScenarioFiles.h"
 #include "core/flows/Startup.h"
 #include "core/map/CellCodes.h"
 #include "core/map/MapFile.h"

@@ -1,6 +1,6 @@
 #include "core/common/SafeFileSet.h"
 
-#include "core/flows/ScenarioFiles.h"
+#include "core/scenario/ScenarioFiles.h"
 #include "support/TempFolderTest.h"
 
 #include <gtest/gtest.h>

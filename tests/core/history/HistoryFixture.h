@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/flows/ScenarioFiles.h"
+#include "core/scenario/ScenarioFiles.h"
 #include "core/flows/Startup.h"
 #include "core/history/EditHistory.h"
 #include "core/operations/PaintCells.h"

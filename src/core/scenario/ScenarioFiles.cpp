@@ -1,4 +1,4 @@
-#include "core/flows/ScenarioFiles.h"
+#include "core/scenario/ScenarioFiles.h"
 
 #include "core/common/FileIo.h"
 #include "core/common/Paths.h"
@@ -56,13 +56,13 @@ Result<std::unique_ptr<LoadedScenario>> readScenarioFiles(const ScenarioState& s
     return loaded;
 }
 
-void adoptScenario(Session& session, LoadedScenario& loaded) {
-    session.Scn = std::move(loaded.Scn);
-    storeMapImage(session.Map, loaded.Map);
-    session.Map.RebuildPreviews(session.Scn.mapSize());
-    session.Cities = loaded.Cities;
-    session.Armies = loaded.Armies;
-    session.Scn.Modified = false;
+void adoptScenario(ScenarioDocument& document, LoadedScenario& loaded) {
+    document.Scn = std::move(loaded.Scn);
+    storeMapImage(document.Map, loaded.Map);
+    document.Map.RebuildPreviews(document.Scn.mapSize());
+    document.Cities = loaded.Cities;
+    document.Armies = loaded.Armies;
+    document.Scn.Modified = false;
 }
 
 Status writeCityListing(const TCityTable& cities, const std::filesystem::path& path) {
@@ -80,33 +80,33 @@ Status writeCityListing(const TCityTable& cities, const std::filesystem::path& p
     return writeFileAtomically(path, Bytes(text.begin(), text.end()));
 }
 
-Status writeScenarioFiles(Session& session, const IniDocument& descriptor) {
-    ScenarioState& scn = session.Scn;
+Status writeScenarioFiles(ScenarioDocument& document, const IniDocument& descriptor) {
+    ScenarioState& scn = document.Scn;
     // The grid and the scenario agree on the size from every open, new map and import; a
     // save that found them apart would cut the map or fill it out with the room's leftovers.
-    if (session.Map.X != scn.MapW || session.Map.Y != scn.MapH)
-        return Error(describeFile(session.scenarioFile(scn.MapFileName)) + ": карта " +
-                     sizeText(session.Map.X, session.Map.Y) + ", а в сценарии " +
+    if (document.Map.X != scn.MapW || document.Map.Y != scn.MapH)
+        return Error(describeFile(document.scenarioFile(scn.MapFileName)) + ": карта " +
+                     sizeText(document.Map.X, document.Map.Y) + ", а в сценарии " +
                      sizeText(scn.MapW, scn.MapH) + "; сохранение остановлено");
-    for (int position = 1; position <= session.Cities.Count; ++position) {
-        TCityRec& city = session.Cities.at(position);
-        city.Coastal = session.Map.IsCoastal(city.X, city.Y, scn.mapSize()) ? 1 : 0;
+    for (int position = 1; position <= document.Cities.Count; ++position) {
+        TCityRec& city = document.Cities.at(position);
+        city.Coastal = document.Map.IsCoastal(city.X, city.Y, scn.mapSize()) ? 1 : 0;
     }
-    session.Cities.RenumberCities();
+    document.Cities.RenumberCities();
 
     SafeFileSet save;
-    MapFilePieces map(session.Map, scn.mapSize());
-    if (Status added = save.add(session.scenarioFile(scn.MapFileName), map.pieces()); !added)
+    MapFilePieces map(document.Map, scn.mapSize());
+    if (Status added = save.add(document.scenarioFile(scn.MapFileName), map.pieces()); !added)
         return added;
     if (!scn.CitiesFileName.empty()) {
         if (Status added =
-                save.add(session.scenarioFile(scn.CitiesFileName), packCities(session.Cities));
+                save.add(document.scenarioFile(scn.CitiesFileName), packCities(document.Cities));
             !added)
             return added;
     }
     if (!scn.ArmiesFileName.empty()) {
         if (Status added =
-                save.add(session.scenarioFile(scn.ArmiesFileName), packArmies(session.Armies));
+                save.add(document.scenarioFile(scn.ArmiesFileName), packArmies(document.Armies));
             !added)
             return added;
     }
@@ -118,24 +118,26 @@ Status writeScenarioFiles(Session& session, const IniDocument& descriptor) {
 
 namespace {
 
-Status saveWithDescriptor(Session& session, IniDocument& descriptor, const std::string& baseName) {
-    WriteScnDescriptorFileNames(descriptor, session.Scn, baseName, session.Cities, session.Armies);
-    WriteScnDescriptorSettings(descriptor, session.Scn, session.Cities);
-    return writeScenarioFiles(session, descriptor);
+Status saveWithDescriptor(ScenarioDocument& document, IniDocument& descriptor,
+                          const std::string& baseName) {
+    WriteScnDescriptorFileNames(descriptor, document.Scn, baseName, document.Cities,
+                                document.Armies);
+    WriteScnDescriptorSettings(descriptor, document.Scn, document.Cities);
+    return writeScenarioFiles(document, descriptor);
 }
 
 } // namespace
 
-Status saveScenarioInPlace(Session& session, const std::string& baseName) {
-    auto descriptor = loadScnDescriptor(session.Scn);
+Status saveScenarioInPlace(ScenarioDocument& document, const std::string& baseName) {
+    auto descriptor = loadScnDescriptor(document.Scn);
     if (!descriptor)
         return descriptor.error();
-    return saveWithDescriptor(session, *descriptor, baseName);
+    return saveWithDescriptor(document, *descriptor, baseName);
 }
 
-Status saveScenarioAfresh(Session& session, const std::string& baseName) {
+Status saveScenarioAfresh(ScenarioDocument& document, const std::string& baseName) {
     IniDocument descriptor;
-    return saveWithDescriptor(session, descriptor, baseName);
+    return saveWithDescriptor(document, descriptor, baseName);
 }
 
 } // namespace terravik

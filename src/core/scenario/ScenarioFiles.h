@@ -2,7 +2,7 @@
 
 #include "core/common/Result.h"
 #include "core/map/MapFile.h"
-#include "core/session/Session.h"
+#include "core/scenario/ScenarioDocument.h"
 #include "core/text/IniDocument.h"
 
 #include <filesystem>
@@ -29,7 +29,7 @@ Result<std::unique_ptr<LoadedScenario>> readScenarioFiles(const ScenarioState& s
 
 // Makes a loaded scenario the open one; it is unchanged since loading. The ground of the
 // open grid outside a smaller map stays as it was.
-void adoptScenario(Session& session, LoadedScenario& loaded);
+void adoptScenario(ScenarioDocument& document, LoadedScenario& loaded);
 
 // One line per city: "Id - Name - Owner;X;Y;position", CR LF, replacing the file.
 Status writeCityListing(const TCityTable& cities, const std::filesystem::path& path);
@@ -37,12 +37,12 @@ Status writeCityListing(const TCityTable& cities, const std::filesystem::path& p
 // Saves the open scenario: the map, the cities (coastal marks refreshed, renumbered 1..n) and
 // the armies when they have file names, then the descriptor, all together: nothing replaces
 // its file until every one is written and flushed.
-Status writeScenarioFiles(Session& session, const IniDocument& descriptor);
+Status writeScenarioFiles(ScenarioDocument& document, const IniDocument& descriptor);
 
 // Save: the descriptor ScnDir + ScnName as it is on disk, its keys rewritten where they stand,
 // missing file names derived from the base name, saved with the data files.
-Status saveScenarioInPlace(Session& session, const std::string& baseName);
+Status saveScenarioInPlace(ScenarioDocument& document, const std::string& baseName);
 // Save as: the same with a fresh descriptor, which replaces any there was.
-Status saveScenarioAfresh(Session& session, const std::string& baseName);
+Status saveScenarioAfresh(ScenarioDocument& document, const std::string& baseName);
 
 } // namespace terravik
