@@ -56,18 +56,18 @@ void BM_RedoWholeMapDiversify(benchmark::State& state) {
 // it is committed.
 void BM_RecordWholeMapDiversify(benchmark::State& state) {
     auto session = fullScenario();
+    const auto start = std::make_unique<TMapGrid>(session->Map);
     EditHistory history(session->document());
     for (auto _ : state) {
+        history.begin(StepKind::Diversify);
+        state.PauseTiming();
+        DiversifyMap(*session);
+        state.ResumeTiming();
+        history.commit();
         state.PauseTiming();
         history.startAfresh();
-        auto copy = std::make_unique<ScenarioDocument>(session->document());
-        DiversifyMap(*session);
-        ScenarioDocument after = session->document();
-        session->document() = *copy;
+        session->Map = *start;
         state.ResumeTiming();
-        history.begin(StepKind::Diversify);
-        session->Map = after.Map;
-        history.commit();
     }
 }
 

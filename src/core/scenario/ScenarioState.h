@@ -38,7 +38,6 @@ struct ScenarioState {
     // One of the scenario's files: a bare name inside ScnDir.
     std::filesystem::path filePath(const std::string& name) const;
     bool raceOn(int race) const { return RaceOn[std::size_t(race)]; }
-    bool operator==(const ScenarioState&) const = default;
 };
 
 } // namespace terravik
