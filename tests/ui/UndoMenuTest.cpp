@@ -1,12 +1,16 @@
 #include "core/map/CellCodes.h"
+#include "support/ModalDialog.h"
 #include "support/WindowControls.h"
+#include "support/WorkingDirectory.h"
 #include "ui/NavigationFixture.h"
+#include "ui/NewScenarioDialog.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 
 namespace terravik::test {
 namespace {
@@ -106,6 +110,42 @@ TEST_F(UndoMenuTest, TheViewMovesOnlyWhenTheUndoneChangeIsOutOfSight) {
     EXPECT_LE(view().ViewY, y);
     EXPECT_GE(view().ViewY + view().ViewRows, y);
     expectOneFrameAtTheOrigin();
+}
+
+// Saving marks the state the mark follows; opening and creating a scenario start afresh.
+TEST_F(UndoMenuTest, SaveMarksTheSavedStateAndOpenAndNewStartAfresh) {
+    KeepWorkingDirectory keepDirectory;
+    prompts.errors.clear(); // start-up's report of the race names this folder lacks
+    control<QListWidget>(*window, "LB1")->setCurrentRow(3);
+    paint(2, 3);
+    paint(4, 3);
+    std::filesystem::create_directories(folder.file("Scenario"));
+    prompts.files = {folder.file("Scenario/north")};
+    control<QPushButton>(*window, "Button1")->click();
+    ASSERT_TRUE(prompts.errors.empty()) << prompts.errors.front();
+    ASSERT_FALSE(session->Scn.Modified);
+    undo->trigger();
+    EXPECT_TRUE(session->Scn.Modified);
+    redo->trigger();
+    EXPECT_FALSE(session->Scn.Modified);
+    undo->trigger();
+    undo->trigger();
+    EXPECT_TRUE(session->Scn.Modified);
+
+    prompts.files = {folder.file("Scenario/north.scn")};
+    prompts.answers = {Answer::No}; // do not save the change
+    control<QPushButton>(*window, "Button2")->click();
+    ASSERT_TRUE(prompts.errors.empty()) << prompts.errors.front();
+    EXPECT_EQ(session->Map.GetBase(5, 4), codes::Forest); // as saved
+    expectItems("Отменить", false, "Повторить", false);
+
+    paint(6, 3);
+    whileModal([this] { control<QAction>(*window, "N1")->trigger(); },
+               [this] {
+                   prompts.answers = {Answer::No};
+                   control<TNewscn>(*window, "Newscn")->CreatClick();
+               });
+    expectItems("Отменить", false, "Повторить", false);
 }
 
 } // namespace
