@@ -3,6 +3,7 @@
 // (goal: under 1 KB).
 
 #include "BenchScenario.h"
+#include "core/dialogs/ImportForm.h"
 #include "core/history/EditHistory.h"
 #include "core/operations/DiversifyMap.h"
 #include "core/operations/PaintCells.h"
@@ -99,10 +100,45 @@ void BM_SingleCellPressStep(benchmark::State& state) {
         history.stepCount() == 0 ? 0.0 : double(history.bytes()) / double(history.stepCount());
 }
 
+struct NoImportWindow final : ImportWindow {
+    void toggleMinimapFrame() override {}
+    void resetScrollBars() override {}
+};
+
+// The largest step there is: a full-size picture imported over the full scenario, which
+// replaces every layer, both previews (of another size) and both tables.
+void BM_UndoFullSizeImport(benchmark::State& state) {
+    auto session = fullScenario();
+    session->Scn.MapW = session->Scn.MapH = 100;
+    session->Map.RebuildPreviews(session->Scn.mapSize());
+    EditHistory history(session->document());
+    PicturePixels picture{"bench.bmp", GridColumns, GridRows, {}};
+    RandomSource random;
+    random.seed(3);
+    const ColourValue colours[] = {0x0000FF, 0x808080, 0x00A000, 0xE6C878};
+    for (int y = 0; y < GridRows; ++y)
+        for (int x = 0; x < GridColumns; ++x)
+            picture.pixels.push_back(colours[(x / 40 + y / 30 + random.below(2)) % 4]);
+    ImportForm form;
+    form.pickColour(0x0000FF, false, false);
+    form.pickColour(0x808080, true, false);
+    NoImportWindow window;
+    if (!form.SpeedButton5Click(*session, history, picture, window))
+        state.SkipWithError("the import was refused");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(history.undo());
+        state.PauseTiming();
+        history.redo();
+        state.ResumeTiming();
+    }
+    state.counters["step_bytes"] = double(history.bytes());
+}
+
 BENCHMARK(BM_UndoWholeMapDiversify)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedoWholeMapDiversify)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordWholeMapDiversify)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SingleCellPressStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoFullSizeImport)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace terravik

@@ -20,7 +20,7 @@ void ChangedArea::include(int x, int y) {
 
 void DocumentChange::PreviewChange::capture(const RgbPicture& before, const RgbPicture& after) {
     if (before.width() != after.width() || before.height() != after.height()) {
-        whole = before;
+        whole.emplace(before);
         return;
     }
     pixels.capture(before.data(), after.data(),
@@ -29,7 +29,9 @@ void DocumentChange::PreviewChange::capture(const RgbPicture& before, const RgbP
 
 void DocumentChange::PreviewChange::swapInto(RgbPicture& picture) {
     if (whole) {
-        std::swap(*whole, picture);
+        RgbPicture kept = whole->unpacked();
+        whole.emplace(picture);
+        picture = std::move(kept);
         return;
     }
     Rgb* pixel = picture.data();
@@ -39,7 +41,7 @@ void DocumentChange::PreviewChange::swapInto(RgbPicture& picture) {
 std::size_t DocumentChange::PreviewChange::bytes() const {
     std::size_t kept = pixels.bytes();
     if (whole)
-        kept += std::size_t(whole->width()) * std::size_t(whole->height()) * sizeof(Rgb);
+        kept += whole->bytes();
     return kept;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/history/PackedPicture.h"
 #include "core/history/SwappedRuns.h"
 #include "core/scenario/ScenarioDocument.h"
 #include "core/view/ViewState.h"
@@ -53,7 +54,7 @@ private:
     // A preview of the same size keeps its changed pixels; one whose size changed, all of it.
     struct PreviewChange {
         SwappedRuns<Rgb> pixels;
-        std::optional<RgbPicture> whole;
+        std::optional<PackedPicture> whole;
 
         void capture(const RgbPicture& before, const RgbPicture& after);
         void swapInto(RgbPicture& picture);

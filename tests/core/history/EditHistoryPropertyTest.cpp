@@ -10,6 +10,7 @@
 #include "support/ScriptedPrompts.h"
 
 #include <random>
+#include <tuple>
 
 namespace terravik {
 namespace {
@@ -184,6 +185,9 @@ TEST_F(RandomEdits, UndoingAllGivesTheFilesOfTheStartAndRedoingAllThoseOfTheEnd)
         history.startAfresh();
         save();
         const auto start = filesAtSave;
+        // The previews and the grid's room beyond the map are in no file; the map is compared
+        // whole.
+        const auto startMap = std::make_unique<TMapGrid>(session->Map);
         for (int action = 0; action < 120; ++action) {
             act();
             if (HasFatalFailure())
@@ -198,6 +202,13 @@ TEST_F(RandomEdits, UndoingAllGivesTheFilesOfTheStartAndRedoingAllThoseOfTheEnd)
         while (history.canUndo())
             moveAndCheck(true);
         EXPECT_EQ(savedFiles(), start);
+        const TMapGrid& map = session->Map;
+        EXPECT_TRUE(map.Base == startMap->Base && map.Overlay == startMap->Overlay &&
+                    map.Road == startMap->Road);
+        EXPECT_EQ(map.SmallPreview, startMap->SmallPreview);
+        EXPECT_EQ(map.FullPreview, startMap->FullPreview);
+        EXPECT_EQ(std::tie(map.X, map.Y, map.HalfScale),
+                  std::tie(startMap->X, startMap->Y, startMap->HalfScale));
         while (history.canRedo())
             moveAndCheck(false);
         EXPECT_EQ(savedFiles(), end);
