@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <optional>
 
 namespace terravik {
 
@@ -18,6 +19,28 @@ bool isMenuShortcut(const QWidget& window, const QKeyEvent& key) {
     return false;
 }
 
+// The modifiers held once a modifier key has gone down or up; none for other keys. The
+// event's own modifiers may still be those from before the key.
+std::optional<Qt::KeyboardModifiers> modifiersAfter(const QKeyEvent& key) {
+    Qt::KeyboardModifier changed;
+    switch (key.key()) {
+    case Qt::Key_Control:
+        changed = Qt::ControlModifier;
+        break;
+    case Qt::Key_Alt:
+        changed = Qt::AltModifier;
+        break;
+    case Qt::Key_Shift:
+        changed = Qt::ShiftModifier;
+        break;
+    default:
+        return std::nullopt;
+    }
+    Qt::KeyboardModifiers held = key.modifiers();
+    held.setFlag(changed, key.type() == QEvent::KeyPress);
+    return held;
+}
+
 } // namespace
 
 KeyPreview::KeyPreview(TMainWin& window) : QObject(&window), m_window(window) {
@@ -25,6 +48,12 @@ KeyPreview::KeyPreview(TMainWin& window) : QObject(&window), m_window(window) {
 }
 
 bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
+    bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (keyEvent && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == &m_window) {
+        if (auto held = modifiersAfter(*static_cast<QKeyEvent*>(event)))
+            m_window.modifiersChanged(*held);
+    }
     bool override = event->type() == QEvent::ShortcutOverride;
     if ((!override && event->type() != QEvent::KeyPress) || !watched->isWidgetType())
         return false;

@@ -22,6 +22,7 @@ void TMainWin::createMenu() {
     N2 = item(scenario, "Загрузить", QKeySequence("Ctrl+O"));
     N3 = item(scenario, "Сохранить", QKeySequence("Ctrl+S"));
     N16 = item(scenario, "Сохранить как...", {});
+    CheckScenario = item(scenario, "Проверить сценарий…", QKeySequence("Ctrl+Shift+C"));
     N4 = item(scenario, "Выход", QKeySequence("Ctrl+Q"));
 
     QMenu* editing = bar->addMenu("Редактирование");

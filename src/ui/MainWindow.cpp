@@ -11,6 +11,7 @@
 #include "ui/BigMapWindow.h"
 #include "ui/BrushDialog.h"
 #include "ui/ButtonFace.h"
+#include "ui/CellInspectorWindow.h"
 #include "ui/CityDialog.h"
 #include "ui/CityListWindow.h"
 #include "ui/FindCityDialog.h"
@@ -20,6 +21,7 @@
 #include "ui/NewScenarioDialog.h"
 #include "ui/PlayersDialog.h"
 #include "ui/PreviewImage.h"
+#include "ui/ProblemsWindow.h"
 #include "ui/QtText.h"
 #include "ui/SettingsDialog.h"
 #include "ui/XorOutline.h"
@@ -59,6 +61,7 @@ TMainWin::TMainWin(Session& session, const ImageLists& lists, UserPrompts& promp
     connectScenarioCommands();
     connectPainting();
     connectHistory();
+    connectChecking();
     m_keyPreview = new KeyPreview(*this);
     ResetScrollBars();
     setFixedSize(MainWindowWidth, MainWindowHeight);
@@ -124,10 +127,13 @@ void TMainWin::nameControls() {
         {Ued, "Ued"},
         {UndoItem, "UndoItem"},
         {RedoItem, "RedoItem"},
+        {ProblemsWin, "ProblemsWin"},
+        {CellInspector, "CellInspector"},
         {N1, "N1"},
         {N2, "N2"},
         {N3, "N3"},
         {N16, "N16"},
+        {CheckScenario, "CheckScenario"},
         {N4, "N4"},
         {N5, "N5"},
         {N6, "N6"},

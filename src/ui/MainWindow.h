@@ -47,6 +47,9 @@ class TPTown;
 class TchRaceform;
 class TUForm;
 class TUed;
+class TProblemsWin;
+class TCellInspector;
+struct ProblemTarget;
 
 inline constexpr int MainWindowWidth = 812;
 inline constexpr int MainWindowHeight = 559;
@@ -133,6 +136,14 @@ public:
     void UndoItemClick();
     void RedoItemClick();
 
+    // Checking (MainWindowChecking.cpp). "Проверить сценарий…" opens the problems window;
+    // every handler that changes the scenario ends with scenarioChanged, which brings the
+    // open problems window and cell inspector up to date.
+    void CheckScenarioClick();
+    void scenarioChanged();
+    // The keys held changed: the cell inspector shows while Ctrl and Alt are both held.
+    void modifiersChanged(Qt::KeyboardModifiers held);
+
     Session& session() { return m_session; }
     const Session& session() const { return m_session; }
     EditHistory& history() { return m_history; }
@@ -174,6 +185,14 @@ private:
     void centreViewOn(int x, int y);
     // Centres the view on a found or chosen city and opens the city dialog on it.
     void openCityDialogCentredOn(std::optional<MapCell> cell);
+    void connectChecking();
+    // A double click in the problems window: the view centred on the problem's cell, then the
+    // city or army dialog there.
+    void goToProblem(const ProblemTarget& target);
+    // The inspector over the pointed cell, or closed when the keys are no longer held; `at`
+    // is on the view's surface.
+    void inspectAt(QPoint at, Qt::KeyboardModifiers held);
+    void closeCellInspector();
 
     Session& m_session;
     EditHistory m_history{m_session.document()};
@@ -185,6 +204,9 @@ private:
     std::unique_ptr<FlowsWindow> m_flowsWindow;
     std::unique_ptr<ScenarioFlows> m_flows;
     KeyPreview* m_keyPreview = nullptr;
+    // Connected only while the inspector is open, so that it costs a pointer move nothing
+    // otherwise.
+    QMetaObject::Connection m_inspectorMoves;
 
     // The controls, under the names of the form.
     CanvasWidget* Surface = nullptr; // the client area: the view is drawn here
@@ -222,6 +244,8 @@ private:
     TchRaceform* chRaceform = nullptr;
     TUForm* UForm = nullptr; // the army dialogs, created once and reused
     TUed* Ued = nullptr;
+    TProblemsWin* ProblemsWin = nullptr;
+    TCellInspector* CellInspector = nullptr;
 
     // The menu's items, under the names of their handlers.
     QAction* UndoItem = nullptr; // Отменить: …
@@ -244,6 +268,8 @@ private:
     QAction* Video800 = nullptr;
     QMenu* VideoMenu = nullptr;
     QMenu* RacesMenu = nullptr;
+    // "Проверить сценарий…", in "Сценарий" after "Сохранить как...".
+    QAction* CheckScenario = nullptr;
 };
 
 } // namespace terravik

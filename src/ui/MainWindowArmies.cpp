@@ -54,6 +54,7 @@ void TMainWin::openArmyDialogForCell() {
     else
         UForm->exec();
     drawxy(view.ViewX, view.ViewY);
+    scenarioChanged();
 }
 
 } // namespace terravik

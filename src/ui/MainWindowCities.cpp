@@ -63,6 +63,7 @@ void TMainWin::PlaceTown() {
     RenderMap(m_session, terrainInView);
     m_history.commit(cityStepKind(citiesBefore, m_session.Cities.Count));
     FormPaint();
+    scenarioChanged();
 }
 
 void TMainWin::CTNameClick() {

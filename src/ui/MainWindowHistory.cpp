@@ -58,6 +58,7 @@ void TMainWin::showHistoryMove(const std::optional<HistoryMove>& move) {
     }
     // The minimap is drawn afresh with its frame where the view now is.
     FormPaint();
+    scenarioChanged();
 }
 
 } // namespace terravik

@@ -27,6 +27,7 @@ void TMainWin::SpeedButton7Click() {
     f_nmap->exec();
     // The import leaves the view to be drawn once the dialog is gone.
     FormPaint();
+    scenarioChanged();
 }
 
 } // namespace terravik

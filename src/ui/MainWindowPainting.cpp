@@ -110,8 +110,10 @@ void TMainWin::BMapMouseDown(int x, int y, Qt::MouseButtons buttons) {
 void TMainWin::BMapMouseUp() {
     bool rendered = releaseOnView(m_session);
     m_history.commit();
-    if (rendered)
+    if (rendered) {
         drawxy(m_session.View.ViewX, m_session.View.ViewY);
+        scenarioChanged();
+    }
 }
 
 void TMainWin::paintAlongDrag(int x, int y, Qt::MouseButtons buttons) {
@@ -177,6 +179,7 @@ void TMainWin::Button3Click() {
     m_prompts.setBusy(false);
     pr->hide();
     drawxy(m_session.View.ViewX, m_session.View.ViewY);
+    scenarioChanged();
 }
 
 void TMainWin::Button4Click() {
@@ -193,6 +196,7 @@ void TMainWin::Button4Click() {
     m_history.commit();
     Pb->hide();
     drawxy(m_session.View.ViewX, m_session.View.ViewY);
+    scenarioChanged();
 }
 
 } // namespace terravik

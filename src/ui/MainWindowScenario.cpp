@@ -36,19 +36,25 @@ void TMainWin::showFailure(const Status& status) {
 }
 
 Status TMainWin::Button1Click() {
-    return m_flows->Save();
+    Status saved = m_flows->Save();
+    // A save renumbers the cities.
+    scenarioChanged();
+    return saved;
 }
 
 void TMainWin::Button2Click() {
     showFailure(m_flows->Open());
+    scenarioChanged();
 }
 
 void TMainWin::N16Click() {
     showFailure(m_flows->SaveAs());
+    scenarioChanged();
 }
 
 void TMainWin::N1Click() {
     showFailure(m_flows->NewScenario());
+    scenarioChanged();
 }
 
 void TMainWin::N18Click() {

@@ -97,15 +97,29 @@ int firstFittingRule(const TileRuleTable& rules, int first, int last, Fits fits)
     return 0;
 }
 
+// The rule each pass takes at cell (x, y) of the map as it stands, or 0.
+inline int terrainRuleAt(const TMapGrid& grid, const TileRuleTable& rules, int x, int y) {
+    return firstFittingRule(rules, 1, 112, [&](std::uint16_t value, int dx, int dy) {
+        return terrainFits(value, base(grid, x + dx, y + dy), overlay(grid, x + dx, y + dy));
+    });
+}
+inline int riverRuleAt(const TMapGrid& grid, const TileRuleTable& rules, int x, int y) {
+    return firstFittingRule(rules, 113, 160, [&](std::uint16_t value, int dx, int dy) {
+        return riverFits(value, base(grid, x + dx, y + dy), overlay(grid, x + dx, y + dy));
+    });
+}
+inline int roadRuleAt(const TMapGrid& grid, const TileRuleTable& rules, int x, int y) {
+    return firstFittingRule(rules, 161, 319, [&](std::uint16_t value, int dx, int dy) {
+        return roadFits(value, road(grid, x + dx, y + dy));
+    });
+}
+
 inline void renderTerrain(TMapGrid& grid, const TileRuleTable& rules, const RenderArea& area) {
     for (int x = area.firstColumn; x <= area.lastColumn; ++x)
         for (int y = area.firstRow; y <= area.lastRow; ++y) {
             if (!isOnMap(grid, x, y))
                 continue; // beyond the edge the cells stay as painted
-            int k = firstFittingRule(rules, 1, 112, [&](std::uint16_t value, int dx, int dy) {
-                return terrainFits(value, base(grid, x + dx, y + dy),
-                                   overlay(grid, x + dx, y + dy));
-            });
+            int k = terrainRuleAt(grid, rules, x, y);
             if (k != 0)
                 grid.SetCell(x, y, rules.rule(k).Tile);
         }
@@ -117,9 +131,7 @@ inline void renderRivers(TMapGrid& grid, const TileRuleTable& rules, const Rende
         for (int y = area.firstRow; y <= area.lastRow; ++y) {
             if (!isOnMap(grid, x, y))
                 continue; // beyond the edge the cells stay as painted
-            int k = firstFittingRule(rules, 113, 160, [&](std::uint16_t value, int dx, int dy) {
-                return riverFits(value, base(grid, x + dx, y + dy), overlay(grid, x + dx, y + dy));
-            });
+            int k = riverRuleAt(grid, rules, x, y);
             if (k != 0)
                 grid.SetCell(x, y, rules.rule(k).Tile);
         }
@@ -138,9 +150,7 @@ inline void renderRoads(TMapGrid& grid, const TileRuleTable& rules, const Render
         for (int y = area.firstRow; y <= area.lastRow; ++y) {
             if (!isOnMap(grid, x, y))
                 continue; // beyond the edge the cells stay as painted
-            int k = firstFittingRule(rules, 161, 319, [&](std::uint16_t value, int dx, int dy) {
-                return roadFits(value, road(grid, x + dx, y + dy));
-            });
+            int k = roadRuleAt(grid, rules, x, y);
             if (k != 0)
                 grid.Road[TMapGrid::cellIndex(x, y)] = std::uint8_t(rules.rule(k).Tile & 0xFF);
         }

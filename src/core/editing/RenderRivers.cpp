@@ -2,12 +2,14 @@
 
 #include "core/editing/NeighbourKeys.h"
 #include "core/editing/OffMapCell.h"
-#include "core/editing/PatternScan.h"
 #include "core/editing/PatternValues.h"
+#include "core/editing/RuleTiles.h"
 
 namespace terravik {
 
 namespace {
+
+constexpr int RiverRuleCount = LastRiverRule - FirstRiverRule + 1;
 
 void chooseRiverVariants(TMapGrid& grid, const RenderArea& inView, RandomSource& random) {
     for (int x = inView.firstColumn; x <= inView.lastColumn; ++x)
@@ -24,18 +26,27 @@ void chooseRiverVariants(TMapGrid& grid, const RenderArea& inView, RandomSource&
 
 void RenderRivers(TMapGrid& grid, const TileRuleTable& rules, const RenderArea& area,
                   const RenderArea& inView, RandomSource& random) {
+    writeRiverTiles(grid, rules, chooseRiverRules(grid, rules, area));
+    chooseRiverVariants(grid, inView, random);
+}
+
+RuleChoices chooseRiverRules(const TMapGrid& grid, const TileRuleTable& rules,
+                             const RenderArea& area) {
     static const ValueFits valueFits =
         tabulateValueFits<GroundKeyCount>([](std::uint16_t value, int key) {
             GroundSample sample = GroundSamples[std::size_t(key)];
             return riverValueFits(value, sample.b, sample.o);
         });
-    using Masks = RuleMasks<LastRiverRule - FirstRiverRule + 1, GroundKeyCount>;
+    using Masks = RuleMasks<RiverRuleCount, GroundKeyCount>;
     const Masks masks = Masks::compile(rules, FirstRiverRule, valueFits, groundKeyAfterSetCell);
-    const RuleChoices choices = scanInPlace(
+    return scanInPlace(
         area, grid, masks, groundKey(OffMapBase, OffMapOverlay),
         [&](std::size_t index) { return groundKey(grid.Base[index], grid.Overlay[index]); });
-    grid.SetCells(tilesOf(choices, masks));
-    chooseRiverVariants(grid, inView, random);
+}
+
+void writeRiverTiles(TMapGrid& grid, const TileRuleTable& rules, const RuleChoices& choices) {
+    const auto tiles = ruleTiles<RiverRuleCount>(rules, FirstRiverRule);
+    grid.SetCells(chosenTiles(choices, tiles));
 }
 
 } // namespace terravik

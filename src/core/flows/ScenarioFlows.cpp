@@ -3,6 +3,7 @@
 #include "core/common/Paths.h"
 #include "core/flows/CloseQuery.h"
 #include "core/flows/DescriptorNaming.h"
+#include "core/flows/ProblemsBeforeSave.h"
 #include "core/operations/ScenarioLifecycle.h"
 #include "core/scenario/ScenarioFiles.h"
 
@@ -65,7 +66,13 @@ bool ScenarioFlows::askToOverwrite() {
     return m_prompts.confirm(OverwriteQuestion) == Answer::Yes;
 }
 
+bool ScenarioFlows::problemsAllowSave() const {
+    return !m_showProblems || saveDespiteProblems(m_session, m_prompts, m_showProblems);
+}
+
 Status ScenarioFlows::Save() {
+    if (!problemsAllowSave())
+        return {};
     if (m_session.Scn.ScnName.empty()) {
         auto chosen = m_prompts.chooseFileToSave(saveRequest());
         if (!chosen)
@@ -86,6 +93,8 @@ Status ScenarioFlows::Save() {
 }
 
 Status ScenarioFlows::SaveAs() {
+    if (!problemsAllowSave())
+        return {};
     auto chosen = m_prompts.chooseFileToSave(saveRequest());
     if (!chosen)
         return {};

@@ -5,6 +5,9 @@
 #include "core/flows/UserPrompts.h"
 #include "core/session/Session.h"
 
+#include <functional>
+#include <utility>
+
 namespace terravik {
 
 inline constexpr char OverwriteQuestion[] = "Сценарий уже существует, записать на него?";
@@ -25,7 +28,16 @@ public:
     Status Open();        // the panel's "Загрузить"
     Status NewScenario(); // "Создать новый"
 
+    // The editor's own: from now on Save and Save as first check the scenario, and one with
+    // problems is saved only if the user says so; otherwise nothing is written and
+    // `showProblems` runs. Unset, a save asks nothing more than it always did, as the
+    // command-line tool's saves do.
+    void offerProblemsBeforeSave(std::function<void()> showProblems) {
+        m_showProblems = std::move(showProblems);
+    }
+
 private:
+    bool problemsAllowSave() const;
     Status writeNamedScenario();
     Status openChosen(const std::filesystem::path& chosen);
     bool askToOverwrite();
@@ -35,6 +47,7 @@ private:
     Session& m_session;
     UserPrompts& m_prompts;
     ScenarioWindow& m_window;
+    std::function<void()> m_showProblems;
 };
 
 // Reads the configured scenario at start-up: its descriptor, then its files.

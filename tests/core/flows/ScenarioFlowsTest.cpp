@@ -1,6 +1,7 @@
 #include "core/flows/ScenarioFlows.h"
 
 #include "core/flows/DescriptorNaming.h"
+#include "core/flows/ProblemsBeforeSave.h"
 #include "core/map/CellCodes.h"
 #include "core/map/MapFile.h"
 #include "core/text/Cp1251.h"
@@ -329,6 +330,62 @@ TEST_F(ScenarioFlowsTest, NewMakesTheChosenMapAndResetsTheScenario) {
     session->Scn.ScnMoney = 5;
     ASSERT_TRUE(flows.NewScenario().ok());
     EXPECT_EQ(session->Scn.ScnMoney, 5);
+}
+
+} // namespace
+} // namespace terravik
+
+namespace terravik {
+namespace {
+
+class ProblemsBeforeSaveTest : public ScenarioFlowsTest {
+protected:
+    int problemsShown = 0;
+
+    void SetUp() override {
+        ScenarioFlowsTest::SetUp();
+        flows.offerProblemsBeforeSave([this] { ++problemsShown; });
+        session->Map.SetCell(7, 8, codes::City); // a city cell without a city
+        session->Scn.Modified = true;
+    }
+};
+
+TEST_F(ProblemsBeforeSaveTest, NoWritesNothingAndShowsTheProblems) {
+    prompts.answers = {Answer::No};
+    ASSERT_TRUE(flows.Save().ok());
+    ASSERT_TRUE(flows.SaveAs().ok()); // the script has run out: No again
+    EXPECT_EQ(prompts.questions, std::vector<std::string>(2, problemsBeforeSaveQuestion(1)));
+    EXPECT_EQ(problemsShown, 2);
+    EXPECT_TRUE(prompts.fileRequests.empty());
+    EXPECT_TRUE(std::filesystem::is_empty(scenario("")));
+    EXPECT_TRUE(session->Scn.Modified);
+}
+
+TEST_F(ProblemsBeforeSaveTest, YesSavesAsWithoutTheQuestion) {
+    prompts.answers = {Answer::Yes};
+    prompts.files = {scenario("north")};
+    ASSERT_TRUE(flows.Save().ok());
+    EXPECT_EQ(prompts.questions, std::vector<std::string>{problemsBeforeSaveQuestion(1)});
+    EXPECT_EQ(problemsShown, 0);
+    EXPECT_TRUE(exists("north.scn"));
+    EXPECT_TRUE(exists("north.map"));
+    EXPECT_FALSE(session->Scn.Modified);
+}
+
+TEST_F(ProblemsBeforeSaveTest, ASoundScenarioIsSavedWithoutAQuestion) {
+    session->Map.SetCell(7, 8, codes::Land);
+    prompts.files = {scenario("north")};
+    ASSERT_TRUE(flows.Save().ok());
+    EXPECT_TRUE(prompts.questions.empty());
+    EXPECT_TRUE(exists("north.scn"));
+}
+
+TEST_F(ScenarioFlowsTest, WithoutTheOfferAScenarioWithProblemsIsSavedAsBefore) {
+    session->Map.SetCell(7, 8, codes::City);
+    prompts.files = {scenario("north")};
+    ASSERT_TRUE(flows.Save().ok());
+    EXPECT_TRUE(prompts.questions.empty());
+    EXPECT_TRUE(exists("north.map"));
 }
 
 } // namespace

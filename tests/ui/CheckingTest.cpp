@@ -1,0 +1,126 @@
+#include "core/dialogs/ViewCentring.h"
+#include "core/map/CellCodes.h"
+#include "support/ModalDialog.h"
+#include "support/WindowControls.h"
+#include "support/WorkingDirectory.h"
+#include "ui/CellInspectorWindow.h"
+#include "ui/CityDialog.h"
+#include "ui/NavigationFixture.h"
+#include "ui/ProblemsWindow.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <set>
+
+namespace terravik {
+namespace {
+
+class CheckingTest : public test::NavigationTest {
+protected:
+    test::KeepWorkingDirectory keepDirectory;
+
+    void SetUp() override {
+        start(60, 50);
+        prompts.errors.clear(); // start-up's report of the race names this folder lacks
+        std::filesystem::current_path(folder.path());
+    }
+    CanvasWidget* surface() { return test::control<CanvasWidget>(*window, "Surface"); }
+    TProblemsWin* problemsWindow() { return test::control<TProblemsWin>(*window, "ProblemsWin"); }
+    QTreeWidget* problemList() {
+        return test::control<QTreeWidget>(*problemsWindow(), "ProblemList");
+    }
+    void doubleClick(QTreeWidgetItem* item) {
+        QTreeWidget* list = problemList();
+        QPoint at = list->visualItemRect(item).center();
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at),
+                          QPointF(list->viewport()->mapToGlobal(at)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &press);
+        QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(at),
+                          QPointF(list->viewport()->mapToGlobal(at)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &twice);
+    }
+    void key(QEvent::Type type, int code, Qt::KeyboardModifiers held) {
+        QKeyEvent event(type, code, held);
+        QApplication::sendEvent(window.get(), &event);
+    }
+};
+
+TEST_F(CheckingTest, TheMenuItemHasAShortcutOfItsOwn) {
+    auto* item = test::control<QAction>(*window, "CheckScenario");
+    EXPECT_EQ(item->text(), "Проверить сценарий…");
+    EXPECT_EQ(item->shortcut(), QKeySequence("Ctrl+Shift+C"));
+    std::set<QString> shortcuts;
+    for (const QAction* action : window->actions())
+        if (!action->shortcut().isEmpty())
+            EXPECT_TRUE(shortcuts.insert(action->shortcut().toString()).second)
+                << action->shortcut().toString().toStdString();
+}
+
+TEST_F(CheckingTest, ADoubleClickCentresOnTheProblemAndTheListFollowsTheFix) {
+    session->Map.SetCell(40, 35, codes::City); // a city cell without a city
+    window->show();
+    test::control<QAction>(*window, "CheckScenario")->trigger();
+    ASSERT_TRUE(problemsWindow()->isVisible());
+    EXPECT_FALSE(problemsWindow()->isModal());
+    ASSERT_EQ(problemList()->topLevelItemCount(), 1);
+    QTreeWidgetItem* row = problemList()->topLevelItem(0);
+    EXPECT_EQ(row->text(1), "(40, 35)");
+    EXPECT_EQ(row->text(4), "city-cell-without-city");
+
+    ViewOrigin centred = centredViewOrigin(view(), session->Scn, 40, 35);
+    test::whileModal([&] { doubleClick(row); },
+                     [&] {
+                         auto* town = test::control<TPTown>(*window, "PTown");
+                         ASSERT_EQ(QApplication::activeModalWidget(), town);
+                         EXPECT_EQ(origin(), centred);
+                         EXPECT_EQ(view().CellX, 40);
+                         EXPECT_EQ(view().CellY, 35);
+                         town->Button1->click(); // places the proposed city
+                     });
+    EXPECT_EQ(session->Cities.CityAt(40, 35), 1);
+    EXPECT_EQ(problemList()->topLevelItemCount(), 0);
+    EXPECT_TRUE(
+        test::control<QLabel>(*problemsWindow(), "NoProblems")->isVisibleTo(problemsWindow()));
+}
+
+TEST_F(CheckingTest, ASaveWithProblemsAsksAndNoShowsThemInstead) {
+    session->Map.SetCell(5, 5, codes::City);
+    prompts.answers = {Answer::No};
+    test::control<QAction>(*window, "N3")->trigger();
+    ASSERT_EQ(prompts.questions.size(), 1u);
+    EXPECT_EQ(prompts.questions[0].rfind("В сценарии есть проблемы: 1.", 0), 0u);
+    EXPECT_TRUE(prompts.fileRequests.empty()); // nothing saved
+    EXPECT_TRUE(problemsWindow()->isVisible());
+    EXPECT_EQ(problemList()->topLevelItemCount(), 1);
+}
+
+TEST_F(CheckingTest, CtrlAndAltHeldShowThePointedCellUntilLetGo) {
+    window->show();
+    auto* inspector = test::control<TCellInspector>(*window, "CellInspector");
+    QPoint onCell(view().ViewLeft + 2 * view().CellPx + 5, view().ViewTop + 3 * view().CellPx + 5);
+    QCursor::setPos(surface()->mapToGlobal(onCell));
+    key(QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier);
+    EXPECT_FALSE(inspector->isVisible());
+    key(QEvent::KeyPress, Qt::Key_Alt, Qt::ControlModifier);
+    ASSERT_TRUE(inspector->isVisible());
+    EXPECT_TRUE(
+        inspector->text().startsWith("Клетка (3, 4)\nОснова " + QString::number(codeAt(3, 4))))
+        << inspector->text().toStdString();
+
+    QPoint further = onCell + QPoint(view().CellPx, 0);
+    QMouseEvent move(QEvent::MouseMove, QPointF(further), QPointF(surface()->mapToGlobal(further)),
+                     Qt::NoButton, Qt::NoButton, Qt::ControlModifier | Qt::AltModifier);
+    QApplication::sendEvent(surface(), &move);
+    EXPECT_TRUE(inspector->text().startsWith("Клетка (4, 4)\n"));
+
+    key(QEvent::KeyRelease, Qt::Key_Alt, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_FALSE(inspector->isVisible());
+}
+
+} // namespace
+} // namespace terravik
