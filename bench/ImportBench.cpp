@@ -2,7 +2,7 @@
 // building the map and the terrain pass over it, as the import command runs them.
 
 #include "BenchScenario.h"
-#include "core/editing/ImportPicture.h"
+#include "core/operations/ImportMap.h"
 #include "render/ImportPixels.h"
 #include "render/PictureFile.h"
 #include "support/TempFolder.h"

@@ -3,7 +3,7 @@
 // decoded, turned into colour values and imported into the open scenario, exactly as the
 // import dialog does it. The tile sheets' bitmap reader runs on the same bytes.
 #include "FuzzInput.h"
-#include "core/editing/ImportPicture.h"
+#include "core/operations/ImportMap.h"
 #include "render/ImportPixels.h"
 #include "render/PictureFile.h"
 

@@ -49,8 +49,8 @@ bool isEnter(int key) {
 } // namespace
 
 TUForm::TUForm(Session& session, const ImageLists& lists, UserPrompts& prompts,
-               std::function<int()> unitBoxRow, QWidget* parent)
-    : QDialog(parent), m_model(session, prompts), m_lists(lists),
+               EditHistory& history, std::function<int()> unitBoxRow, QWidget* parent)
+    : QDialog(parent), m_model(session, prompts, history), m_lists(lists),
       m_unitBoxRow(std::move(unitBoxRow)) {
     setWindowTitle("Вставка войска");
     createControls();

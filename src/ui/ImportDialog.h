@@ -1,8 +1,9 @@
 #pragma once
 
 #include "core/dialogs/ImportForm.h"
-#include "core/editing/ImportPicture.h"
 #include "core/flows/UserPrompts.h"
+#include "core/history/EditHistory.h"
+#include "core/operations/ImportMap.h"
 #include "core/session/Session.h"
 
 #include <QDialog>
@@ -31,8 +32,8 @@ std::string importFileFilter();
 class Tf_nmap final : public QDialog {
     Q_OBJECT
 public:
-    Tf_nmap(Session& session, UserPrompts& prompts, std::unique_ptr<ImportWindow> window,
-            QWidget* parent = nullptr);
+    Tf_nmap(Session& session, UserPrompts& prompts, EditHistory& history,
+            std::unique_ptr<ImportWindow> window, QWidget* parent = nullptr);
     ~Tf_nmap() override;
 
     void SpeedButton1Click();
@@ -71,6 +72,7 @@ private:
 
     Session& m_session;
     UserPrompts& m_prompts;
+    EditHistory& m_history;
     std::unique_ptr<ImportWindow> m_window;
     ImportForm m_form;
     // The picture opened in this opening of the dialog; mim keeps showing older ones.

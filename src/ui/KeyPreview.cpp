@@ -14,7 +14,7 @@ namespace {
 bool isMenuShortcut(const QWidget& window, const QKeyEvent& key) {
     QKeySequence pressed(key.keyCombination());
     for (const QAction* action : window.actions())
-        if (action->isEnabled() && !action->shortcut().isEmpty() && action->shortcut() == pressed)
+        if (action->isEnabled() && action->shortcuts().contains(pressed))
             return true;
     return false;
 }

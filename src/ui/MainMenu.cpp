@@ -26,6 +26,10 @@ void TMainWin::createMenu() {
     N4 = item(scenario, "Выход", QKeySequence("Ctrl+Q"));
 
     QMenu* editing = bar->addMenu("Редактирование");
+    UndoItem = item(editing, "Отменить", QKeySequence("Ctrl+Z"));
+    RedoItem = item(editing, "Повторить", QKeySequence("Ctrl+Shift+Z"));
+    RedoItem->setShortcuts({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
+    editing->addSeparator();
     N5 = item(editing, "Разнообразить", QKeySequence("Ctrl+C"));
     N6 = item(editing, "Рендеринг", QKeySequence("Ctrl+R"));
     N15 = item(editing, "Карта", QKeySequence("Ctrl+M"));

@@ -59,6 +59,7 @@ TMainWin::TMainWin(Session& session, const ImageLists& lists, UserPrompts& promp
     connectNavigation();
     connectScenarioCommands();
     connectPainting();
+    connectHistory();
     connectChecking();
     m_keyPreview = new KeyPreview(*this);
     ResetScrollBars();
@@ -125,6 +126,8 @@ void TMainWin::nameControls() {
         {chRaceform, "chRaceform"},
         {UForm, "UForm"},
         {Ued, "Ued"},
+        {UndoItem, "UndoItem"},
+        {RedoItem, "RedoItem"},
         {ProblemsWin, "ProblemsWin"},
         {CellInspector, "CellInspector"},
         {N1, "N1"},

@@ -3,6 +3,7 @@
 #include "core/dialogs/BrushForm.h"
 #include "core/dialogs/FindCityForm.h"
 #include "core/flows/UserPrompts.h"
+#include "core/history/EditHistory.h"
 #include "core/operations/PaintCells.h"
 #include "core/session/Session.h"
 #include "core/view/BrushKeys.h"
@@ -137,6 +138,11 @@ public:
     // Army mode: the mode switch and the chosen kind in SmIcon.
     void MaUnClick();
 
+    // The history (MainWindowHistory.cpp): undo and redo with the view shown where the change
+    // is, and the menu refreshed after every step.
+    void UndoItemClick();
+    void RedoItemClick();
+
     // Checking (MainWindowChecking.cpp). "Проверить сценарий…" opens the problems window;
     // every handler that changes the scenario ends with scenarioChanged, which brings the
     // open problems window and cell inspector up to date.
@@ -147,6 +153,7 @@ public:
 
     Session& session() { return m_session; }
     const Session& session() const { return m_session; }
+    EditHistory& history() { return m_history; }
     const ImageLists& imageLists() const { return m_lists; }
 
 protected:
@@ -169,6 +176,10 @@ private:
     void connectNavigation();
     void connectScenarioCommands();
     void connectPainting();
+    void connectHistory();
+    // After every change of the history: the menu names the steps to undo and redo.
+    void historyChanged();
+    void showHistoryMove(const std::optional<HistoryMove>& move);
     void showFailure(const Status& status);
     MapExtent mapExtent() const;
     // SetView's steps after the clamp: frame off, store, frame on, redraw.
@@ -202,6 +213,7 @@ private:
     void relayoutForSize();
 
     Session& m_session;
+    EditHistory m_history{m_session.document()};
     const ImageLists& m_lists;
     UserPrompts& m_prompts;
     bool m_shownOnce = false;
@@ -256,19 +268,21 @@ private:
     TCellInspector* CellInspector = nullptr;
 
     // The menu's items, under the names of their handlers.
-    QAction* N1 = nullptr;  // Создать новый
-    QAction* N2 = nullptr;  // Загрузить
-    QAction* N3 = nullptr;  // Сохранить
-    QAction* N16 = nullptr; // Сохранить как...
-    QAction* N4 = nullptr;  // Выход
-    QAction* N5 = nullptr;  // Разнообразить
-    QAction* N6 = nullptr;  // Рендеринг
-    QAction* N15 = nullptr; // Карта
-    QAction* N17 = nullptr; // Кисть
-    QAction* N18 = nullptr; // Установки сценария
-    QAction* N11 = nullptr; // Найти
-    QAction* N12 = nullptr; // Список
-    QAction* N14 = nullptr; // Изменить названия
+    QAction* UndoItem = nullptr; // Отменить: …
+    QAction* RedoItem = nullptr; // Повторить: …
+    QAction* N1 = nullptr;       // Создать новый
+    QAction* N2 = nullptr;       // Загрузить
+    QAction* N3 = nullptr;       // Сохранить
+    QAction* N16 = nullptr;      // Сохранить как...
+    QAction* N4 = nullptr;       // Выход
+    QAction* N5 = nullptr;       // Разнообразить
+    QAction* N6 = nullptr;       // Рендеринг
+    QAction* N15 = nullptr;      // Карта
+    QAction* N17 = nullptr;      // Кисть
+    QAction* N18 = nullptr;      // Установки сценария
+    QAction* N11 = nullptr;      // Найти
+    QAction* N12 = nullptr;      // Список
+    QAction* N14 = nullptr;      // Изменить названия
     QAction* About1 = nullptr;
     QAction* Video640 = nullptr;
     QAction* Video800 = nullptr;

@@ -53,11 +53,15 @@ void TMainWin::createCityDialogs() {
 }
 
 void TMainWin::PlaceTown() {
+    // The dialog's work and the rendering after it are one step, named by what it did.
+    int citiesBefore = m_session.Cities.Count;
+    m_history.begin(StepKind::EditCity);
     PTown->exec();
     MapPasses terrainInView = viewPasses(m_session.View);
     terrainInView.rivers = false;
     terrainInView.roads = false;
     RenderMap(m_session, terrainInView);
+    m_history.commit(cityStepKind(citiesBefore, m_session.Cities.Count));
     FormPaint();
     scenarioChanged();
 }
@@ -98,6 +102,8 @@ void TMainWin::openCityDialogCentredOn(std::optional<MapCell> cell) {
 }
 
 void TMainWin::N14Click() {
+    // The marks apply as the dialog closes: the races taking part change as one step.
+    RecordedStep step(m_history, StepKind::Players);
     chRaceform->exec();
 }
 

@@ -83,8 +83,13 @@ void TMainWin::drawiconxy(int rx, int ry, std::uint16_t code) {
 
 void TMainWin::BMapMouseDown(int x, int y, Qt::MouseButtons buttons) {
     ViewFeedback feedback(*this, *Surface, *SmMap);
+    // A press that paints is one step with its drag and the rendering at the release; one
+    // that opens a dialog leaves the steps to the dialog.
+    m_history.begin(StepKind::Painting);
     PressResult press =
         pressOnView(m_session, feedback, currentBrush(), x, y, buttons.testFlag(Qt::LeftButton));
+    if (press.action != PressAction::Painted)
+        m_history.commit();
     switch (press.action) {
     case PressAction::Ignored:
         return;
@@ -105,7 +110,9 @@ void TMainWin::BMapMouseDown(int x, int y, Qt::MouseButtons buttons) {
 }
 
 void TMainWin::BMapMouseUp() {
-    if (releaseOnView(m_session)) {
+    bool rendered = releaseOnView(m_session);
+    m_history.commit();
+    if (rendered) {
         drawxy(m_session.View.ViewX, m_session.View.ViewY);
         scenarioChanged();
     }
@@ -167,7 +174,9 @@ void TMainWin::Button3Click() {
     MapPasses passes = wholeMapPasses(m_session.Map);
     passes.roads = false;
     passes.riverVariants = viewArea(m_session.View);
+    m_history.begin(StepKind::Rendering);
     RenderMap(m_session, passes);
+    m_history.commit();
     m_prompts.setBusy(false);
     pr->hide();
     drawxy(m_session.View.ViewX, m_session.View.ViewY);
@@ -178,12 +187,14 @@ void TMainWin::Button4Click() {
     Pb->setValue(0);
     Pb->show();
     m_session.Random.seedFromClock();
+    m_history.begin(StepKind::Diversify);
     DiversifyMap(m_session, [this](int percent) {
         if (percent != Pb->value()) {
             Pb->setValue(percent);
             Pb->repaint();
         }
     });
+    m_history.commit();
     Pb->hide();
     drawxy(m_session.View.ViewX, m_session.View.ViewY);
     scenarioChanged();

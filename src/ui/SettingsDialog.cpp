@@ -9,8 +9,8 @@
 
 namespace terravik {
 
-Tf_us::Tf_us(ScenarioState& scn, UserPrompts& prompts, QWidget* parent)
-    : QDialog(parent), m_scn(scn), m_prompts(prompts) {
+Tf_us::Tf_us(ScenarioState& scn, UserPrompts& prompts, EditHistory& history, QWidget* parent)
+    : QDialog(parent), m_scn(scn), m_prompts(prompts), m_history(history) {
     setWindowTitle("Установки");
     setFixedSize(330, 260);
 
@@ -50,7 +50,7 @@ void Tf_us::SpeedButton1Click() {
     m_form.m_descr.clear();
     for (const QString& line : m_descr->toPlainText().split('\n'))
         m_form.m_descr.push_back(utf8(QString(line).remove('\r')));
-    if (m_form.SpeedButton1Click(m_scn, m_prompts))
+    if (m_form.SpeedButton1Click(m_scn, m_prompts, m_history))
         accept();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/dialogs/ScenarioSettingsForm.h"
 #include "core/flows/UserPrompts.h"
+#include "core/history/EditHistory.h"
 
 #include <QDialog>
 
@@ -14,7 +15,8 @@ namespace terravik {
 class Tf_us final : public QDialog {
     Q_OBJECT
 public:
-    Tf_us(ScenarioState& scn, UserPrompts& prompts, QWidget* parent = nullptr);
+    Tf_us(ScenarioState& scn, UserPrompts& prompts, EditHistory& history,
+          QWidget* parent = nullptr);
 
     QLineEdit* e_autor = nullptr;
     QPlainTextEdit* m_descr = nullptr;
@@ -26,6 +28,7 @@ public:
 private:
     ScenarioState& m_scn;
     UserPrompts& m_prompts;
+    EditHistory& m_history;
     ScenarioSettingsForm m_form;
 };
 

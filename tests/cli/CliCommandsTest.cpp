@@ -1,7 +1,7 @@
 #include "CliFixture.h"
 #include "core/common/RandomSource.h"
 #include "core/editing/Diversify.h"
-#include "core/editing/ImportPicture.h"
+#include "core/operations/ImportMap.h"
 #include "core/editing/RenderRoads.h"
 #include "core/editing/RenderTerrain.h"
 #include "core/scenario/ScenarioFiles.h"

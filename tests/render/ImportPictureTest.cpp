@@ -1,4 +1,4 @@
-#include "core/editing/ImportPicture.h"
+#include "core/operations/ImportMap.h"
 
 #include "core/map/CellCodes.h"
 #include "render/ImportPixels.h"

@@ -29,6 +29,7 @@ protected:
     test::TempFolder folder;
     test::ScriptedPrompts prompts;
     std::unique_ptr<Session> session = std::make_unique<Session>();
+    EditHistory history{session->document()};
     CountingWindow* window = nullptr;
     std::unique_ptr<Tf_nmap> dialog;
 
@@ -38,7 +39,7 @@ protected:
         session->Scn.MapW = session->Scn.MapH = 100;
         auto counting = std::make_unique<CountingWindow>();
         window = counting.get();
-        dialog = std::make_unique<Tf_nmap>(*session, prompts, std::move(counting));
+        dialog = std::make_unique<Tf_nmap>(*session, prompts, history, std::move(counting));
     }
 
     // Water, mountains, river in the top row; forest, desert and an unused colour below.

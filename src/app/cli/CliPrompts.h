@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/editing/ImportPicture.h"
+#include "core/operations/ImportMap.h"
 #include "core/flows/ScenarioWindow.h"
 #include "core/flows/UserPrompts.h"
 

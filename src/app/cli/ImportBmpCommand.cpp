@@ -3,7 +3,7 @@
 #include "app/cli/OptionValues.h"
 #include "app/cli/ScenarioStore.h"
 #include "app/cli/StandardStreams.h"
-#include "core/editing/ImportPicture.h"
+#include "core/operations/ImportMap.h"
 #include "core/flows/Startup.h"
 #include "render/ImportPixels.h"
 #include "render/PictureFile.h"

@@ -7,8 +7,8 @@
 
 namespace terravik {
 
-ArmyEditForm::ArmyEditForm(Session& session, UserPrompts& prompts)
-    : m_session(session), m_prompts(prompts) {}
+ArmyEditForm::ArmyEditForm(Session& session, UserPrompts& prompts, EditHistory& history)
+    : m_session(session), m_prompts(prompts), m_history(history) {}
 
 PixelPoint ArmyEditForm::FormActivate(PixelSize dialog, PixelSize screen, PixelPoint viewOrigin) {
     m_closeRequested = false;
@@ -68,10 +68,13 @@ bool ArmyEditForm::ulbKeyDown(ListKey key, bool ctrl) {
     case ListKey::Right:
     case ListKey::Left: {
         bool forward = key == ListKey::Right;
-        if (ctrl)
-            StepArmyOwner(m_session, id, forward);
-        else
-            StepArmyUnitType(m_session, id, forward);
+        {
+            RecordedStep step(m_history, ctrl ? StepKind::ArmyOwner : StepKind::ArmyUnitType);
+            if (ctrl)
+                StepArmyOwner(m_session, id, forward);
+            else
+                StepArmyUnitType(m_session, id, forward);
+        }
         Refresh();
         return true;
     }
@@ -102,7 +105,10 @@ void ArmyEditForm::SpeedButton2Click() {
     std::string question = "Удалить " + m_entries[std::size_t(m_selection)] + " ?";
     if (m_prompts.confirm(question, true) != Answer::Yes)
         return;
-    RemoveArmy(m_session, id);
+    {
+        RecordedStep step(m_history, StepKind::RemoveArmy);
+        RemoveArmy(m_session, id);
+    }
     Fill();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/dialogs/DialogPlacement.h"
 #include "core/flows/UserPrompts.h"
+#include "core/history/EditHistory.h"
 #include "core/session/Session.h"
 
 #include <cstdint>
@@ -18,7 +19,8 @@ enum class ListKey { Right, Left, Insert, Delete, Other };
 // change goes straight into the army table.
 class ArmyEditForm {
 public:
-    ArmyEditForm(Session& session, UserPrompts& prompts);
+    // Each change of a type or an owner and each removal is one step of `history`.
+    ArmyEditForm(Session& session, UserPrompts& prompts, EditHistory& history);
 
     // "Добавить" shows the insertion dialog through this; the list is refilled afterwards.
     std::function<void()> showInsertion;
@@ -52,6 +54,7 @@ private:
 
     Session& m_session;
     UserPrompts& m_prompts;
+    EditHistory& m_history;
     std::vector<std::uint16_t> m_ids;
     std::vector<std::string> m_entries;
     int m_selection = -1;

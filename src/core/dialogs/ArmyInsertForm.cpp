@@ -9,8 +9,8 @@
 
 namespace terravik {
 
-ArmyInsertForm::ArmyInsertForm(Session& session, UserPrompts& prompts)
-    : m_session(session), m_prompts(prompts) {}
+ArmyInsertForm::ArmyInsertForm(Session& session, UserPrompts& prompts, EditHistory& history)
+    : m_session(session), m_prompts(prompts), m_history(history) {}
 
 void ArmyInsertForm::FormCreate(std::vector<std::string> raceNames) {
     m_raceNames = std::move(raceNames);
@@ -84,11 +84,14 @@ bool ArmyInsertForm::SpeedButton1Click() {
                             std::to_string(MaxArmiesPerCell) + " войск");
         return false;
     }
-    if (AddArmyResult result = InsertUnit(); result != AddArmyResult::Added) {
-        m_prompts.showError(refusalText(result));
-        return false;
+    {
+        RecordedStep step(m_history, StepKind::InsertArmy);
+        if (AddArmyResult result = InsertUnit(); result != AddArmyResult::Added) {
+            m_prompts.showError(refusalText(result));
+            return false;
+        }
+        m_session.Scn.Modified = true;
     }
-    m_session.Scn.Modified = true;
     m_prompts.showMessage("Войско вставлено");
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "core/dialogs/DialogPlacement.h"
 #include "core/flows/UserPrompts.h"
+#include "core/history/EditHistory.h"
 #include "core/session/Session.h"
 
 #include <cstdint>
@@ -21,7 +22,8 @@ enum class UpDownButton { Up, Down };
 // the race list's selection and the level carry over from one opening to the next.
 class ArmyInsertForm {
 public:
-    ArmyInsertForm(Session& session, UserPrompts& prompts);
+    // Each insertion is one step of `history`.
+    ArmyInsertForm(Session& session, UserPrompts& prompts, EditHistory& history);
 
     // Fills the race list and selects its first line.
     void FormCreate(std::vector<std::string> raceNames);
@@ -57,6 +59,7 @@ private:
 
     Session& m_session;
     UserPrompts& m_prompts;
+    EditHistory& m_history;
     std::uint8_t m_chosenType = 0;
     std::uint8_t m_chosenRace = 0;
     std::vector<std::string> m_raceNames;

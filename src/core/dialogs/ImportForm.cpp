@@ -29,4 +29,11 @@ ImportColours ImportForm::colours() const {
     return colours;
 }
 
+Status ImportForm::SpeedButton5Click(Session& session, EditHistory& history,
+                                     const std::optional<PicturePixels>& picture,
+                                     ImportWindow& window) const {
+    RecordedStep step(history, StepKind::Import);
+    return ImportMap(session, colours(), picture, window);
+}
+
 } // namespace terravik

@@ -2,6 +2,8 @@
 
 #include "core/editing/ColourValue.h"
 #include "core/editing/ImportPicture.h"
+#include "core/history/EditHistory.h"
+#include "core/operations/ImportMap.h"
 
 #include <array>
 #include <optional>
@@ -34,6 +36,11 @@ struct ImportForm {
     ImportRow pickColour(ColourValue colour, bool ctrl, bool alt);
     // The fields as the import reads them.
     ImportColours colours() const;
+    // "Импортировать": the map made from the picture with these colours, as one step of
+    // `history`; a refusal changes nothing.
+    Status SpeedButton5Click(Session& session, EditHistory& history,
+                             const std::optional<PicturePixels>& picture,
+                             ImportWindow& window) const;
 };
 
 } // namespace terravik

@@ -1,5 +1,6 @@
 #include "core/dialogs/ScenarioSettingsForm.h"
 
+#include "core/operations/ChangeSettings.h"
 #include "core/text/Cp1251.h"
 #include "core/text/WholeNumber.h"
 
@@ -26,7 +27,8 @@ bool storable(const std::string& text, const char* field, UserPrompts& prompts) 
 
 } // namespace
 
-bool ScenarioSettingsForm::SpeedButton1Click(ScenarioState& scn, UserPrompts& prompts) const {
+bool ScenarioSettingsForm::SpeedButton1Click(ScenarioState& scn, UserPrompts& prompts,
+                                             EditHistory& history) const {
     auto money = parseWholeNumber(e_money);
     if (!money) {
         prompts.showError(money.message());
@@ -37,12 +39,12 @@ bool ScenarioSettingsForm::SpeedButton1Click(ScenarioState& scn, UserPrompts& pr
     for (const std::string& line : m_descr)
         if (!storable(line, DescriptionLabel, prompts))
             return false;
-    scn.ScnMoney = *money;
-    scn.ScnAuthor = e_autor;
+    ScenarioSettings settings{*money, e_autor, {}};
     // The descriptor keeps one line per value, so the lines are joined, each with a space.
-    scn.ScnDescription.clear();
     for (const std::string& line : m_descr)
-        scn.ScnDescription += line + " ";
+        settings.description += line + " ";
+    RecordedStep step(history, StepKind::Settings);
+    ChangeSettings(scn, settings);
     return true;
 }
 

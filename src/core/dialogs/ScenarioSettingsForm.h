@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/flows/UserPrompts.h"
+#include "core/history/EditHistory.h"
 #include "core/scenario/ScenarioState.h"
 
 #include <string>
@@ -21,8 +22,8 @@ struct ScenarioSettingsForm {
     void FormActivate(const ScenarioState& scn);
     // "Принять": true when the dialog closes. Money that is no whole number, or an author or
     // description with a character the descriptor cannot store, is refused with a box that
-    // says which, and nothing changes.
-    bool SpeedButton1Click(ScenarioState& scn, UserPrompts& prompts) const;
+    // says which, and nothing changes. An accepted change is one step of `history`.
+    bool SpeedButton1Click(ScenarioState& scn, UserPrompts& prompts, EditHistory& history) const;
 };
 
 } // namespace terravik

@@ -88,6 +88,7 @@ Status ScenarioFlows::Save() {
     if (Status written = saveScenarioInPlace(m_session, name.baseName); !written)
         return written;
     scn.Modified = false;
+    m_window.scenarioSaved();
     return {};
 }
 
@@ -111,6 +112,7 @@ Status ScenarioFlows::SaveAs() {
     if (Status written = saveScenarioAfresh(m_session, name.baseName); !written)
         return written;
     scn.Modified = false;
+    m_window.scenarioSaved();
     return {};
 }
 
@@ -159,6 +161,7 @@ Status ScenarioFlows::openChosen(const std::filesystem::path& chosen) {
     m_window.toggleMinimapFrame();
     m_window.drawView();
     m_window.resetScrollBars();
+    m_window.scenarioReplaced();
     return {};
 }
 
@@ -175,6 +178,7 @@ Status ScenarioFlows::NewScenario() {
     m_window.showMinimap();
     m_window.toggleMinimapFrame();
     m_window.drawView();
+    m_window.scenarioReplaced();
     return {};
 }
 

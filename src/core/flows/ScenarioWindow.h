@@ -18,6 +18,10 @@ public:
     virtual void showRaceMarks() = 0;
     // The new-scenario dialog, modally; true when it closed with OK.
     virtual bool runNewScenarioDialog() = 0;
+    // An open or a new scenario replaced the document: its undo history starts afresh.
+    virtual void scenarioReplaced() {}
+    // The document was written: the history marks this state as the saved one.
+    virtual void scenarioSaved() {}
 };
 
 } // namespace terravik

@@ -36,6 +36,7 @@ struct TArmyRec {
     void setY(std::int32_t y);
     void setUnitType(std::uint8_t type) { Bytes[76] = type; }
     void setStat8(std::uint8_t value) { Bytes[79] = value; }
+    bool operator==(const TArmyRec&) const = default;
 };
 
 } // namespace terravik

@@ -26,6 +26,7 @@ struct TCityRec {
     std::string name() const;            // UTF-8
     std::string_view nameBytes() const;  // Windows-1251, as compared
     void setName(std::string_view utf8); // cut to 20 characters
+    bool operator==(const TCityRec&) const = default;
 };
 
 using CityRecordImage = std::array<std::uint8_t, CityRecordSize>;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/history/EditHistory.h"
 #include "core/session/Session.h"
 #include "support/ScriptedPrompts.h"
 
@@ -18,6 +19,7 @@ protected:
     static constexpr PixelSize BigScreen{1280, 1024};
 
     std::unique_ptr<Session> session = std::make_unique<Session>();
+    EditHistory history{session->document()};
     ScriptedPrompts prompts;
 
     void SetUp() override {

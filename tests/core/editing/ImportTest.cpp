@@ -1,5 +1,5 @@
 #include "core/dialogs/ImportForm.h"
-#include "core/editing/ImportPicture.h"
+#include "core/operations/ImportMap.h"
 #include "core/map/CellCodes.h"
 #include "support/RenderFixtures.h"
 

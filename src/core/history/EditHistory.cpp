@@ -1,0 +1,163 @@
+#include "core/history/EditHistory.h"
+
+namespace terravik {
+
+const char* stepName(StepKind kind) {
+    switch (kind) {
+    case StepKind::Painting:
+        return "рисование";
+    case StepKind::Rendering:
+        return "рендеринг";
+    case StepKind::Diversify:
+        return "разнообразить";
+    case StepKind::PlaceCity:
+        return "новый город";
+    case StepKind::EditCity:
+        return "правка города";
+    case StepKind::RemoveCity:
+        return "удаление города";
+    case StepKind::InsertArmy:
+        return "вставка войска";
+    case StepKind::ArmyUnitType:
+        return "тип войска";
+    case StepKind::ArmyOwner:
+        return "владелец войска";
+    case StepKind::RemoveArmy:
+        return "удаление войска";
+    case StepKind::Import:
+        return "импорт карты";
+    case StepKind::Settings:
+        return "установки";
+    case StepKind::Players:
+        return "игроки";
+    }
+    return "";
+}
+
+StepKind cityStepKind(int citiesBefore, int citiesAfter) {
+    if (citiesAfter > citiesBefore)
+        return StepKind::PlaceCity;
+    if (citiesAfter < citiesBefore)
+        return StepKind::RemoveCity;
+    return StepKind::EditCity;
+}
+
+bool inSight(const ChangedArea& area, const ViewState& view) {
+    if (area.empty())
+        return true;
+    return area.lastColumn >= view.ViewX && area.firstColumn <= view.ViewX + view.ViewCols &&
+           area.lastRow >= view.ViewY && area.firstRow <= view.ViewY + view.ViewRows;
+}
+
+EditHistory::EditHistory(ScenarioDocument& document, std::size_t byteLimit)
+    : m_document(document), m_byteLimit(byteLimit) {
+    startAfresh();
+}
+
+EditHistory::~EditHistory() = default;
+
+void EditHistory::begin(StepKind kind) {
+    if (m_open)
+        commit();
+    if (!m_before)
+        m_before = std::make_unique<ScenarioDocument>(m_document);
+    else
+        *m_before = m_document;
+    m_open = kind;
+}
+
+void EditHistory::commit() {
+    if (m_open)
+        commit(*m_open);
+}
+
+void EditHistory::commit(StepKind kind) {
+    if (!m_open)
+        return;
+    m_open.reset();
+    DocumentChange change = DocumentChange::between(*m_before, m_document);
+    if (change.empty())
+        return;
+    // A new step takes the place of the steps undone; the saved state may go with them.
+    while (m_steps.size() > m_position) {
+        m_bytes -= m_steps.back().bytes;
+        m_steps.pop_back();
+    }
+    if (m_saved && *m_saved > m_position)
+        m_saved.reset();
+    std::size_t bytes = change.bytes();
+    m_steps.push_back({kind, std::move(change), bytes});
+    m_bytes += bytes;
+    ++m_position;
+    dropOldestBeyondLimit();
+    notify();
+}
+
+void EditHistory::dropOldestBeyondLimit() {
+    while (m_bytes > m_byteLimit && m_steps.size() > 1) {
+        m_bytes -= m_steps.front().bytes;
+        m_steps.pop_front();
+        --m_position;
+        if (m_saved)
+            m_saved = *m_saved == 0 ? std::nullopt : std::optional(*m_saved - 1);
+    }
+}
+
+std::optional<StepKind> EditHistory::undoStep() const {
+    if (!canUndo())
+        return std::nullopt;
+    return m_steps[m_position - 1].kind;
+}
+
+std::optional<StepKind> EditHistory::redoStep() const {
+    if (!canRedo())
+        return std::nullopt;
+    return m_steps[m_position].kind;
+}
+
+std::optional<HistoryMove> EditHistory::undo() {
+    commit();
+    if (!canUndo())
+        return std::nullopt;
+    Step& step = m_steps[--m_position];
+    step.change.swapInto(m_document);
+    followSavedState();
+    notify();
+    return HistoryMove{step.kind, step.change.area(), step.change.resizesMap()};
+}
+
+std::optional<HistoryMove> EditHistory::redo() {
+    commit();
+    if (!canRedo())
+        return std::nullopt;
+    Step& step = m_steps[m_position++];
+    step.change.swapInto(m_document);
+    followSavedState();
+    notify();
+    return HistoryMove{step.kind, step.change.area(), step.change.resizesMap()};
+}
+
+void EditHistory::followSavedState() {
+    m_document.Scn.Modified = m_saved != m_position;
+}
+
+void EditHistory::startAfresh() {
+    m_open.reset();
+    m_steps.clear();
+    m_position = 0;
+    m_bytes = 0;
+    m_saved = 0;
+    notify();
+}
+
+void EditHistory::markSaved() {
+    m_saved = m_position;
+    notify();
+}
+
+void EditHistory::notify() {
+    if (m_listener)
+        m_listener();
+}
+
+} // namespace terravik

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "core/history/DocumentChange.h"
+#include "core/scenario/ScenarioDocument.h"
+#include "core/view/ViewState.h"
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace terravik {
+
+// The kinds of step a user makes, each named in the menu's "Отменить: …" and "Повторить: …".
+enum class StepKind {
+    Painting,
+    Rendering,
+    Diversify,
+    PlaceCity,
+    EditCity,
+    RemoveCity,
+    InsertArmy,
+    ArmyUnitType,
+    ArmyOwner,
+    RemoveArmy,
+    Import,
+    Settings,
+    Players,
+};
+
+// The step's short name, in Russian.
+const char* stepName(StepKind kind);
+// What a closed city dialog did, told by the table's count before and after it.
+StepKind cityStepKind(int citiesBefore, int citiesAfter);
+
+// Where the document went by an undo or a redo, for the window to show.
+struct HistoryMove {
+    StepKind kind = StepKind::Painting;
+    ChangedArea area;
+    bool resizesMap = false;
+};
+
+// Whether any cell of the area shows in the view; an empty area is never out of sight.
+bool inSight(const ChangedArea& area, const ViewState& view);
+
+// The undo history of one scenario document. A step begins before a user's action changes
+// anything and is committed once the action is complete: the history then keeps only what
+// the action changed (a copy of the document taken at the beginning is compared with it).
+// An action that changed nothing leaves no step. The oldest steps go once the history holds
+// more than its byte limit.
+//
+// The Modified mark follows the history: after an undo or a redo it is clear exactly at the
+// state that was last loaded, saved or created, and set anywhere else. A new step leaves the
+// mark as the action set it.
+class EditHistory {
+public:
+    static constexpr std::size_t DefaultByteLimit = std::size_t(64) << 20;
+
+    explicit EditHistory(ScenarioDocument& document, std::size_t byteLimit = DefaultByteLimit);
+    ~EditHistory();
+    EditHistory(const EditHistory&) = delete;
+    EditHistory& operator=(const EditHistory&) = delete;
+
+    // A step begun while another is open commits that one first.
+    void begin(StepKind kind);
+    void commit();
+    // Commits under a kind that is known only once the action is over.
+    void commit(StepKind kind);
+    bool stepOpen() const { return m_open.has_value(); }
+
+    bool canUndo() const { return m_position > 0; }
+    bool canRedo() const { return m_position < m_steps.size(); }
+    std::optional<StepKind> undoStep() const;
+    std::optional<StepKind> redoStep() const;
+    // Nothing when there is nothing to undo (or redo).
+    std::optional<HistoryMove> undo();
+    std::optional<HistoryMove> redo();
+
+    // After an open or a new scenario: no steps, and the document as it is counts as saved.
+    void startAfresh();
+    // After a save: the document as it is counts as saved.
+    void markSaved();
+
+    std::size_t stepCount() const { return m_steps.size(); }
+    // How many of the steps are done: the ones an undo can reach.
+    std::size_t position() const { return m_position; }
+    // The memory the steps hold.
+    std::size_t bytes() const { return m_bytes; }
+    std::size_t byteLimit() const { return m_byteLimit; }
+
+    // Called after every commit that made a step, undo, redo, fresh start and save mark: the
+    // window refreshes its menu there.
+    void setListener(std::function<void()> listener) { m_listener = std::move(listener); }
+
+private:
+    struct Step {
+        StepKind kind;
+        DocumentChange change;
+        std::size_t bytes;
+    };
+
+    void dropOldestBeyondLimit();
+    void followSavedState();
+    void notify();
+
+    ScenarioDocument& m_document;
+    std::size_t m_byteLimit;
+    std::unique_ptr<ScenarioDocument> m_before; // the document as the open step began
+    std::optional<StepKind> m_open;
+    std::deque<Step> m_steps;
+    std::size_t m_position = 0;         // the steps done; the rest can be redone
+    std::optional<std::size_t> m_saved; // the position of the saved state; none once dropped
+    std::size_t m_bytes = 0;
+    std::function<void()> m_listener;
+};
+
+// One step over a scope: begun on construction, committed on destruction.
+class RecordedStep {
+public:
+    RecordedStep(EditHistory& history, StepKind kind) : m_history(history) {
+        m_history.begin(kind);
+    }
+    ~RecordedStep() { m_history.commit(); }
+    RecordedStep(const RecordedStep&) = delete;
+    RecordedStep& operator=(const RecordedStep&) = delete;
+
+private:
+    EditHistory& m_history;
+};
+
+} // namespace terravik

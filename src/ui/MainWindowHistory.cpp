@@ -1,0 +1,64 @@
+#include "core/dialogs/ViewCentring.h"
+#include "ui/MainWindow.h"
+#include "ui/QtText.h"
+
+#include <QAction>
+
+namespace terravik {
+
+namespace {
+
+constexpr char UndoText[] = "Отменить";
+constexpr char RedoText[] = "Повторить";
+
+QString itemText(const char* command, std::optional<StepKind> step) {
+    return step ? qt(std::string(command) + ": " + stepName(*step)) : qt(command);
+}
+
+} // namespace
+
+void TMainWin::connectHistory() {
+    connect(UndoItem, &QAction::triggered, this, &TMainWin::UndoItemClick);
+    connect(RedoItem, &QAction::triggered, this, &TMainWin::RedoItemClick);
+    m_history.setListener([this] { historyChanged(); });
+    historyChanged();
+}
+
+void TMainWin::historyChanged() {
+    UndoItem->setText(itemText(UndoText, m_history.undoStep()));
+    UndoItem->setEnabled(m_history.canUndo());
+    RedoItem->setText(itemText(RedoText, m_history.redoStep()));
+    RedoItem->setEnabled(m_history.canRedo());
+}
+
+// Not while a press is held: its step ends with the rendering at the release.
+void TMainWin::UndoItemClick() {
+    if (!m_history.stepOpen())
+        showHistoryMove(m_history.undo());
+}
+
+void TMainWin::RedoItemClick() {
+    if (!m_history.stepOpen())
+        showHistoryMove(m_history.redo());
+}
+
+void TMainWin::showHistoryMove(const std::optional<HistoryMove>& move) {
+    if (!move)
+        return;
+    if (move->resizesMap)
+        // Another map size: the scroll ranges follow and the view starts at (1, 1) again.
+        ResetScrollBars();
+    else if (!inSight(move->area, m_session.View)) {
+        const ChangedArea& area = move->area;
+        ViewOrigin origin = centredViewOrigin(m_session.View, m_session.Scn,
+                                              (area.firstColumn + area.lastColumn) / 2,
+                                              (area.firstRow + area.lastRow) / 2);
+        m_session.View.ViewX = origin.x;
+        m_session.View.ViewY = origin.y;
+    }
+    // The minimap is drawn afresh with its frame where the view now is.
+    FormPaint();
+    scenarioChanged();
+}
+
+} // namespace terravik

@@ -1,0 +1,249 @@
+#include "HistoryFixture.h"
+#include "core/dialogs/ImportForm.h"
+#include "core/dialogs/ScenarioSettingsForm.h"
+#include "core/editing/MapPasses.h"
+#include "core/map/CellCodes.h"
+#include "core/operations/ArmyEdits.h"
+#include "core/operations/CityEdits.h"
+#include "core/operations/DiversifyMap.h"
+#include "core/operations/RenderMap.h"
+#include "support/ScriptedPrompts.h"
+
+#include <random>
+#include <tuple>
+
+namespace terravik {
+namespace {
+
+struct NoImportWindow final : ImportWindow {
+    void toggleMinimapFrame() override {}
+    void resetScrollBars() override {}
+};
+
+// Random user actions over the sample scenario, each made as the window and the dialogs make
+// it, with saves, undos and redos among them.
+class RandomEdits : public test::HistoryTest {
+protected:
+    std::mt19937 random;
+    test::ScriptedPrompts prompts;
+    std::optional<std::size_t> savedAt = 0;
+    std::array<std::string, 4> filesAtSave;
+
+    int below(int n) { return n <= 0 ? 0 : int(random() % unsigned(n)); }
+    int column() { return 1 + below(std::max(1, session->Scn.MapW)); }
+    int row() { return 1 + below(std::max(1, session->Scn.MapH)); }
+
+    void act() {
+        const ViewState& view = session->View;
+        switch (below(16)) {
+        case 0:
+        case 1:
+            paintCell(below(view.ViewCols), below(view.ViewRows), below(BrushEntryCount),
+                      1 + below(3));
+            break;
+        case 2: {
+            test::NoFeedback feedback;
+            Brush brush{below(BrushEntryCount), "1", "1", false};
+            auto pixel = [&](int cell, int origin) { return origin + cell * view.CellPx + 1; };
+            history.begin(StepKind::Painting);
+            pressOnView(*session, feedback, brush, pixel(2, view.ViewLeft), pixel(2, view.ViewTop),
+                        true);
+            for (int c = 3; c < 9; ++c)
+                paintAlongDrag(*session, feedback, brush, pixel(c, view.ViewLeft),
+                               pixel(c / 2, view.ViewTop), true);
+            releaseOnView(*session);
+            history.commit();
+            break;
+        }
+        case 3: {
+            RecordedStep step(history, StepKind::Rendering);
+            RenderMap(*session, wholeMapPasses(session->Map));
+            break;
+        }
+        case 4: {
+            session->Random.seed(random());
+            RecordedStep step(history, StepKind::Diversify);
+            DiversifyMap(*session);
+            break;
+        }
+        case 5: {
+            int x = column(), y = row();
+            RecordedStep step(history, StepKind::PlaceCity);
+            if (session->Map.GetBase(x, y) != codes::City &&
+                PlaceCity(*session, x, y, "Город " + std::to_string(random() % 100000), 3, 40) ==
+                    AddCityResult::Added)
+                session->Map.SetCell(x, y, codes::City);
+            break;
+        }
+        case 6:
+            if (session->Cities.Count > 0) {
+                const TCityRec& city = session->Cities.at(1 + below(session->Cities.Count));
+                RecordedStep step(history, StepKind::EditCity);
+                EditCity(*session, city.Id, std::uint8_t(1 + below(9)), std::uint8_t(below(101)));
+            }
+            break;
+        case 7:
+            if (session->Cities.Count > 0) {
+                const TCityRec city = session->Cities.at(1 + below(session->Cities.Count));
+                RecordedStep step(history, StepKind::RemoveCity);
+                RemoveCity(*session, city.X, city.Y);
+            }
+            break;
+        case 8: {
+            RecordedStep step(history, StepKind::InsertArmy);
+            if (InsertArmy(*session, column(), row(), std::uint8_t(below(15)),
+                           std::uint8_t(below(11)), "Полк", 3) == AddArmyResult::Added)
+                session->Scn.Modified = true;
+            break;
+        }
+        case 9:
+        case 10:
+            if (session->Armies.Count > 0) {
+                std::int32_t id = session->Armies.at(1 + below(session->Armies.Count)).Id();
+                bool owner = below(2) == 1;
+                RecordedStep step(history, owner ? StepKind::ArmyOwner : StepKind::ArmyUnitType);
+                if (owner)
+                    StepArmyOwner(*session, id, below(2) == 1);
+                else
+                    StepArmyUnitType(*session, id, below(2) == 1);
+            }
+            break;
+        case 11:
+            if (session->Armies.Count > 0) {
+                std::int32_t id = session->Armies.at(1 + below(session->Armies.Count)).Id();
+                RecordedStep step(history, StepKind::RemoveArmy);
+                RemoveArmy(*session, id);
+            }
+            break;
+        case 12:
+            if (below(4) == 0)
+                importPicture();
+            break;
+        case 13: {
+            ScenarioSettingsForm form;
+            form.FormActivate(session->Scn);
+            form.e_autor = "Автор " + std::to_string(below(1000));
+            form.e_money = std::to_string(below(50000));
+            ASSERT_TRUE(form.SpeedButton1Click(session->Scn, prompts, history));
+            break;
+        }
+        case 14:
+            save();
+            break;
+        case 15:
+            for (int n = 1 + below(4); n > 0; --n)
+                moveAndCheck(below(3) != 0);
+            break;
+        }
+        // A new step after undos leaves a saved state among the undone ones behind.
+        if (savedAt && *savedAt > history.position())
+            savedAt.reset();
+    }
+
+    void importPicture() {
+        PicturePixels picture;
+        picture.file = "random.bmp";
+        picture.width = 20 + below(60);
+        picture.height = 20 + below(40);
+        const ColourValue colours[] = {0x0000FF, 0x808080, 0x00C8C8, 0x00A000, 0xE6C878, 0xFF0000};
+        for (int i = 0; i < picture.width * picture.height; ++i)
+            picture.pixels.push_back(colours[below(6)]);
+        ImportForm form;
+        form.pickColour(0x0000FF, false, false);
+        form.pickColour(0x808080, true, false);
+        form.pickColour(0x00C8C8, false, true);
+        form.pickColour(0x00A000, true, true);
+        NoImportWindow window;
+        ASSERT_TRUE(form.SpeedButton5Click(*session, history, picture, window));
+    }
+
+    void save() {
+        Status saved = saveScenarioInPlace(*session, "islands");
+        ASSERT_TRUE(saved) << saved.message();
+        session->Scn.Modified = false;
+        history.markSaved();
+        savedAt = history.position();
+        filesAtSave = savedFiles();
+    }
+
+    // An undo or a redo, and the mark it leaves: clear exactly at the saved state, which is
+    // then what the files hold.
+    void moveAndCheck(bool undo) {
+        if (!(undo ? history.undo() : history.redo()))
+            return;
+        EXPECT_EQ(session->Scn.Modified, savedAt != history.position());
+        if (!session->Scn.Modified) {
+            EXPECT_EQ(savedFiles(), filesAtSave);
+        }
+    }
+};
+
+TEST_F(RandomEdits, UndoingAllGivesTheFilesOfTheStartAndRedoingAllThoseOfTheEnd) {
+    for (unsigned seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        random.seed(seed);
+        history.startAfresh();
+        save();
+        const auto start = filesAtSave;
+        // The previews and the grid's room beyond the map are in no file; the map is compared
+        // whole.
+        const auto startMap = std::make_unique<TMapGrid>(session->Map);
+        for (int action = 0; action < 120; ++action) {
+            act();
+            if (HasFatalFailure())
+                return;
+        }
+        while (history.canRedo())
+            moveAndCheck(false);
+        const auto end = savedFiles();
+        ASSERT_GT(history.stepCount(), 40u);
+        ASSERT_EQ(history.position(), history.stepCount()); // nothing was dropped
+
+        while (history.canUndo())
+            moveAndCheck(true);
+        EXPECT_EQ(savedFiles(), start);
+        const TMapGrid& map = session->Map;
+        EXPECT_TRUE(map.Base == startMap->Base && map.Overlay == startMap->Overlay &&
+                    map.Road == startMap->Road);
+        EXPECT_EQ(map.SmallPreview, startMap->SmallPreview);
+        EXPECT_EQ(map.FullPreview, startMap->FullPreview);
+        EXPECT_EQ(std::tie(map.X, map.Y, map.HalfScale),
+                  std::tie(startMap->X, startMap->Y, startMap->HalfScale));
+        while (history.canRedo())
+            moveAndCheck(false);
+        EXPECT_EQ(savedFiles(), end);
+    }
+}
+
+// Diversify changes most of a full-size map: 200 of them still fit the default limit, and a
+// smaller limit drops the oldest steps, with the saved state among them.
+using TheLimit = test::HistoryTest;
+
+TEST_F(TheLimit, TheLastTwoHundredStepsFitAndTheOldestGoBeyondTheLimit) {
+    session->Scn.MapW = GridColumns;
+    session->Scn.MapH = GridRows;
+    session->Map.NewMap(GridColumns, GridRows, codes::Land, session->Scn.mapSize());
+    for (int x = 1; x <= GridColumns; x += 2)
+        for (int y = 1; y <= GridRows; ++y)
+            session->Map.SetCell(x, y, (x / 2 + y / 20) % 3 == 0 ? codes::Forest : codes::Land);
+    history.startAfresh();
+    for (int step = 0; step < 200; ++step) {
+        RecordedStep recorded(history, StepKind::Diversify);
+        DiversifyMap(*session);
+    }
+    EXPECT_EQ(history.stepCount(), 200u);
+    EXPECT_LE(history.bytes(), EditHistory::DefaultByteLimit);
+
+    EditHistory small(session->document(), 2 * history.bytes() / 200);
+    for (int step = 0; step < 5; ++step) {
+        RecordedStep recorded(small, StepKind::Diversify);
+        DiversifyMap(*session);
+    }
+    EXPECT_LE(small.bytes(), small.byteLimit());
+    EXPECT_LT(small.stepCount(), 5u);
+    while (small.undo())
+        EXPECT_TRUE(session->Scn.Modified);
+}
+
+} // namespace
+} // namespace terravik

@@ -1,0 +1,128 @@
+#include "HistoryFixture.h"
+#include "core/map/CellCodes.h"
+#include "core/operations/ArmyEdits.h"
+#include "core/operations/CityEdits.h"
+#include "core/operations/DiversifyMap.h"
+
+namespace terravik {
+namespace {
+
+using HistoryTest = test::HistoryTest;
+
+TEST_F(HistoryTest, AStepKeepsOnlyWhatItChangedAndAnActionWithoutChangeLeavesNone) {
+    history.begin(StepKind::Rendering);
+    history.commit();
+    EXPECT_FALSE(history.canUndo());
+    EXPECT_EQ(history.undoStep(), std::nullopt);
+
+    paintCell(3, 3, 1);
+    ASSERT_EQ(history.stepCount(), 1u);
+    EXPECT_EQ(history.undoStep(), StepKind::Painting);
+    EXPECT_LT(history.bytes(), 1024u);
+    EXPECT_TRUE(session->Scn.Modified);
+}
+
+TEST_F(HistoryTest, UndoAndRedoSwapTheStepsInTurnAndANewStepDropsWhatWasUndone) {
+    auto before = savedFiles();
+    paintCell(2, 2, 2);
+    auto painted = savedFiles();
+    ASSERT_NE(before, painted);
+    session->Random.seed(5);
+    history.begin(StepKind::Diversify);
+    DiversifyMap(*session);
+    history.commit();
+    EXPECT_EQ(history.undoStep(), StepKind::Diversify);
+
+    ASSERT_TRUE(history.undo());
+    EXPECT_EQ(savedFiles(), painted);
+    EXPECT_EQ(history.redoStep(), StepKind::Diversify);
+    ASSERT_TRUE(history.undo());
+    EXPECT_EQ(savedFiles(), before);
+    EXPECT_FALSE(history.undo());
+    EXPECT_FALSE(session->Scn.Modified);
+    ASSERT_TRUE(history.redo());
+    EXPECT_EQ(savedFiles(), painted);
+    EXPECT_TRUE(session->Scn.Modified);
+
+    paintCell(2, 2, 3);
+    EXPECT_FALSE(history.canRedo());
+    EXPECT_EQ(history.stepCount(), 2u);
+}
+
+TEST_F(HistoryTest, TheModifiedMarkIsClearExactlyAtTheSavedState) {
+    paintCell(2, 2, 2);
+    paintCell(3, 2, 2);
+    Status saved = saveScenarioInPlace(*session, "islands");
+    ASSERT_TRUE(saved) << saved.message();
+    session->Scn.Modified = false;
+    history.markSaved();
+
+    history.undo();
+    EXPECT_TRUE(session->Scn.Modified);
+    history.redo();
+    EXPECT_FALSE(session->Scn.Modified);
+    // A new step after an undo leaves the saved state behind for good.
+    history.undo();
+    paintCell(7, 7, 4);
+    history.undo();
+    EXPECT_TRUE(session->Scn.Modified);
+    history.startAfresh();
+    EXPECT_FALSE(history.canUndo());
+}
+
+TEST_F(HistoryTest, CityAndArmyStepsRestoreTheTablesWithTheirIdsAndOrder) {
+    auto before = savedFiles();
+    const int cities = session->Cities.Count;
+    const int armies = session->Armies.Count;
+    ASSERT_GT(cities, 2);
+    ASSERT_GT(armies, 2);
+    const TCityRec first = session->Cities.at(1);
+    const TArmyRec firstArmy = session->Armies.at(1);
+    {
+        RecordedStep step(history, StepKind::RemoveCity);
+        RemoveCity(*session, first.X, first.Y);
+    }
+    {
+        RecordedStep step(history, StepKind::RemoveArmy);
+        RemoveArmy(*session, firstArmy.Id());
+    }
+    ASSERT_EQ(session->Cities.Count, cities - 1);
+    history.undo();
+    history.undo();
+    EXPECT_EQ(session->Cities.Count, cities);
+    EXPECT_EQ(session->Cities.at(1), first);
+    EXPECT_EQ(session->Armies.at(1), firstArmy);
+    EXPECT_EQ(session->Armies.PosOfId(firstArmy.Id()), 1);
+    EXPECT_EQ(session->Map.GetBase(first.X, first.Y), codes::City);
+    EXPECT_EQ(savedFiles(), before);
+}
+
+TEST_F(HistoryTest, AnUndoneChangeTellsWhereItIs) {
+    paintCell(4, 6, 1);
+    auto move = history.undo();
+    ASSERT_TRUE(move);
+    const ViewState& view = session->View;
+    EXPECT_FALSE(move->area.empty());
+    EXPECT_LE(move->area.firstColumn, view.ViewX + 4);
+    EXPECT_GE(move->area.lastColumn, view.ViewX + 4);
+    EXPECT_TRUE(inSight(move->area, view));
+    ViewState elsewhere = view;
+    elsewhere.ViewX = move->area.lastColumn + 1;
+    EXPECT_FALSE(inSight(move->area, elsewhere));
+    EXPECT_FALSE(move->resizesMap);
+}
+
+TEST(StepNames, EveryKindHasAShortRussianName) {
+    std::set<std::string> names;
+    for (int kind = 0; kind <= int(StepKind::Players); ++kind)
+        names.insert(stepName(StepKind(kind)));
+    EXPECT_EQ(names.size(), std::size_t(StepKind::Players) + 1);
+    EXPECT_EQ(std::string(stepName(StepKind::Painting)), "рисование");
+    EXPECT_EQ(std::string(stepName(StepKind::Diversify)), "разнообразить");
+    EXPECT_EQ(cityStepKind(3, 4), StepKind::PlaceCity);
+    EXPECT_EQ(cityStepKind(3, 2), StepKind::RemoveCity);
+    EXPECT_EQ(cityStepKind(3, 3), StepKind::EditCity);
+}
+
+} // namespace
+} // namespace terravik

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/scenario/ScenarioFiles.h"
+#include "core/flows/Startup.h"
+#include "core/history/EditHistory.h"
+#include "core/operations/PaintCells.h"
+#include "support/TempFolder.h"
+#include "support/WorkingDirectory.h"
+
+#include <array>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace terravik::test {
+
+// Painting's feedback goes nowhere: the tests look at the document.
+struct NoFeedback final : PaintFeedback {
+    void drawTile(int, int, Sheet, int) override {}
+    void setMinimapPixel(int, int, Rgb) override {}
+};
+
+// The shipped data folder copied aside and started on as the editor starts, with its
+// configured sample scenario open and a history over its document.
+class HistoryTest : public ::testing::Test {
+protected:
+    KeepWorkingDirectory keepDirectory;
+    TempFolder home;
+    TempFolder probe;
+    std::unique_ptr<Session> session = std::make_unique<Session>();
+    EditHistory history{session->document()};
+
+    void SetUp() override {
+        std::filesystem::copy(TERRAVIK_CORE_TEST_DATA_DIR, home.path(),
+                              std::filesystem::copy_options::recursive);
+        std::filesystem::current_path(home.path());
+        Status started = runCoreStartup(*session, home.path(), 800);
+        ASSERT_TRUE(started) << started.message();
+        ASSERT_FALSE(session->Scn.ScnName.empty());
+        history.startAfresh();
+    }
+
+    // The four files a save of the document would write, written from a copy into a folder
+    // of their own, so that neither the document nor its own files change.
+    std::array<std::string, 4> savedFiles() const {
+        auto copy = std::make_unique<Session>(*session);
+        copy->Scn.ScnDir = probe.path().string() + "/";
+        copy->Scn.ScnName = "probe.scn";
+        copy->Scn.MapFileName.clear();
+        copy->Scn.CitiesFileName.clear();
+        copy->Scn.ArmiesFileName.clear();
+        std::filesystem::remove(probe.file("probe.scn"));
+        Status saved = saveScenarioAfresh(*copy, "probe");
+        EXPECT_TRUE(saved) << saved.message();
+        // A table with no records has no file.
+        auto read = [this](const std::string& name) {
+            return name.empty() ? "" : probe.read(name);
+        };
+        return {probe.read("probe.scn"), read(copy->Scn.MapFileName),
+                read(copy->Scn.CitiesFileName), read(copy->Scn.ArmiesFileName)};
+    }
+
+    // The window's press and release at view cell (column, row) with a brush entry.
+    void paintCell(int column, int row, int entry, int size = 1) {
+        NoFeedback feedback;
+        const ViewState& view = session->View;
+        Brush brush{entry, std::to_string(size), std::to_string(size), false};
+        history.begin(StepKind::Painting);
+        pressOnView(*session, feedback, brush, view.ViewLeft + column * view.CellPx + 1,
+                    view.ViewTop + row * view.CellPx + 1, true);
+        releaseOnView(*session);
+        history.commit();
+    }
+};
+
+} // namespace terravik::test
