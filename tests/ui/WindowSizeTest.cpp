@@ -1,4 +1,5 @@
 #include "NavigationFixture.h"
+#include "core/map/CellCodes.h"
 #include "support/WindowControls.h"
 #include "ui/WindowMemory.h"
 
