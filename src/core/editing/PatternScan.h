@@ -5,6 +5,7 @@
 #include "core/map/MapGrid.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -97,13 +98,12 @@ RuleChoices scanInPlace(const RenderArea& area, const TMapGrid& grid,
     std::vector<std::uint8_t> after(static_cast<std::size_t>(rows));
     const int rowsOnMap = std::max(0, std::min(lastRow, mapRows) - firstRow + 1);
     // Down a column: a guess holds unless the cell above has just changed its key, which few
-    // cells do.
+    // cells do. The changed keys are found 64 rows at a time; a refit cell whose key then
+    // differs from its guess adds the cell below it, one not refitted drops it.
     auto refitBelowChanges = [&](int writableRows, const std::uint8_t* centre,
                                  std::uint8_t* chosen) {
-        for (int r = 1; r < rows; ++r) {
+        auto refit = [&](int r) {
             const std::uint8_t above = after[std::size_t(r - 1)];
-            if (above == centre[r - 1])
-                continue;
             Mask fitting;
             if (byRows) {
                 const int changedAbove =
@@ -119,7 +119,27 @@ RuleChoices scanInPlace(const RenderArea& area, const TMapGrid& grid,
             chosen[r] = rule;
             if (r < writableRows)
                 after[std::size_t(r)] = masks.keyAfter[rule][centre[r]];
-        }
+        };
+        // Bit i of the word at `from`: row from + i has a new key.
+        auto changedRows = [&](int from) {
+            std::uint64_t changed = 0;
+            const int count = std::min(64, rows - 1 - from);
+            for (int i = 0; i < count; ++i)
+                changed |= std::uint64_t(after[std::size_t(from + i)] != centre[from + i]) << i;
+            return changed;
+        };
+        for (int from = 0; from < rows - 1; from += 64)
+            for (std::uint64_t changed = changedRows(from); changed != 0;) {
+                const int i = std::countr_zero(changed);
+                changed &= changed - 1;
+                const int r = from + i + 1; // below the changed one
+                refit(r);
+                if (i < 63 && r < rows - 1) {
+                    const std::uint64_t bit = std::uint64_t(1) << (i + 1);
+                    changed = (changed & ~bit) |
+                              (after[std::size_t(r)] != centre[r] ? bit : std::uint64_t(0));
+                }
+            }
     };
     int changesInColumnBefore = 0;
     for (int x = firstColumn; x <= lastColumn; ++x) {
