@@ -122,6 +122,17 @@ TEST_F(ComposerDifferential, ViewsAndCellsMatchTheLiteralComposer) {
         reference::composeView(*session, lists, x0, y0, literal, origin);
         ASSERT_EQ(fast, literal) << "trial " << trial;
 
+        // The same view a band of cell rows at a time.
+        QImage banded(fast.size(), QImage::Format_RGB32);
+        banded.fill(qRgb(5, 6, 7));
+        const int columns = session->View.ViewCols + 1, rows = session->View.ViewRows + 1;
+        for (int top = 0, height = 0; top < rows; top += height) {
+            height = std::min(rows - top, 1 + below(5));
+            composeBlock(*session, lists, {x0, y0 + top, columns, height}, banded,
+                         origin + QPoint(0, top * session->View.CellPx));
+        }
+        ASSERT_EQ(banded, literal) << "bands of trial " << trial;
+
         int x = x0 + below(19), y = y0 + below(16);
         composeCell(*session, lists, x, y, fast, QPoint(3, 4));
         reference::composeCell(*session, lists, x, y, literal, QPoint(3, 4));
