@@ -95,6 +95,57 @@ void BM_ComposeView_Literal(benchmark::State& state) {
     composeFullView(state, reference::composeView);
 }
 
+// Views of a maximised window: about 66 × 37 cells at full size, and the 132 × 74 cells that a
+// view at half size composes before it is scaled down. The map is the painted one with its
+// cities and armies spread over it, as a user's scenario would have them.
+struct LargeViewFixture {
+    std::unique_ptr<Session> session = bench::startedSession();
+    ImageLists lists = fixtureFor(0).lists;
+    LargeViewFixture() { bench::fillScenario(*session); }
+};
+
+LargeViewFixture& largeView() {
+    static LargeViewFixture fixture;
+    return fixture;
+}
+
+void labelCells(benchmark::State& state) {
+    state.SetLabel(std::to_string(state.range(0)) + " x " + std::to_string(state.range(1)) +
+                   " cells");
+}
+
+void BM_ComposeView_Large(benchmark::State& state) {
+    Session& session = *largeView().session;
+    const ImageLists& lists = largeView().lists;
+    ViewState& view = session.View;
+    view.ViewCols = int(state.range(0)) - 1;
+    view.ViewRows = int(state.range(1)) - 1;
+    view.ViewX = view.ViewY = 20;
+    QImage target(view.CellPx * int(state.range(0)), view.CellPx * int(state.range(1)),
+                  QImage::Format_RGB32);
+    for (auto _ : state) {
+        composeView(session, lists, view.ViewX, view.ViewY, target, QPoint(0, 0));
+        benchmark::DoNotOptimize(target.constBits());
+    }
+    labelCells(state);
+}
+
+// The same views a row of cells at a time into a band that stays in the cache, as a view
+// scaled down after composing would draw them.
+void BM_ComposeView_LargeInBands(benchmark::State& state) {
+    const Session& session = *largeView().session;
+    const ImageLists& lists = largeView().lists;
+    const int columns = int(state.range(0)), rows = int(state.range(1));
+    const int cellPx = session.View.CellPx;
+    QImage band(cellPx * columns, cellPx, QImage::Format_RGB32);
+    for (auto _ : state)
+        for (int j = 0; j < rows; ++j) {
+            composeBlock(session, lists, {20, 20 + j, columns, 1}, band, QPoint(0, 0));
+            benchmark::DoNotOptimize(band.constBits());
+        }
+    labelCells(state);
+}
+
 // The tile a drag draws straight onto the view, as the main window's feedback does, minus
 // the widget's update request.
 class CanvasFeedback final : public PaintFeedback {
@@ -131,6 +182,11 @@ void BM_DragFeedback(benchmark::State& state) {
 
 BENCHMARK(BM_ComposeView_Fast)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ComposeView_Literal)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ComposeView_Large)->Args({66, 37})->Args({132, 74})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ComposeView_LargeInBands)
+    ->Args({66, 37})
+    ->Args({132, 74})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DragFeedback)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -57,6 +57,15 @@ void ImageList::add(const QImage& image) {
     for (int y = 0; y < m_height; ++y)
         std::memcpy(pixels.data() + std::size_t(y) * std::size_t(m_width), image.constScanLine(y),
                     std::size_t(m_width) * sizeof(QRgb));
+    Rows rows{m_height, 0, true};
+    for (const Span& span : spans) {
+        rows.first = std::min(rows.first, span.row);
+        rows.last = std::max(rows.last, span.row + 1);
+    }
+    for (int y = 0; y < m_height && rows.opaque; ++y)
+        for (int x = 0; x < m_width; ++x)
+            rows.opaque = rows.opaque && (pixels[std::size_t(y * m_width + x)] >> 24) != 0;
+    m_rows.push_back(rows);
     m_images.push_back(image);
     m_pixels.push_back(std::move(pixels));
     m_spans.push_back(std::move(spans));
@@ -78,11 +87,54 @@ inline void copyRun(QRgb* out, const QRgb* in, int count) {
     __builtin_memcpy(out + count - 4, in + count - 4, 16);
 }
 
+// Four pixels, moved as one.
+using Quad = std::uint32_t __attribute__((vector_size(16)));
+
+inline Quad loadQuad(const QRgb* from) {
+    Quad quad;
+    __builtin_memcpy(&quad, from, sizeof quad);
+    return quad;
+}
+inline void storeQuad(QRgb* to, Quad quad) {
+    __builtin_memcpy(to, &quad, sizeof quad);
+}
+
 } // namespace
+
+// A row of Width pixels as Width / 4 quads and a last one overlapping them. The target's row
+// is read whole before any of it is written, so that the overlapping quad does not read back
+// what the one before it has just stored. A picture's transparent pixels are 0 and its drawn
+// ones have alpha 255: a quad of the source shows where it is drawn.
+template <int Width>
+void ImageList::drawWhole(const DrawTarget& target, std::size_t index, int x, int y) const {
+    static_assert(Width >= 4);
+    constexpr int Quads = (Width + 3) / 4;
+    auto offset = [](int q) { return q + 1 < Quads ? 4 * q : Width - 4; };
+    const Rows rows = m_rows[index];
+    const QRgb* source = m_pixels[index].data() + rows.first * Width;
+    uchar* bits = target.bits + (y + rows.first) * target.stride + x * qsizetype(sizeof(QRgb));
+    for (int row = rows.first; row < rows.last; ++row, source += Width, bits += target.stride) {
+        auto* out = reinterpret_cast<QRgb*>(bits);
+        Quad drawn[Quads];
+        for (int q = 0; q < Quads; ++q)
+            drawn[q] = loadQuad(source + offset(q));
+        if (!rows.opaque)
+            for (int q = 0; q < Quads; ++q)
+                drawn[q] |= loadQuad(out + offset(q)) & Quad(drawn[q] == 0);
+        for (int q = 0; q < Quads; ++q)
+            storeQuad(out + offset(q), drawn[q]);
+    }
+}
 
 void ImageList::draw(const DrawTarget& target, int index, int x, int y) const {
     if (!has(index))
         return;
+    if (x >= 0 && y >= 0 && x <= target.width - m_width && y <= target.height - m_height) {
+        if (m_width == 29)
+            return drawWhole<29>(target, std::size_t(index), x, y);
+        if (m_width == 9)
+            return drawWhole<9>(target, std::size_t(index), x, y);
+    }
     int left = std::max(0, -x);
     int top = std::max(0, -y);
     // Every picture of the list has the list's size.

@@ -53,6 +53,9 @@ private:
         int to;
     };
     void add(const QImage& image);
+    // Unclipped draws of the sizes the view uses, a whole row of a picture at a time.
+    template <int Width>
+    void drawWhole(const DrawTarget& target, std::size_t index, int x, int y) const;
 
     int m_width = 0;
     int m_height = 0;
@@ -62,6 +65,14 @@ private:
     std::vector<std::vector<Span>> m_spans;
     // The pictures' pixels row after row, m_width to a row, read by draw without asking Qt.
     std::vector<std::vector<QRgb>> m_pixels;
+    // Per picture the rows that hold a drawn pixel, [first, last), and whether it has no
+    // transparent pixel at all.
+    struct Rows {
+        int first;
+        int last;
+        bool opaque;
+    };
+    std::vector<Rows> m_rows;
 };
 
 } // namespace terravik

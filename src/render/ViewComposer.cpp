@@ -23,26 +23,25 @@ void fillSquare(QImage& target, int left, int top, int size, QRgb colour) {
 
 // Through row pointers: a full view has some 17,600 grid pixels, and scanLine() checks for a
 // detach on every call.
-void drawGrid(const ViewState& view, QImage& target, QPoint origin) {
+void drawGrid(int cellPx, int columns, int rows, QImage& target, QPoint origin) {
     const int left = std::max(0, origin.x());
-    const int right = std::min(target.width(), origin.x() + view.CellPx * (view.ViewCols + 1));
+    const int right = std::min(target.width(), origin.x() + cellPx * columns);
     const int top = std::max(0, origin.y());
-    const int bottom = std::min(target.height(), origin.y() + view.CellPx * (view.ViewRows + 1));
-    if (left >= right || top >= bottom || view.CellPx <= 0)
+    const int bottom = std::min(target.height(), origin.y() + cellPx * rows);
+    if (left >= right || top >= bottom || cellPx <= 0)
         return;
     uchar* bits = target.bits();
     const qsizetype stride = target.bytesPerLine();
     auto line = [&](int y) { return reinterpret_cast<QRgb*>(bits + y * stride); };
     // The first vertical line at or right of the left edge.
-    const int firstLine =
-        left - origin.x() <= 0 ? 0 : (left - origin.x() + view.CellPx - 1) / view.CellPx;
+    const int firstLine = left - origin.x() <= 0 ? 0 : (left - origin.x() + cellPx - 1) / cellPx;
     for (int y = top; y < bottom; ++y) {
         QRgb* pixels = line(y);
-        for (int x = origin.x() + firstLine * view.CellPx; x < right; x += view.CellPx)
+        for (int x = origin.x() + firstLine * cellPx; x < right; x += cellPx)
             pixels[x] = GridColour;
     }
-    for (int j = 0; j <= view.ViewRows; ++j) {
-        const int y = origin.y() + j * view.CellPx;
+    for (int j = 0; j < rows; ++j) {
+        const int y = origin.y() + j * cellPx;
         if (y >= top && y < bottom)
             std::fill(line(y) + left, line(y) + right, GridColour);
     }
@@ -82,10 +81,16 @@ void composeCell(const Session& session, const ImageLists& lists, int x, int y, 
 
 void composeView(const Session& session, const ImageLists& lists, int x0, int y0, QImage& target,
                  QPoint origin) {
+    composeBlock(session, lists, {x0, y0, session.View.ViewCols + 1, session.View.ViewRows + 1},
+                 target, origin);
+}
+
+void composeBlock(const Session& session, const ImageLists& lists, const CellBlock& block,
+                  QImage& target, QPoint origin) {
     const ViewState& view = session.View;
-    composeViewCells(session, lists, x0, y0, view.ViewCols + 1, view.ViewRows + 1, target, origin);
+    composeViewCells(session, lists, block.x0, block.y0, block.columns, block.rows, target, origin);
     if (view.GridOn)
-        drawGrid(view, target, origin);
+        drawGrid(view.CellPx, block.columns, block.rows, target, origin);
 }
 
 void composeViewCells(const Session& session, const ImageLists& lists, int x0, int y0, int columns,

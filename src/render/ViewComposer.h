@@ -19,6 +19,20 @@ void composeView(const Session& session, const ImageLists& lists, int x0, int y0
 void composeViewCells(const Session& session, const ImageLists& lists, int x0, int y0, int columns,
                       int rows, QImage& target, QPoint origin);
 
+// A block of `columns` × `rows` cells with map cell (x0, y0) in its top-left corner.
+struct CellBlock {
+    int x0 = 1;
+    int y0 = 1;
+    int columns = 0;
+    int rows = 0;
+};
+
+// The block drawn as composeView draws its view, with the view's cell size and grid: a view
+// of any size can be composed a band of cells at a time into a picture that stays in the
+// cache, the bands together giving the picture composeView gives.
+void composeBlock(const Session& session, const ImageLists& lists, const CellBlock& block,
+                  QImage& target, QPoint origin);
+
 // The cell drawn alone, as the view draws it, without grid lines.
 void composeCell(const Session& session, const ImageLists& lists, int x, int y, QImage& target,
                  QPoint corner);

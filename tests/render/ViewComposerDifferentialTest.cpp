@@ -15,33 +15,44 @@ namespace terravik {
 namespace {
 
 // Pictures whose see-through pixels are scattered, runs of every length, drawn at places
-// that clip them on every side.
+// that clip them on every side and at places inside the target. The sizes are an odd one and
+// the flags' and tiles' sizes, which are drawn a row at a time when they fit.
 TEST(ImageListDifferential, MaskedAndOpaquePicturesDrawAsPixelByPixel) {
     std::mt19937 random(7);
-    ImageList list(7, 5);
-    for (int n = 0; n < 12; ++n) {
-        QImage picture(7, 5, QImage::Format_RGB32);
-        int whiteShare = int(random() % 101);
-        for (int y = 0; y < 5; ++y)
-            for (int x = 0; x < 7; ++x)
-                picture.setPixel(x, y,
-                                 int(random() % 100) < whiteShare
-                                     ? qRgb(255, 255, 255)
-                                     : qRgb(int(random() % 250), n, 9));
-        if (n % 4 == 0)
-            list.addOpaque(picture);
-        else
-            list.addMasked(picture);
-    }
-    for (int trial = 0; trial < 400; ++trial) {
-        QImage fast(11, 9, QImage::Format_RGB32), literal(11, 9, QImage::Format_RGB32);
-        fast.fill(qRgb(1, 2, 3));
-        literal.fill(qRgb(1, 2, 3));
-        int index = int(random() % 14) - 1; // -1 and 12 have no picture
-        int x = int(random() % 21) - 8, y = int(random() % 17) - 6;
-        list.draw(fast, index, x, y);
-        reference::drawPicture(list, literal, index, x, y);
-        ASSERT_EQ(fast, literal) << "picture " << index << " at " << x << ", " << y;
+    for (QSize size : {QSize(7, 5), QSize(9, 7), QSize(29, 29)}) {
+        const int width = size.width(), height = size.height();
+        ImageList list(width, height);
+        for (int n = 0; n < 12; ++n) {
+            QImage picture(width, height, QImage::Format_RGB32);
+            int whiteShare = n == 1 ? 100 : int(random() % 101);
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    picture.setPixel(x, y,
+                                     int(random() % 100) < whiteShare
+                                         ? qRgb(255, 255, 255)
+                                         : qRgb(int(random() % 250), n, 9));
+            if (n % 4 == 0)
+                list.addOpaque(picture);
+            else
+                list.addMasked(picture);
+        }
+        for (int trial = 0; trial < 400; ++trial) {
+            QImage fast(width + 4, height + 4, QImage::Format_RGB32);
+            QImage literal(width + 4, height + 4, QImage::Format_RGB32);
+            fast.fill(qRgb(1, 2, 3));
+            literal.fill(qRgb(1, 2, 3));
+            int index = int(random() % 14) - 1; // -1 and 12 have no picture
+            int x = int(random() % (2 * width + 6)) - width - 1;
+            int y = int(random() % (2 * height + 6)) - height - 1;
+            if (trial % 2 == 0) { // wholly inside
+                x = int(random() % 5);
+                y = int(random() % 5);
+            }
+            list.draw(fast, index, x, y);
+            reference::drawPicture(list, literal, index, x, y);
+            ASSERT_EQ(fast, literal)
+                << width << " × " << height << ", picture " << index << " at " << x << ", " << y;
+        }
     }
 }
 
@@ -110,6 +121,17 @@ TEST_F(ComposerDifferential, ViewsAndCellsMatchTheLiteralComposer) {
         composeView(*session, lists, x0, y0, fast, origin);
         reference::composeView(*session, lists, x0, y0, literal, origin);
         ASSERT_EQ(fast, literal) << "trial " << trial;
+
+        // The same view a band of cell rows at a time.
+        QImage banded(fast.size(), QImage::Format_RGB32);
+        banded.fill(qRgb(5, 6, 7));
+        const int columns = session->View.ViewCols + 1, rows = session->View.ViewRows + 1;
+        for (int top = 0, height = 0; top < rows; top += height) {
+            height = std::min(rows - top, 1 + below(5));
+            composeBlock(*session, lists, {x0, y0 + top, columns, height}, banded,
+                         origin + QPoint(0, top * session->View.CellPx));
+        }
+        ASSERT_EQ(banded, literal) << "bands of trial " << trial;
 
         int x = x0 + below(19), y = y0 + below(16);
         composeCell(*session, lists, x, y, fast, QPoint(3, 4));

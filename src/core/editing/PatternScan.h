@@ -5,8 +5,12 @@
 #include "core/map/MapGrid.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace terravik {
 
@@ -28,6 +32,23 @@ struct RuleChoices {
                     visit(x, y, *rule);
     }
 };
+
+// Bit i set where a[i] and b[i] differ, for i below 64.
+inline std::uint64_t differingBytes(const std::uint8_t* a, const std::uint8_t* b) {
+    std::uint64_t differing = 0;
+#if defined(__SSE2__)
+    for (int i = 0; i < 64; i += 16) {
+        const __m128i same =
+            _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i)),
+                           _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i)));
+        differing |= std::uint64_t(~unsigned(_mm_movemask_epi8(same)) & 0xFFFFu) << i;
+    }
+#else
+    for (int i = 0; i < 64; ++i)
+        differing |= std::uint64_t(a[i] != b[i]) << i;
+#endif
+    return differing;
+}
 
 // The scan shared by the rendering passes: columns outer, rows inner, in place. The keys of
 // the area and its one-cell border are read once into a buffer; a cell on the map that takes
@@ -60,7 +81,10 @@ RuleChoices scanInPlace(const RenderArea& area, const TMapGrid& grid,
     // Column-major like the layers, with a border cell on every side.
     const int stride = rows + 2;
     const int columns = lastColumn - firstColumn + 3;
-    std::vector<std::uint8_t> keys(std::size_t(stride) * std::size_t(columns), offMapKey);
+    // Past the last column, room for the 64 keys the search for changes reads at once.
+    constexpr std::size_t ReadAhead = 64;
+    std::vector<std::uint8_t> keys(std::size_t(stride) * std::size_t(columns) + ReadAhead,
+                                   offMapKey);
     const int rowFrom = std::max(firstRow - 1, 1);
     const int rowTo = std::min(lastRow + 1, mapRows);
     for (int i = 0; i < columns; ++i) {
@@ -94,16 +118,15 @@ RuleChoices scanInPlace(const RenderArea& area, const TMapGrid& grid,
     // cell above kept the key it had before this column.
     std::vector<int> rowIndex(byRows ? std::size_t(rows + 2) : 0);
     std::vector<Mask> others(byRows ? 0 : std::size_t(rows));
-    std::vector<std::uint8_t> after(static_cast<std::size_t>(rows));
+    std::vector<std::uint8_t> after(static_cast<std::size_t>(rows) + ReadAhead);
     const int rowsOnMap = std::max(0, std::min(lastRow, mapRows) - firstRow + 1);
     // Down a column: a guess holds unless the cell above has just changed its key, which few
-    // cells do.
+    // cells do. The changed keys are found 64 rows at a time; a refit cell whose key then
+    // differs from its guess adds the cell below it, one not refitted drops it.
     auto refitBelowChanges = [&](int writableRows, const std::uint8_t* centre,
                                  std::uint8_t* chosen) {
-        for (int r = 1; r < rows; ++r) {
+        auto refit = [&](int r) {
             const std::uint8_t above = after[std::size_t(r - 1)];
-            if (above == centre[r - 1])
-                continue;
             Mask fitting;
             if (byRows) {
                 const int changedAbove =
@@ -119,7 +142,26 @@ RuleChoices scanInPlace(const RenderArea& area, const TMapGrid& grid,
             chosen[r] = rule;
             if (r < writableRows)
                 after[std::size_t(r)] = masks.keyAfter[rule][centre[r]];
-        }
+        };
+        // Bit i of the word at `from`: row from + i has a new key.
+        auto changedRows = [&](int from) {
+            const int count = std::min(64, rows - 1 - from);
+            const std::uint64_t wanted =
+                count == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << count) - 1;
+            return differingBytes(after.data() + from, centre + from) & wanted;
+        };
+        for (int from = 0; from < rows - 1; from += 64)
+            for (std::uint64_t changed = changedRows(from); changed != 0;) {
+                const int i = std::countr_zero(changed);
+                changed &= changed - 1;
+                const int r = from + i + 1; // below the changed one
+                refit(r);
+                if (i < 63 && r < rows - 1) {
+                    const std::uint64_t bit = std::uint64_t(1) << (i + 1);
+                    changed = (changed & ~bit) |
+                              (after[std::size_t(r)] != centre[r] ? bit : std::uint64_t(0));
+                }
+            }
     };
     int changesInColumnBefore = 0;
     for (int x = firstColumn; x <= lastColumn; ++x) {
@@ -194,7 +236,7 @@ RuleChoices scanInPlace(const RenderArea& area, const TMapGrid& grid,
         changesInColumnBefore = 0;
         for (int r = 0; r < rows; ++r)
             changesInColumnBefore += after[std::size_t(r)] != centre[r] ? 1 : 0;
-        std::copy(after.begin(), after.end(), centre);
+        std::copy(after.begin(), after.begin() + rows, centre);
     }
     return choices;
 }

@@ -74,38 +74,46 @@ namespace {
 
 // What storing each code of a block does, looked up by its index, in masks that let every cell
 // go through the same steps: a layer byte becomes (byte & keep) | put, and so does a preview
-// pixel. An index without a code keeps everything.
+// pixel. An index without a code keeps everything. Each entry holds its keep and its put, so
+// that a cell costs one lookup a layer.
 struct CodeEffects {
-    std::array<std::uint8_t, 256> keepRoad, putRoad{}, keepRiver, putRiver{}, keepBase, putBase{};
-    std::array<Rgb, 256> keepColour, putColour{};
+    // keep in the low byte, put in the high one
+    std::array<std::uint16_t, 256> road, river, base;
+    // keep in the low half, put in the high one
+    std::array<std::uint64_t, 256> colour;
     bool roads = false, rivers = false, ground = false;
 
     explicit CodeEffects(std::span<const std::uint16_t> codes) {
-        keepRoad.fill(0xFF);
-        keepRiver.fill(0xFF);
-        keepBase.fill(0xFF);
-        keepColour.fill(0xFFFFFFFFu);
+        road.fill(0xFF);
+        river.fill(0xFF);
+        base.fill(0xFF);
+        colour.fill(0xFFFFFFFFu);
+        auto put = [](std::uint8_t byte) { return std::uint16_t(byte << 8); };
         for (std::size_t i = 0; i < codes.size() && i < CodeBlock::NoCode; ++i) {
             std::uint16_t code = codes[i];
             if (code == codes::RoadBrush) {
                 roads = true;
-                keepRoad[i] = 0;
-                putRoad[i] = codes::RoadMark;
+                road[i] = put(codes::RoadMark);
             } else if (codes::isRiverCode(code)) {
                 rivers = true;
-                keepRiver[i] = 0;
-                putRiver[i] = static_cast<std::uint8_t>(code);
+                river[i] = put(std::uint8_t(code));
             } else {
                 ground = true;
-                keepBase[i] = 0;
-                putBase[i] = static_cast<std::uint8_t>(code & 0xFF);
-                keepColour[i] = 0;
-                putColour[i] = ColourOfCode[putBase[i]];
+                base[i] = put(std::uint8_t(code & 0xFF));
+                colour[i] = std::uint64_t(ColourOfCode[code & 0xFF]) << 32;
             }
         }
     }
     void paint(Rgb& pixel, std::uint8_t index) const {
-        pixel = (pixel & keepColour[index]) | putColour[index];
+        const std::uint64_t effect = colour[index];
+        pixel = (pixel & Rgb(effect)) | Rgb(effect >> 32);
+    }
+    // paint() with a, b, c and d in turn, worked out side by side instead of one after another.
+    Rgb paintFour(Rgb pixel, std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d) const {
+        const std::uint64_t ea = colour[a], eb = colour[b], ec = colour[c], ed = colour[d];
+        const Rgb keepD = Rgb(ed), keepCD = Rgb(ec) & keepD, keepBCD = Rgb(eb) & keepCD;
+        return (pixel & Rgb(ea) & keepBCD) | (Rgb(ea >> 32) & keepBCD) | (Rgb(eb >> 32) & keepCD) |
+               (Rgb(ec >> 32) & keepD) | Rgb(ed >> 32);
     }
 };
 
@@ -121,28 +129,28 @@ void TMapGrid::SetCells(const CodeBlock& block) {
     // only columns whose preview pixels can change.
     const int columns = block.lastColumn - block.firstColumn + 1;
     std::vector<std::uint8_t> groundInColumn(std::size_t(columns), 0);
-    auto storeLayer = [&](Layer& layer, const std::array<std::uint8_t, 256>& keep,
-                          const std::array<std::uint8_t, 256>& put, std::uint8_t* written) {
+    auto storeLayer = [&](Layer& layer, const std::array<std::uint16_t, 256>& effect,
+                          std::uint8_t* written) {
         const std::uint8_t* index = block.indices;
         for (int c = 0; c < columns; ++c) {
             std::uint8_t* cell = layer.data() + cellIndex(block.firstColumn + c, block.firstRow);
             std::uint8_t stored = 0;
             for (int r = 0; r < rows; ++r, ++index) {
-                const std::uint8_t i = *index;
-                cell[r] = std::uint8_t((cell[r] & keep[i]) | put[i]);
-                stored |= std::uint8_t(~keep[i]);
+                const std::uint16_t e = effect[*index];
+                cell[r] = std::uint8_t((cell[r] & e) | (e >> 8));
+                stored |= std::uint8_t(~e);
             }
             if (written != nullptr)
                 written[c] = stored;
         }
     };
     if (effects.roads)
-        storeLayer(Road, effects.keepRoad, effects.putRoad, nullptr);
+        storeLayer(Road, effects.road, nullptr);
     if (effects.rivers)
-        storeLayer(Overlay, effects.keepRiver, effects.putRiver, nullptr);
+        storeLayer(Overlay, effects.river, nullptr);
     if (!effects.ground)
         return;
-    storeLayer(Base, effects.keepBase, effects.putBase, groundInColumn.data());
+    storeLayer(Base, effects.base, groundInColumn.data());
 
     // The previews column by column. Down a column the pixels lie a row apart, so the columns
     // are walked a band of rows at a time, the band's pixel rows few enough to stay in the
@@ -160,7 +168,7 @@ void TMapGrid::SetCells(const CodeBlock& block) {
                 const std::uint8_t* index = block.indices +
                                             std::size_t(x - block.firstColumn) * std::size_t(rows) +
                                             std::size_t(top - block.firstRow);
-                Rgb* column = picture.row(0) + x;
+                Rgb* column = picture.data() + x;
                 for (int y = top; y <= bottom; ++y, ++index) {
                     const std::uint8_t i = *index;
                     effects.paint(column[std::size_t(y) * width], i);
@@ -175,33 +183,51 @@ void TMapGrid::SetCells(const CodeBlock& block) {
     }
     // The half-size minimap: four cells share a pixel and the last one written in the scan's
     // order wins, the left column's cells before the right one's, the upper before the lower.
-    // Each pixel is worked out in a register and stored once; bands start at even rows, so a
-    // pixel's cells are always in the same band.
+    // Each pixel is worked out in a register and stored once. Pixels whose four cells all lie
+    // in the block go without a test; those along its edges take the cells it has.
     const int lastColumn = std::min(block.lastColumn, 2 * SmallPreview.width() - 1);
     const int lastRow = std::min(block.lastRow, 2 * SmallPreview.height() - 1);
+    if (lastColumn < block.firstColumn || lastRow < block.firstRow)
+        return;
     const std::size_t width = std::size_t(SmallPreview.width());
-    auto indexAt = [&](int x, int y) {
-        return block.indices[std::size_t(x - block.firstColumn) * std::size_t(rows) +
-                             std::size_t(y - block.firstRow)];
+    // Cell (x, y) of the block is columnOf(x)[y - firstRow].
+    auto columnOf = [&](int x) {
+        return block.indices + std::size_t(x - block.firstColumn) * std::size_t(rows);
     };
-    for (int top = block.firstRow; top <= lastRow; top = (top / BandRows + 1) * BandRows) {
-        const int bottom = std::min(lastRow, (top / BandRows + 1) * BandRows - 1);
-        for (int left = block.firstColumn; left <= lastColumn; left = (left / 2 + 1) * 2) {
-            const int right = std::min(lastColumn, left / 2 * 2 + 1);
-            if (groundInColumn[std::size_t(left - block.firstColumn)] == 0 &&
-                groundInColumn[std::size_t(right - block.firstColumn)] == 0)
-                continue;
-            Rgb* column = SmallPreview.row(0) + left / 2;
-            for (int py = top / 2; py <= bottom / 2; ++py) {
-                const int upper = std::max(top, 2 * py);
-                const int lower = std::min(bottom, 2 * py + 1);
-                Rgb pixel = column[std::size_t(py) * width];
-                for (int x = left; x <= right; ++x)
-                    for (int y = upper; y <= lower; ++y)
-                        effects.paint(pixel, indexAt(x, y));
-                column[std::size_t(py) * width] = pixel;
-            }
+    auto hasGround = [&](int x) {
+        return x >= block.firstColumn && x <= lastColumn &&
+               groundInColumn[std::size_t(x - block.firstColumn)] != 0;
+    };
+    const int firstWholeRow = (block.firstRow + 1) / 2, lastWholeRow = (lastRow - 1) / 2;
+    for (int px = block.firstColumn / 2; px <= lastColumn / 2; ++px) {
+        const int left = 2 * px, right = 2 * px + 1;
+        if (!hasGround(left) && !hasGround(right))
+            continue;
+        Rgb* column = SmallPreview.data() + px;
+        auto edgePixel = [&](int py) {
+            Rgb pixel = column[std::size_t(py) * width];
+            for (int x = std::max(left, block.firstColumn); x <= std::min(right, lastColumn); ++x)
+                for (int y = std::max(2 * py, block.firstRow); y <= std::min(2 * py + 1, lastRow);
+                     ++y)
+                    effects.paint(pixel, columnOf(x)[y - block.firstRow]);
+            column[std::size_t(py) * width] = pixel;
+        };
+        if (left < block.firstColumn || right > lastColumn) {
+            for (int py = block.firstRow / 2; py <= lastRow / 2; ++py)
+                edgePixel(py);
+            continue;
         }
+        if (block.firstRow % 2 != 0)
+            edgePixel(block.firstRow / 2);
+        const std::uint8_t* leftCells = columnOf(left) + (2 * firstWholeRow - block.firstRow);
+        const std::uint8_t* rightCells = leftCells + rows;
+        for (int py = firstWholeRow; py <= lastWholeRow; ++py, leftCells += 2, rightCells += 2) {
+            Rgb& pixel = column[std::size_t(py) * width];
+            pixel =
+                effects.paintFour(pixel, leftCells[0], leftCells[1], rightCells[0], rightCells[1]);
+        }
+        if (lastRow % 2 == 0)
+            edgePixel(lastRow / 2);
     }
 }
 

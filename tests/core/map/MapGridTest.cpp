@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
+#include <random>
+#include <vector>
 
 namespace terravik {
 namespace {
@@ -129,6 +131,49 @@ TEST(MapGrid, RebuiltPreviewsMatchTheRulesPixelForPixel) {
         referencePreviews(*grid, c.previews, full, small);
         EXPECT_EQ(grid->FullPreview, full) << c.x << " × " << c.y;
         EXPECT_EQ(grid->SmallPreview, small) << c.x << " × " << c.y;
+    }
+}
+
+// SetCells against SetCell cell after cell: blocks of every shape and parity, with and
+// without the half-size minimap, previews larger and smaller than the map, codes of every
+// layer and cells left alone.
+TEST(MapGrid, SetCellsStoresAsSetCellOneCellAfterAnother) {
+    std::mt19937 random(5);
+    auto below = [&](int n) { return int(random() % unsigned(n)); };
+    const std::vector<std::uint16_t> pool = {0,   1,   2,   12,  66,  77,  103, 110,
+                                             113, 158, 170, 175, 255, 257, 300};
+    for (int trial = 0; trial < 300; ++trial) {
+        const int width = trial % 3 == 0 ? 1 + below(GridColumns) : 190 + below(30);
+        const int height = 1 + below(trial % 2 == 0 ? GridRows : 12);
+        auto one = newGrid(width, height, std::uint8_t(below(4)));
+        one->RebuildPreviews({width + below(5) - 2, height + below(5) - 2});
+        for (int x = 1; x <= width; ++x) // mixed colours, so that every write shows
+            for (int y = 1; y <= height; y += 1 + below(4))
+                one->SetCell(x, y, pool[std::size_t(below(int(pool.size())))]);
+        auto block = std::make_unique<TMapGrid>(*one);
+
+        const int firstColumn = 1 + below(width), firstRow = 1 + below(height);
+        const int lastColumn = std::min(GridColumns, firstColumn + below(trial % 4 == 0 ? 3 : 60));
+        const int lastRow = std::min(GridRows, firstRow + below(trial % 5 == 0 ? 3 : 60));
+        std::vector<std::uint16_t> codes(1 + std::size_t(below(8)));
+        for (std::uint16_t& code : codes)
+            code = pool[std::size_t(below(int(pool.size())))];
+        std::vector<std::uint8_t> indices;
+        for (int x = firstColumn; x <= lastColumn; ++x)
+            for (int y = firstRow; y <= lastRow; ++y) {
+                std::uint8_t index =
+                    below(4) == 0 ? CodeBlock::NoCode : std::uint8_t(below(int(codes.size())));
+                indices.push_back(index);
+                if (index != CodeBlock::NoCode)
+                    one->SetCell(x, y, codes[index]);
+            }
+        block->SetCells({firstColumn, lastColumn, firstRow, lastRow, indices.data(), codes});
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        ASSERT_EQ(block->Base, one->Base);
+        ASSERT_EQ(block->Overlay, one->Overlay);
+        ASSERT_EQ(block->Road, one->Road);
+        ASSERT_EQ(block->FullPreview, one->FullPreview);
+        ASSERT_EQ(block->SmallPreview, one->SmallPreview);
     }
 }
 
