@@ -3,6 +3,10 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define TERRAVIK_HAS_WIDE_DRAW 1
+#endif
 
 namespace terravik {
 
@@ -99,7 +103,51 @@ inline void storeQuad(QRgb* to, Quad quad) {
     __builtin_memcpy(to, &quad, sizeof quad);
 }
 
+#if defined(TERRAVIK_HAS_WIDE_DRAW)
+// drawWhole with eight pixels a move, for processors with AVX2: half the moves of a tile's
+// row. The build targets plain x86-64, so this one function is compiled for AVX2 and only
+// called once the processor has said it has it.
+template <int Width>
+__attribute__((target("avx2"))) void drawRowsWide(const QRgb* source, int rowCount, bool opaque,
+                                                  uchar* bits, qsizetype stride) {
+    static_assert(Width >= 8);
+    constexpr int Octs = (Width + 7) / 8;
+    for (int row = 0; row < rowCount; ++row, source += Width, bits += stride) {
+        auto* out = reinterpret_cast<QRgb*>(bits);
+        __m256i drawn[Octs];
+        for (int o = 0; o < Octs; ++o) {
+            const int at = o + 1 < Octs ? 8 * o : Width - 8;
+            drawn[o] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + at));
+        }
+        if (!opaque)
+            for (int o = 0; o < Octs; ++o) {
+                const int at = o + 1 < Octs ? 8 * o : Width - 8;
+                const __m256i under =
+                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + at));
+                const __m256i seeThrough = _mm256_cmpeq_epi32(drawn[o], _mm256_setzero_si256());
+                drawn[o] = _mm256_or_si256(drawn[o], _mm256_and_si256(under, seeThrough));
+            }
+        for (int o = 0; o < Octs; ++o) {
+            const int at = o + 1 < Octs ? 8 * o : Width - 8;
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + at), drawn[o]);
+        }
+    }
+}
+#endif
+
 } // namespace
+
+bool ImageList::processorHasWideMoves() {
+#if defined(TERRAVIK_HAS_WIDE_DRAW)
+    return __builtin_cpu_supports("avx2");
+#else
+    return false;
+#endif
+}
+
+void ImageList::useWideMoves(bool wide) {
+    m_wide = wide && processorHasWideMoves();
+}
 
 // A row of Width pixels as Width / 4 quads and a last one overlapping them. The target's row
 // is read whole before any of it is written, so that the overlapping quad does not read back
@@ -113,6 +161,12 @@ void ImageList::drawWhole(const DrawTarget& target, std::size_t index, int x, in
     const Rows rows = m_rows[index];
     const QRgb* source = m_pixels[index].data() + rows.first * Width;
     uchar* bits = target.bits + (y + rows.first) * target.stride + x * qsizetype(sizeof(QRgb));
+#if defined(TERRAVIK_HAS_WIDE_DRAW)
+    if constexpr (Width >= 8)
+        if (m_wide)
+            return drawRowsWide<Width>(source, rows.last - rows.first, rows.opaque, bits,
+                                       target.stride);
+#endif
     for (int row = rows.first; row < rows.last; ++row, source += Width, bits += target.stride) {
         auto* out = reinterpret_cast<QRgb*>(bits);
         Quad drawn[Quads];

@@ -42,6 +42,12 @@ public:
     // Draws image `index` scaled over a whole rectangle.
     void drawStretched(QImage& target, int index, const QRect& rect) const;
 
+    // Whether pictures that lie wholly inside the target are drawn eight pixels a move (AVX2)
+    // rather than four. On by default where the processor has AVX2; the tests draw both ways.
+    static bool processorHasWideMoves();
+    void useWideMoves(bool wide);
+    bool usesWideMoves() const { return m_wide; }
+
     // The picture as the list holds it: transparent pixels have alpha 0.
     const QImage& image(int index) const { return m_images[std::size_t(index)]; }
 
@@ -59,6 +65,7 @@ private:
 
     int m_width = 0;
     int m_height = 0;
+    bool m_wide = processorHasWideMoves();
     std::vector<QImage> m_images; // Format_ARGB32, alpha 0 or 255
     // Per picture its opaque runs, row by row: a view redraws hundreds of masked pictures, and
     // copying runs is much cheaper than testing every pixel.

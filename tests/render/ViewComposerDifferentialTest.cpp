@@ -16,44 +16,52 @@ namespace {
 
 // Pictures whose see-through pixels are scattered, runs of every length, drawn at places
 // that clip them on every side and at places inside the target. The sizes are an odd one and
-// the flags' and tiles' sizes, which are drawn a row at a time when they fit.
+// the flags' and tiles' sizes, which are drawn a row at a time when they fit, four pixels a
+// move and, where the processor has AVX2, eight.
 TEST(ImageListDifferential, MaskedAndOpaquePicturesDrawAsPixelByPixel) {
     std::mt19937 random(7);
-    for (QSize size : {QSize(7, 5), QSize(9, 7), QSize(29, 29)}) {
-        const int width = size.width(), height = size.height();
-        ImageList list(width, height);
-        for (int n = 0; n < 12; ++n) {
-            QImage picture(width, height, QImage::Format_RGB32);
-            int whiteShare = n == 1 ? 100 : int(random() % 101);
-            for (int y = 0; y < height; ++y)
-                for (int x = 0; x < width; ++x)
-                    picture.setPixel(x, y,
-                                     int(random() % 100) < whiteShare
-                                         ? qRgb(255, 255, 255)
-                                         : qRgb(int(random() % 250), n, 9));
-            if (n % 4 == 0)
-                list.addOpaque(picture);
-            else
-                list.addMasked(picture);
-        }
-        for (int trial = 0; trial < 400; ++trial) {
-            QImage fast(width + 4, height + 4, QImage::Format_RGB32);
-            QImage literal(width + 4, height + 4, QImage::Format_RGB32);
-            fast.fill(qRgb(1, 2, 3));
-            literal.fill(qRgb(1, 2, 3));
-            int index = int(random() % 14) - 1; // -1 and 12 have no picture
-            int x = int(random() % (2 * width + 6)) - width - 1;
-            int y = int(random() % (2 * height + 6)) - height - 1;
-            if (trial % 2 == 0) { // wholly inside
-                x = int(random() % 5);
-                y = int(random() % 5);
+    std::vector<bool> wideMoves{false};
+    if (ImageList::processorHasWideMoves())
+        wideMoves.push_back(true);
+    for (bool wide : wideMoves)
+        for (QSize size : {QSize(7, 5), QSize(9, 7), QSize(29, 29)}) {
+            const int width = size.width(), height = size.height();
+            ImageList list(width, height);
+            for (int n = 0; n < 12; ++n) {
+                QImage picture(width, height, QImage::Format_RGB32);
+                int whiteShare = n == 1 ? 100 : int(random() % 101);
+                for (int y = 0; y < height; ++y)
+                    for (int x = 0; x < width; ++x)
+                        picture.setPixel(x, y,
+                                         int(random() % 100) < whiteShare
+                                             ? qRgb(255, 255, 255)
+                                             : qRgb(int(random() % 250), n, 9));
+                if (n % 4 == 0)
+                    list.addOpaque(picture);
+                else
+                    list.addMasked(picture);
             }
-            list.draw(fast, index, x, y);
-            reference::drawPicture(list, literal, index, x, y);
-            ASSERT_EQ(fast, literal)
-                << width << " × " << height << ", picture " << index << " at " << x << ", " << y;
+            list.useWideMoves(wide);
+            ASSERT_EQ(list.usesWideMoves(), wide);
+            for (int trial = 0; trial < 400; ++trial) {
+                QImage fast(width + 4, height + 4, QImage::Format_RGB32);
+                QImage literal(width + 4, height + 4, QImage::Format_RGB32);
+                fast.fill(qRgb(1, 2, 3));
+                literal.fill(qRgb(1, 2, 3));
+                int index = int(random() % 14) - 1; // -1 and 12 have no picture
+                int x = int(random() % (2 * width + 6)) - width - 1;
+                int y = int(random() % (2 * height + 6)) - height - 1;
+                if (trial % 2 == 0) { // wholly inside
+                    x = int(random() % 5);
+                    y = int(random() % 5);
+                }
+                list.draw(fast, index, x, y);
+                reference::drawPicture(list, literal, index, x, y);
+                ASSERT_EQ(fast, literal)
+                    << (wide ? "eight" : "four") << " pixels a move, " << width << " × " << height
+                    << ", picture " << index << " at " << x << ", " << y;
+            }
         }
-    }
 }
 
 class ComposerDifferential : public ::testing::Test {
