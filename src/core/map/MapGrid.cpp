@@ -260,6 +260,9 @@ namespace {
 void drawCellPerPixel(RgbPicture& picture, const TMapGrid::Layer& base, int columns, int rows) {
     constexpr int Band = 16;
     int width = picture.width();
+    // A picture without pixels has no column 0 to blank.
+    if (width == 0)
+        return;
     int lastX = std::min(columns, width - 1);
     int lastY = std::min(rows, picture.height() - 1);
     Rgb* pixels = picture.data();

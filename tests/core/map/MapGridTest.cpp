@@ -122,7 +122,9 @@ TEST(MapGrid, RebuiltPreviewsMatchTheRulesPixelForPixel) {
         PreviewSize previews;
     };
     for (Case c : {Case{402, 340, {402, 340}}, Case{120, 96, {120, 96}}, Case{201, 17, {201, 17}},
-                   Case{202, 3, {202, 3}}, Case{40, 30, {30, 45}}, Case{250, 10, {300, 5}}}) {
+                   Case{202, 3, {202, 3}}, Case{40, 30, {30, 45}}, Case{250, 10, {300, 5}},
+                   // pictures without pixels
+                   Case{1, 5, {0, 5}}, Case{5, 1, {5, 0}}, Case{300, 4, {0, 4}}}) {
         grid->X = c.x;
         grid->Y = c.y;
         grid->FullPreview = RgbPicture(3, 3, rgb(1, 2, 3)); // the old pictures leave no trace
