@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/editing/KeyRuns.h"
 #include "core/editing/RenderArea.h"
 #include "core/editing/RuleMasks.h"
 #include "core/map/MapGrid.h"
@@ -112,57 +113,20 @@ RuleChoices scanInPlace(const RenderArea& area, const TMapGrid& grid,
     const bool byRows = std::size_t(rows) * std::size_t(lastColumn - firstColumn + 1) >=
                         std::size_t(4 * Triples::Size);
     const Triples triples = byRows ? masks.rowTriples() : Triples{};
-    // Per row of a column: the row-triple index of the keys at that row, from the row above
-    // the first to the row below the last; or, matching by positions, the rules the eight
-    // neighbours other than the one above allow. Then the key the cell takes, first as if the
-    // cell above kept the key it had before this column.
-    std::vector<int> rowIndex(byRows ? std::size_t(rows + 2) : 0);
+    auto matchRows = [&](int above, int level, int below) {
+        Mask fitting = triples.above[std::size_t(above)];
+        narrow(fitting, triples.level[std::size_t(level)]);
+        narrow(fitting, triples.below[std::size_t(below)]);
+        return firstRule(fitting);
+    };
+    // Matching by positions: per row of a column, the rules the eight neighbours other than
+    // the one above allow. Then, for either way, the key each cell takes, first as if the cell
+    // above kept the key it had before this column.
     std::vector<Mask> others(byRows ? 0 : std::size_t(rows));
     std::vector<std::uint8_t> after(static_cast<std::size_t>(rows) + ReadAhead);
-    const int rowsOnMap = std::max(0, std::min(lastRow, mapRows) - firstRow + 1);
-    // Down a column: a guess holds unless the cell above has just changed its key, which few
-    // cells do. The changed keys are found 64 rows at a time; a refit cell whose key then
-    // differs from its guess adds the cell below it, one not refitted drops it.
-    auto refitBelowChanges = [&](int writableRows, const std::uint8_t* centre,
-                                 std::uint8_t* chosen) {
-        auto refit = [&](int r) {
-            const std::uint8_t above = after[std::size_t(r - 1)];
-            Mask fitting;
-            if (byRows) {
-                const int changedAbove =
-                    rowIndex[std::size_t(r)] + (above - centre[r - 1]) * KeyCount;
-                fitting = triples.above[std::size_t(changedAbove)];
-                narrow(fitting, triples.level[std::size_t(rowIndex[std::size_t(r + 1)])]);
-                narrow(fitting, triples.below[std::size_t(rowIndex[std::size_t(r + 2)])]);
-            } else {
-                fitting = others[std::size_t(r)];
-                narrow(fitting, masks.fits[3][above]);
-            }
-            const std::uint8_t rule = firstRule(fitting);
-            chosen[r] = rule;
-            if (r < writableRows)
-                after[std::size_t(r)] = masks.keyAfter[rule][centre[r]];
-        };
-        // Bit i of the word at `from`: row from + i has a new key.
-        auto changedRows = [&](int from) {
-            const int count = std::min(64, rows - 1 - from);
-            const std::uint64_t wanted =
-                count == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << count) - 1;
-            return differingBytes(after.data() + from, centre + from) & wanted;
-        };
-        for (int from = 0; from < rows - 1; from += 64)
-            for (std::uint64_t changed = changedRows(from); changed != 0;) {
-                const int i = std::countr_zero(changed);
-                changed &= changed - 1;
-                const int r = from + i + 1; // below the changed one
-                refit(r);
-                if (i < 63 && r < rows - 1) {
-                    const std::uint64_t bit = std::uint64_t(1) << (i + 1);
-                    changed = (changed & ~bit) |
-                              (after[std::size_t(r)] != centre[r] ? bit : std::uint64_t(0));
-                }
-            }
-    };
+    std::vector<std::uint64_t> fresh;
+    // Runs are filled 16 bytes at a time; the last one may reach past the last column.
+    choices.rules.resize(choices.rules.size() + 16);
     int changesInColumnBefore = 0;
     for (int x = firstColumn; x <= lastColumn; ++x) {
         // Pattern positions count column-major: 0..2 the left column, 3..5 this one, 6..8 the
@@ -173,10 +137,7 @@ RuleChoices scanInPlace(const RenderArea& area, const TMapGrid& grid,
         std::uint8_t* centre = keys.data() + std::size_t((x - firstColumn + 1) * stride + 1);
         const std::uint8_t* right = centre + stride;
         std::uint8_t* chosen = choices.rules.data() + std::size_t((x - firstColumn) * rows);
-        const int writableRows = x <= mapColumns ? rowsOnMap : 0;
-        if (byRows)
-            for (int r = -1; r <= rows; ++r)
-                rowIndex[std::size_t(r + 1)] = Triples::index(left[r], centre[r], right[r]);
+        auto rowAt = [&](int r) { return Triples::index(left[r], centre[r], right[r]); };
         // Where most cells change their key, as under a table whose early rules fit almost
         // anywhere, the guesses would nearly all be refitted: such columns go down cell by
         // cell, each cell matched once with the key the one above has just taken.
@@ -184,31 +145,24 @@ RuleChoices scanInPlace(const RenderArea& area, const TMapGrid& grid,
         if (cellByCell) {
             std::uint8_t above = centre[-1];
             for (int r = 0; r < rows; ++r) {
-                Mask fitting = triples.above[std::size_t(rowIndex[std::size_t(r)] +
-                                                         (above - centre[r - 1]) * KeyCount)];
-                narrow(fitting, triples.level[std::size_t(rowIndex[std::size_t(r + 1)])]);
-                narrow(fitting, triples.below[std::size_t(rowIndex[std::size_t(r + 2)])]);
-                const std::uint8_t rule = firstRule(fitting);
+                const std::uint8_t rule = matchRows(
+                    Triples::index(left[r - 1], above, right[r - 1]), rowAt(r), rowAt(r + 1));
                 chosen[r] = rule;
-                above = r < writableRows ? masks.keyAfter[rule][centre[r]] : centre[r];
+                above = masks.keyAfter[rule][centre[r]];
                 after[std::size_t(r)] = above;
             }
         } else if (byRows) {
-            // Inside a patch of one terrain a cell's nine keys are those of the cell above it,
-            // and so are its rule and new key, kept in registers from one cell to the next.
-            std::uint8_t rule = RuleChoices::NoRule, key = 0;
-            for (int r = 0; r < rows; ++r) {
-                if (r == 0 || rowIndex[std::size_t(r - 1)] != rowIndex[std::size_t(r)] ||
-                    rowIndex[std::size_t(r)] != rowIndex[std::size_t(r + 1)] ||
-                    rowIndex[std::size_t(r + 1)] != rowIndex[std::size_t(r + 2)]) {
-                    Mask fitting = triples.above[std::size_t(rowIndex[std::size_t(r)])];
-                    narrow(fitting, triples.level[std::size_t(rowIndex[std::size_t(r + 1)])]);
-                    narrow(fitting, triples.below[std::size_t(rowIndex[std::size_t(r + 2)])]);
-                    rule = firstRule(fitting);
-                    key = masks.keyAfter[rule][centre[r]];
-                }
-                chosen[r] = rule;
-                after[std::size_t(r)] = key;
+            // Inside a patch of one terrain a cell's nine keys are those of the cell above
+            // it, and so are its rule and new key: only the cells where a key changes are
+            // matched, and each fills the run down to the next one.
+            markKeyChanges(left, centre, right, rows, fresh);
+            markFreshCells(fresh, rows);
+            for (int r = 0; r < rows;) {
+                const std::uint8_t rule = matchRows(rowAt(r - 1), rowAt(r), rowAt(r + 1));
+                const int next = nextMarked(fresh, r + 1);
+                fillRun(chosen + r, next - r, rule);
+                fillRun(after.data() + r, next - r, masks.keyAfter[rule][centre[r]]);
+                r = next;
             }
         } else {
             for (int r = 0; r < rows; ++r) {
@@ -228,16 +182,50 @@ RuleChoices scanInPlace(const RenderArea& area, const TMapGrid& grid,
             }
         }
         if (!cellByCell) {
-            // Cells off the map keep their key.
-            for (int r = writableRows; r < rows; ++r)
-                after[std::size_t(r)] = centre[r];
-            refitBelowChanges(writableRows, centre, chosen);
+            // A guess holds unless the cell above has just changed its key, which few cells
+            // do. The changed keys are found 64 rows at a time; a refit cell whose key then
+            // differs from its guess adds the cell below it, one not refitted drops it.
+            auto refit = [&](int r) {
+                const std::uint8_t above = after[std::size_t(r - 1)];
+                std::uint8_t rule;
+                if (byRows) {
+                    rule = matchRows(Triples::index(left[r - 1], above, right[r - 1]), rowAt(r),
+                                     rowAt(r + 1));
+                } else {
+                    Mask fitting = others[std::size_t(r)];
+                    narrow(fitting, masks.fits[3][above]);
+                    rule = firstRule(fitting);
+                }
+                chosen[r] = rule;
+                after[std::size_t(r)] = masks.keyAfter[rule][centre[r]];
+            };
+            // Bit i of the word at `from`: row from + i has a new key.
+            auto changedRows = [&](int from) {
+                const int count = std::min(64, rows - 1 - from);
+                const std::uint64_t wanted =
+                    count == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << count) - 1;
+                return differingBytes(after.data() + from, centre + from) & wanted;
+            };
+            for (int from = 0; from < rows - 1; from += 64)
+                for (std::uint64_t changed = changedRows(from); changed != 0;) {
+                    const int i = std::countr_zero(changed);
+                    changed &= changed - 1;
+                    const int r = from + i + 1; // below the changed one
+                    refit(r);
+                    if (i < 63 && r < rows - 1) {
+                        const std::uint64_t bit = std::uint64_t(1) << (i + 1);
+                        changed = (changed & ~bit) |
+                                  (after[std::size_t(r)] != centre[r] ? bit : std::uint64_t(0));
+                    }
+                }
         }
         changesInColumnBefore = 0;
         for (int r = 0; r < rows; ++r)
             changesInColumnBefore += after[std::size_t(r)] != centre[r] ? 1 : 0;
-        std::copy(after.begin(), after.begin() + rows, centre);
+        if (changesInColumnBefore != 0)
+            std::copy(after.begin(), after.begin() + rows, centre);
     }
+    choices.rules.resize(choices.rules.size() - 16);
     return choices;
 }
 

@@ -75,9 +75,21 @@ std::unique_ptr<TMapGrid> randomMap(Draws& draws, int width, int height) {
             for (std::size_t j = i; j < i + 8 && j < layer->size(); ++j, bytes >>= 8)
                 (*layer)[j] = std::uint8_t(bytes);
         }
+    // Half the maps are patches of equal cells, as painted maps are, so that runs of every
+    // length go down the columns; the others are noise.
+    const int patchy = draws.chance(50) ? 60 + draws.below(39) : 0;
     for (int x = 1; x <= width; ++x)
         for (int y = 1; y <= height; ++y) {
             std::size_t i = TMapGrid::cellIndex(x, y);
+            std::size_t copied = y > 1 && draws.chance(patchy)   ? TMapGrid::cellIndex(x, y - 1)
+                                 : x > 1 && draws.chance(patchy) ? TMapGrid::cellIndex(x - 1, y)
+                                                                 : i;
+            if (copied != i) {
+                grid->Base[i] = grid->Base[copied];
+                grid->Overlay[i] = grid->Overlay[copied];
+                grid->Road[i] = grid->Road[copied];
+                continue;
+            }
             grid->Base[i] = randomBase(draws);
             grid->Overlay[i] = randomOverlay(draws);
             grid->Road[i] = randomRoad(draws);
