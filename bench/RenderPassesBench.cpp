@@ -117,6 +117,14 @@ void BM_TerrainWholeMap_Literal(benchmark::State& state) {
         reference::renderTerrain(grid, rules, wholeMapArea(grid));
     });
 }
+// The terrain pass's matching alone, which leaves the map as it is: no restoring between runs.
+void BM_TerrainRulesWholeMap(benchmark::State& state) {
+    const TileRuleTable& rules = rulesFor(state);
+    const TMapGrid& grid = sharedMap();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(chooseTerrainRules(grid, rules, wholeMapArea(grid)).rules.data());
+    labelRules(state);
+}
 void BM_RiversWholeMap_Fast(benchmark::State& state) {
     RandomSource random;
     RenderArea view = viewArea(ViewState{});
@@ -150,6 +158,7 @@ void BM_ThreePassesInView_Literal(benchmark::State& state) {
 
 BENCHMARK(BM_TerrainWholeMap_Fast)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TerrainWholeMap_Literal)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TerrainRulesWholeMap)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RiversWholeMap_Fast)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RiversWholeMap_Literal)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ThreePassesInView_Fast)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);

@@ -43,7 +43,7 @@ inline void markKeyChanges(const std::uint8_t* left, const std::uint8_t* centre,
 }
 
 // From the changes marked above: bit r set where cell r's rows r - 1 to r + 1 differ from cell
-// r - 1's, always for row 0, and for row `rows` as a stop for the search below.
+// r - 1's, and always for row 0.
 inline void markFreshCells(std::vector<std::uint64_t>& changes, int rows) {
     // Cell r and cell r - 1 share their keys unless rows r - 2 / r - 1, r - 1 / r or r / r + 1
     // differ: bits r - 1, r and r + 1 of the changes.
@@ -53,33 +53,49 @@ inline void markFreshCells(std::vector<std::uint64_t>& changes, int rows) {
         changes[w] = here | (here << 1) | carryUp | (here >> 1) | (next << 63);
         carryUp = here >> 63;
     }
-    changes.back() |= carryUp;
     changes[0] |= 1;
-    changes[std::size_t(rows / 64)] &= ~std::uint64_t(0) >> (63 - rows % 64);
-    for (std::size_t w = std::size_t(rows / 64) + 1; w < changes.size(); ++w)
+    const int last = rows - 1;
+    changes[std::size_t(last / 64)] &= ~std::uint64_t(0) >> (63 - last % 64);
+    for (std::size_t w = std::size_t(last / 64) + 1; w < changes.size(); ++w)
         changes[w] = 0;
-    changes[std::size_t(rows / 64)] |= std::uint64_t(1) << (rows % 64);
 }
 
-// The first set bit at or after `from`; a set bit must follow.
-inline int nextMarked(const std::vector<std::uint64_t>& words, int from) {
-    std::size_t w = std::size_t(from / 64);
-    std::uint64_t bits = words[w] & (~std::uint64_t(0) << (from % 64));
-    while (bits == 0)
-        bits = words[++w];
-    return int(w * 64) + std::countr_zero(bits);
-}
-
-// `count` copies of `value` from `out` on, in stores of 16 bytes that may write up to 15 bytes
-// past the run: runs are filled in order, each over the end of the one before.
-inline void fillRun(std::uint8_t* out, int count, std::uint8_t value) {
+// Every cell not marked fresh takes the value of the cell above it, down to row `rows`;
+// row 0 must be fresh. The cells are written 16 at a time, up to 15 past the last row.
+inline void fillFromAbove(std::uint8_t* cells, const std::vector<std::uint64_t>& fresh, int rows) {
 #if defined(__SSE2__)
-    const __m128i copies = _mm_set1_epi8(char(value));
-    for (int i = 0; i < count; i += 16)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), copies);
+    const __m128i bitOfByte = _mm_set1_epi64x(std::int64_t(0x8040201008040201u));
+    __m128i above = _mm_setzero_si128(); // the last row's value in every byte
+    for (int r = 0; r < rows; r += 16) {
+        const unsigned marks = unsigned(fresh[std::size_t(r / 64)] >> (r % 64)) & 0xFFFFu;
+        // Byte i all ones where row r + i is fresh.
+        const __m128i spread = _mm_set_epi64x(std::int64_t((marks >> 8) * 0x0101010101010101u),
+                                              std::int64_t((marks & 0xFFu) * 0x0101010101010101u));
+        __m128i known = _mm_cmpeq_epi8(_mm_and_si128(spread, bitOfByte), bitOfByte);
+        __m128i value =
+            _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(cells + r)), known);
+        // Each fresh value spreads down over 1, 2, 4 and 8 rows where nothing fresh is nearer.
+        auto spreadDown = [&](auto shifted) {
+            value = _mm_or_si128(value, _mm_andnot_si128(known, shifted(value)));
+            known = _mm_or_si128(known, shifted(known));
+        };
+        spreadDown([](__m128i v) { return _mm_slli_si128(v, 1); });
+        spreadDown([](__m128i v) { return _mm_slli_si128(v, 2); });
+        spreadDown([](__m128i v) { return _mm_slli_si128(v, 4); });
+        spreadDown([](__m128i v) { return _mm_slli_si128(v, 8); });
+        value = _mm_or_si128(value, _mm_andnot_si128(known, above));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(cells + r), value);
+        const __m128i high = _mm_unpackhi_epi8(value, value);
+        above = _mm_shuffle_epi32(_mm_shufflehi_epi16(high, 0xFF), 0xFF);
+    }
 #else
-    for (int i = 0; i < count; ++i)
-        out[i] = value;
+    std::uint8_t above = cells[0];
+    for (int r = 0; r < rows; ++r) {
+        if ((fresh[std::size_t(r / 64)] >> (r % 64)) & 1)
+            above = cells[r];
+        else
+            cells[r] = above;
+    }
 #endif
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/map/CellCodes.h"
+#include "core/map/MapGrid.h"
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace terravik {
 
@@ -36,6 +38,50 @@ constexpr std::uint8_t groundKey(std::uint8_t b, std::uint8_t o) {
 }
 constexpr std::uint8_t roadKey(std::uint8_t d) {
     return d != 0 ? 1 : 0;
+}
+
+namespace detail {
+
+// Bit 0 of each byte set where that byte of `bytes` is not zero.
+constexpr std::uint64_t nonZeroBytes(std::uint64_t bytes) {
+    constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7Fu;
+    return (((bytes & Low7) + Low7) | bytes) >> 7 & 0x0101010101010101u;
+}
+
+inline std::uint64_t load8(const std::uint8_t* bytes) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+} // namespace detail
+
+// The ground keys of `count` cells of a column from layer index `index` on. Eight cells go
+// through one word: the class lookups cannot be done side by side, the river test can. GCC
+// would gather the lookups into vectors byte by byte, several times slower than plain loads.
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((optimize("no-tree-vectorize")))
+#endif
+inline void
+readGroundKeys(const TMapGrid& grid, std::size_t index, int count, std::uint8_t* out) {
+    const std::uint8_t* base = grid.Base.data() + index;
+    const std::uint8_t* overlay = grid.Overlay.data() + index;
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        std::uint64_t classes = 0;
+        for (int j = 7; j >= 0; --j)
+            classes = classes << 8 | GroundClassOfCode[base[i + j]];
+        const std::uint64_t keys = classes << 1 | detail::nonZeroBytes(detail::load8(overlay + i));
+        std::memcpy(out + i, &keys, sizeof keys);
+    }
+    for (; i < count; ++i)
+        out[i] = groundKey(base[i], overlay[i]);
+}
+
+inline void readRoadKeys(const TMapGrid& grid, std::size_t index, int count, std::uint8_t* out) {
+    const std::uint8_t* road = grid.Road.data() + index;
+    for (int i = 0; i < count; ++i)
+        out[i] = roadKey(road[i]);
 }
 
 // The key of a cell once SetCell has stored `tile` there, routed the way SetCell routes it:

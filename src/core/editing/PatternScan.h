@@ -6,6 +6,7 @@
 #include "core/map/MapGrid.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <vector>
@@ -52,18 +53,18 @@ inline std::uint64_t differingBytes(const std::uint8_t* a, const std::uint8_t* b
 }
 
 // The scan shared by the rendering passes: columns outer, rows inner, in place. The keys of
-// the area and its one-cell border are read once into a buffer; a cell on the map that takes
-// a rule takes the key its new tile gives, so later cells see the new code exactly as a scan
-// writing the map as it goes would. Only cells on the map are rendered: what the brush put
-// beyond the edge of a map smaller than the view stays as painted, and bordering the map it
-// still reads as off the map. The scan reads
-// only its buffer, so the pass writes the chosen tiles afterwards, each in its own way.
-// Every cell off the map has `offMapKey`; `keyOnMap(index)` reads the key of the map cell at
-// that layer index.
-template <int RuleCount, int KeyCount, class KeyOnMap>
+// the area and its one-cell border are read a column at a time into a window of three; a cell
+// on the map that takes a rule takes the key its new tile gives, so later cells see the new
+// code exactly as a scan writing the map as it goes would. Only cells on the map are rendered:
+// what the brush put beyond the edge of a map smaller than the view stays as painted, and
+// bordering the map it still reads as off the map. The scan reads only its window, so the pass
+// writes the chosen tiles afterwards, each in its own way.
+// Every cell off the map has `offMapKey`; `readKeys(index, count, out)` reads the keys of
+// `count` map cells of a column from that layer index on.
+template <int RuleCount, int KeyCount, class ReadKeys>
 RuleChoices scanInPlace(const RenderArea& area, const TMapGrid& grid,
                         const RuleMasks<RuleCount, KeyCount>& masks, std::uint8_t offMapKey,
-                        KeyOnMap keyOnMap) {
+                        ReadKeys readKeys) {
     static_assert(RuleCount < RuleChoices::NoRule);
     RuleChoices choices;
     const int mapColumns = std::min(grid.X, GridColumns);
@@ -77,26 +78,31 @@ RuleChoices scanInPlace(const RenderArea& area, const TMapGrid& grid,
     const int firstColumn = choices.area.firstColumn, lastColumn = choices.area.lastColumn;
     const int firstRow = choices.area.firstRow, lastRow = choices.area.lastRow;
     const int rows = choices.rows();
-    choices.rules.resize(std::size_t(rows) * std::size_t(lastColumn - firstColumn + 1));
+    // The rules are filled down 16 rows at a time, past the last column too.
+    constexpr std::size_t FillAhead = 16;
+    const std::size_t ruleCount = std::size_t(rows) * std::size_t(lastColumn - firstColumn + 1);
+    choices.rules.resize(ruleCount + FillAhead);
 
-    // Column-major like the layers, with a border cell on every side.
+    // Each column of the window holds its keys from the row above the area to the row below,
+    // then room for the 64 keys the searches for changes read at once.
     const int stride = rows + 2;
-    const int columns = lastColumn - firstColumn + 3;
-    // Past the last column, room for the 64 keys the search for changes reads at once.
     constexpr std::size_t ReadAhead = 64;
-    std::vector<std::uint8_t> keys(std::size_t(stride) * std::size_t(columns) + ReadAhead,
-                                   offMapKey);
+    const std::size_t columnRoom = std::size_t(stride) + ReadAhead;
+    std::vector<std::uint8_t> window(3 * columnRoom, offMapKey);
     const int rowFrom = std::max(firstRow - 1, 1);
     const int rowTo = std::min(lastRow + 1, mapRows);
-    for (int i = 0; i < columns; ++i) {
-        const int x = firstColumn - 1 + i;
+    auto readColumn = [&](std::uint8_t* column, int x) {
+        std::fill(column, column + stride, offMapKey);
         if (x < 1 || x > mapColumns)
-            continue;
-        std::uint8_t* out = keys.data() + std::size_t(i * stride + rowFrom - (firstRow - 1));
-        std::size_t index = TMapGrid::cellIndex(x, rowFrom);
-        for (int y = rowFrom; y <= rowTo; ++y)
-            *out++ = keyOnMap(index++);
-    }
+            return;
+        readKeys(TMapGrid::cellIndex(x, rowFrom), rowTo - rowFrom + 1,
+                 column + (rowFrom - (firstRow - 1)));
+    };
+    // Pointers one past the border cell above: row r of the area is [r].
+    std::array<std::uint8_t*, 3> columns = {window.data() + 1, window.data() + columnRoom + 1,
+                                            window.data() + 2 * columnRoom + 1};
+    readColumn(columns[0] - 1, firstColumn - 1);
+    readColumn(columns[1] - 1, firstColumn);
 
     using Masks = RuleMasks<RuleCount, KeyCount>;
     using Mask = typename Masks::Mask;
@@ -108,94 +114,104 @@ RuleChoices scanInPlace(const RenderArea& area, const TMapGrid& grid,
     auto firstRule = [](const Mask& fitting) {
         return std::uint8_t(Masks::firstRule(fitting, RuleChoices::NoRule));
     };
+    // Pattern positions count column-major: 0..2 the left column, 3..5 this one, 6..8 the
+    // right one, each from the row above to the row below. Only the cell above (3) can have
+    // been rewritten by this column's scan: the left column is finished, the right one and
+    // the cells from this one down are as they were.
+    auto matchCell = [&](const std::uint8_t* left, const std::uint8_t* centre,
+                         const std::uint8_t* right, int r, std::uint8_t above) {
+        Mask fitting = masks.fits[0][left[r - 1]];
+        narrow(fitting, masks.fits[1][left[r]]);
+        narrow(fitting, masks.fits[2][left[r + 1]]);
+        narrow(fitting, masks.fits[3][above]);
+        narrow(fitting, masks.fits[4][centre[r]]);
+        narrow(fitting, masks.fits[5][centre[r + 1]]);
+        narrow(fitting, masks.fits[6][right[r - 1]]);
+        narrow(fitting, masks.fits[7][right[r]]);
+        narrow(fitting, masks.fits[8][right[r + 1]]);
+        return firstRule(fitting);
+    };
     // Large areas match a cell by the rows of its pattern, each row's three keys looked up at
     // once; building those tables would cost a small area more than it saves.
-    const bool byRows = std::size_t(rows) * std::size_t(lastColumn - firstColumn + 1) >=
-                        std::size_t(4 * Triples::Size);
+    const bool byRows = ruleCount >= std::size_t(4 * Triples::Size);
     const Triples triples = byRows ? masks.rowTriples() : Triples{};
+    // Per column, the row-triple index of each row from the one above the area on.
+    std::vector<std::uint16_t> rowIndex(byRows ? std::size_t(rows) + 10 : 0);
     auto matchRows = [&](int above, int level, int below) {
         Mask fitting = triples.above[std::size_t(above)];
         narrow(fitting, triples.level[std::size_t(level)]);
         narrow(fitting, triples.below[std::size_t(below)]);
         return firstRule(fitting);
     };
-    // Matching by positions: per row of a column, the rules the eight neighbours other than
-    // the one above allow. Then, for either way, the key each cell takes, first as if the cell
-    // above kept the key it had before this column.
-    std::vector<Mask> others(byRows ? 0 : std::size_t(rows));
+
+    // The key each cell of the column takes, first as if the cell above kept the key it had
+    // before this column; the cells where some key changes down the column.
     std::vector<std::uint8_t> after(static_cast<std::size_t>(rows) + ReadAhead);
     std::vector<std::uint64_t> fresh;
-    // Runs are filled 16 bytes at a time; the last one may reach past the last column.
-    choices.rules.resize(choices.rules.size() + 16);
     int changesInColumnBefore = 0;
     for (int x = firstColumn; x <= lastColumn; ++x) {
-        // Pattern positions count column-major: 0..2 the left column, 3..5 this one, 6..8 the
-        // right one, each from the row above to the row below. Only the cell above (3) can
-        // have been rewritten by this column's scan: the left column is finished, the right
-        // one and the cells from this one down are as they were.
-        const std::uint8_t* left = keys.data() + std::size_t((x - firstColumn) * stride + 1);
-        std::uint8_t* centre = keys.data() + std::size_t((x - firstColumn + 1) * stride + 1);
-        const std::uint8_t* right = centre + stride;
+        readColumn(columns[2] - 1, x + 1);
+        const std::uint8_t* left = columns[0];
+        std::uint8_t* centre = columns[1];
+        const std::uint8_t* right = columns[2];
         std::uint8_t* chosen = choices.rules.data() + std::size_t((x - firstColumn) * rows);
-        auto rowAt = [&](int r) { return Triples::index(left[r], centre[r], right[r]); };
+        columns = {columns[1], columns[2], columns[0]};
+        if (byRows)
+            Triples::indexRows(left, centre, right, rows, rowIndex.data());
+        const std::uint16_t* rowAt = byRows ? rowIndex.data() + 1 : nullptr; // [r] for row r
+        // The rule of cell r once the cell above has taken the key `above`.
+        auto matchBelow = [&](int r, std::uint8_t above) {
+            return byRows ? matchRows(Triples::index(left[r - 1], above, right[r - 1]), rowAt[r],
+                                      rowAt[r + 1])
+                          : matchCell(left, centre, right, r, above);
+        };
         // Where most cells change their key, as under a table whose early rules fit almost
         // anywhere, the guesses would nearly all be refitted: such columns go down cell by
         // cell, each cell matched once with the key the one above has just taken.
-        const bool cellByCell = byRows && 4 * changesInColumnBefore > rows;
-        if (cellByCell) {
+        if (4 * changesInColumnBefore > rows) {
             std::uint8_t above = centre[-1];
             for (int r = 0; r < rows; ++r) {
-                const std::uint8_t rule = matchRows(
-                    Triples::index(left[r - 1], above, right[r - 1]), rowAt(r), rowAt(r + 1));
+                const std::uint8_t rule = matchBelow(r, above);
                 chosen[r] = rule;
                 above = masks.keyAfter[rule][centre[r]];
                 after[std::size_t(r)] = above;
             }
-        } else if (byRows) {
+        } else {
             // Inside a patch of one terrain a cell's nine keys are those of the cell above
             // it, and so are its rule and new key: only the cells where a key changes are
-            // matched, and each fills the run down to the next one.
+            // matched, and the cells below each take what it took.
             markKeyChanges(left, centre, right, rows, fresh);
             markFreshCells(fresh, rows);
-            for (int r = 0; r < rows;) {
-                const std::uint8_t rule = matchRows(rowAt(r - 1), rowAt(r), rowAt(r + 1));
-                const int next = nextMarked(fresh, r + 1);
-                fillRun(chosen + r, next - r, rule);
-                fillRun(after.data() + r, next - r, masks.keyAfter[rule][centre[r]]);
-                r = next;
+            std::uint8_t newKeys = 0;
+            auto matchFreshCells = [&](auto match) {
+                for (std::size_t w = 0; w < fresh.size(); ++w)
+                    for (std::uint64_t marks = fresh[w]; marks != 0; marks &= marks - 1) {
+                        const int r = int(w * 64) + std::countr_zero(marks);
+                        const std::uint8_t rule = match(r);
+                        const std::uint8_t key = masks.keyAfter[rule][centre[r]];
+                        chosen[r] = rule;
+                        after[std::size_t(r)] = key;
+                        newKeys |= std::uint8_t(key ^ centre[r]);
+                    }
+            };
+            if (byRows)
+                matchFreshCells(
+                    [&](int r) { return matchRows(rowAt[r - 1], rowAt[r], rowAt[r + 1]); });
+            else
+                matchFreshCells(
+                    [&](int r) { return matchCell(left, centre, right, r, centre[r - 1]); });
+            fillFromAbove(chosen, fresh, rows);
+            // Below a fresh cell the keys are the same, and so is whether the key changes.
+            if (newKeys == 0) {
+                changesInColumnBefore = 0;
+                continue;
             }
-        } else {
-            for (int r = 0; r < rows; ++r) {
-                Mask fitting = masks.fits[0][left[r - 1]];
-                narrow(fitting, masks.fits[1][left[r]]);
-                narrow(fitting, masks.fits[2][left[r + 1]]);
-                narrow(fitting, masks.fits[4][centre[r]]);
-                narrow(fitting, masks.fits[5][centre[r + 1]]);
-                narrow(fitting, masks.fits[6][right[r - 1]]);
-                narrow(fitting, masks.fits[7][right[r]]);
-                narrow(fitting, masks.fits[8][right[r + 1]]);
-                others[std::size_t(r)] = fitting;
-                narrow(fitting, masks.fits[3][centre[r - 1]]);
-                const std::uint8_t rule = firstRule(fitting);
-                chosen[r] = rule;
-                after[std::size_t(r)] = masks.keyAfter[rule][centre[r]];
-            }
-        }
-        if (!cellByCell) {
+            fillFromAbove(after.data(), fresh, rows);
             // A guess holds unless the cell above has just changed its key, which few cells
             // do. The changed keys are found 64 rows at a time; a refit cell whose key then
             // differs from its guess adds the cell below it, one not refitted drops it.
             auto refit = [&](int r) {
-                const std::uint8_t above = after[std::size_t(r - 1)];
-                std::uint8_t rule;
-                if (byRows) {
-                    rule = matchRows(Triples::index(left[r - 1], above, right[r - 1]), rowAt(r),
-                                     rowAt(r + 1));
-                } else {
-                    Mask fitting = others[std::size_t(r)];
-                    narrow(fitting, masks.fits[3][above]);
-                    rule = firstRule(fitting);
-                }
+                const std::uint8_t rule = matchBelow(r, after[std::size_t(r - 1)]);
                 chosen[r] = rule;
                 after[std::size_t(r)] = masks.keyAfter[rule][centre[r]];
             };
@@ -225,7 +241,7 @@ RuleChoices scanInPlace(const RenderArea& area, const TMapGrid& grid,
         if (changesInColumnBefore != 0)
             std::copy(after.begin(), after.begin() + rows, centre);
     }
-    choices.rules.resize(choices.rules.size() - 16);
+    choices.rules.resize(ruleCount);
     return choices;
 }
 

@@ -22,7 +22,9 @@ RuleChoices chooseRoadRules(const TMapGrid& grid, const TileRuleTable& rules,
             return roadKey(static_cast<std::uint8_t>(tile & 0xFF));
         });
     return scanInPlace(area, grid, masks, roadKey(OffMapRoad),
-                       [&](std::size_t index) { return roadKey(grid.Road[index]); });
+                       [&](std::size_t index, int count, std::uint8_t* out) {
+                           readRoadKeys(grid, index, count, out);
+                       });
 }
 
 void writeRoadTiles(TMapGrid& grid, const TileRuleTable& rules, const RuleChoices& choices) {

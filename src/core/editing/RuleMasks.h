@@ -6,6 +6,9 @@
 #include <bit>
 #include <cstdint>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace terravik {
 
@@ -83,6 +86,32 @@ template <int RuleCount, int KeyCount> struct RuleMasks {
         static constexpr int Size = KeyCount * KeyCount * KeyCount;
         static constexpr int index(int left, int centre, int right) {
             return (left * KeyCount + centre) * KeyCount + right;
+        }
+        // The index of rows -1 to `count` of three columns, into out[0] to out[count + 1].
+        // Eight rows at a time: each column must be readable to row count + 8 and `out` have
+        // room for count + 10 indices.
+        static void indexRows(const std::uint8_t* left, const std::uint8_t* centre,
+                              const std::uint8_t* right, int count, std::uint16_t* out) {
+            static_assert(Size <= 0x10000);
+#if defined(__SSE2__)
+            const __m128i zero = _mm_setzero_si128();
+            auto widen = [&](const std::uint8_t* keys) {
+                return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(keys)),
+                                         zero);
+            };
+            const __m128i leftWeight = _mm_set1_epi16(KeyCount * KeyCount);
+            const __m128i centreWeight = _mm_set1_epi16(KeyCount);
+            for (int i = 0; i < count + 2; i += 8) {
+                const __m128i index = _mm_add_epi16(
+                    _mm_add_epi16(_mm_mullo_epi16(widen(left + i - 1), leftWeight),
+                                  _mm_mullo_epi16(widen(centre + i - 1), centreWeight)),
+                    widen(right + i - 1));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), index);
+            }
+#else
+            for (int i = 0; i < count + 2; ++i)
+                out[i] = std::uint16_t(index(left[i - 1], centre[i - 1], right[i - 1]));
+#endif
         }
         std::vector<Mask> above, level, below;
     };
