@@ -55,17 +55,46 @@ template <int RuleCount, int KeyCount> struct RuleMasks {
             for (int key = 0; key < KeyCount; ++key)
                 masks.keyAfter[std::size_t(i)][std::size_t(key)] =
                     keyAfterTile(std::uint8_t(key), rule.Tile);
-            const std::uint64_t bit = std::uint64_t(1) << (i % 64);
-            for (std::size_t position = 0; position < 9; ++position) {
-                std::uint16_t value = rule.Pattern[position];
-                std::uint32_t keys = value < 256 ? valueFits[value] : 0;
-                for (; keys != 0; keys &= keys - 1)
-                    masks
-                        .fits[position][std::size_t(std::countr_zero(keys))][std::size_t(i / 64)] |=
-                        bit;
+        }
+        for (std::size_t position = 0; position < 9; ++position)
+            masks.fillFits(position, [&](int i) {
+                const std::uint16_t value = rules.rule(firstRule + i).Pattern[position];
+                return value < 256 ? valueFits[value] : 0;
+            });
+        return masks;
+    }
+
+    // fits[position] from the keys each rule's value there fits, `keysOf(i)` for rule i.
+    // Sixteen rules' bits for a key are taken at once from the top bits of their key sets,
+    // the rules side by side instead of one word written over and over.
+    template <class KeysOf> void fillFits(std::size_t position, KeysOf keysOf) {
+        constexpr int Groups = (RuleCount + 15) / 16;
+        std::array<std::uint16_t, Groups * 16> keysOfRule{};
+        for (int i = 0; i < RuleCount; ++i)
+            keysOfRule[std::size_t(i)] = std::uint16_t(keysOf(i));
+        auto& byKey = fits[position];
+        for (auto& mask : byKey)
+            mask.fill(0);
+#if defined(__SSE2__)
+        static_assert(KeyCount <= 16);
+        for (int group = 0; group < Groups; ++group) {
+            const auto* keys = reinterpret_cast<const __m128i*>(keysOfRule.data() + group * 16);
+            const __m128i first = _mm_loadu_si128(keys), second = _mm_loadu_si128(keys + 1);
+            for (int key = 0; key < KeyCount; ++key) {
+                // The key's bit moved to the top of each rule's 16 bits, then one byte a rule.
+                const __m128i toTop = _mm_cvtsi32_si128(15 - key);
+                const __m128i rules =
+                    _mm_packs_epi16(_mm_sll_epi16(first, toTop), _mm_sll_epi16(second, toTop));
+                const auto bits = std::uint64_t(unsigned(_mm_movemask_epi8(rules)));
+                byKey[std::size_t(key)][std::size_t(group / 4)] |= bits << (16 * (group % 4));
             }
         }
-        return masks;
+#else
+        for (int i = 0; i < RuleCount; ++i)
+            for (int key = 0; key < KeyCount; ++key)
+                byKey[std::size_t(key)][std::size_t(i / 64)] |=
+                    std::uint64_t(keysOfRule[std::size_t(i)] >> key & 1) << (i % 64);
+#endif
     }
 
     // The index of the lowest rule in `mask`, or `none` when it is empty. Without a branch
