@@ -100,36 +100,33 @@ constexpr CodeShades codeShades() {
 constexpr CodeShades ShadeOfCode = codeShades();
 static_assert(ShadeOfCode.colours <= KeepShade, "the previews show more colours than shades hold");
 
-// What storing each code of a block does, looked up by its index, in masks that let every cell
-// go through the same steps: a layer byte becomes (byte & keep) | put. An index without a code
-// keeps everything. Each entry holds its keep and its put, so that a cell costs one lookup a
-// layer; a ground entry holds the shade of its code's preview colour as well.
+// What storing each code of a block does to each layer, looked up by its index, in masks that
+// let every cell go through the same steps. An index without a code keeps everything. Roads
+// and rivers have no preview: their entries take shade 0 where they write.
 struct CodeEffects {
-    // keep in the low byte, put in the high one
-    std::array<std::uint16_t, 256> road, river;
-    // keep in the low byte, put in the next, the shade in the third
-    std::array<std::uint32_t, 256> base;
+    StoreEffects road, river, base;
     bool roads = false, rivers = false, ground = false;
 
-    static constexpr std::uint32_t KeepGround = std::uint32_t(KeepShade) << 16 | 0xFF;
-
     explicit CodeEffects(std::span<const std::uint16_t> codes) {
-        road.fill(0xFF);
-        river.fill(0xFF);
-        base.fill(KeepGround);
-        auto put = [](std::uint8_t byte) { return std::uint16_t(byte << 8); };
+        auto entry = [](std::uint8_t put, std::uint8_t shade) {
+            return std::uint32_t(shade) << 16 | std::uint32_t(put) << 8;
+        };
+        const std::uint32_t keep = entry(0, KeepShade) | 0xFF;
+        road.fill(keep);
+        river.fill(keep);
+        base.fill(keep);
         for (std::size_t i = 0; i < codes.size() && i < CodeBlock::NoCode; ++i) {
             std::uint16_t code = codes[i];
             if (code == codes::RoadBrush) {
                 roads = true;
-                road[i] = put(codes::RoadMark);
+                road[i] = entry(codes::RoadMark, 0);
             } else if (codes::isRiverCode(code)) {
                 rivers = true;
-                river[i] = put(std::uint8_t(code));
+                river[i] = entry(std::uint8_t(code), 0);
             } else {
                 ground = true;
                 const std::uint8_t byte = std::uint8_t(code & 0xFF);
-                base[i] = std::uint32_t(ShadeOfCode.ofCode[byte]) << 16 | put(byte);
+                base[i] = entry(byte, ShadeOfCode.ofCode[byte]);
             }
         }
     }
@@ -167,15 +164,13 @@ void TMapGrid::SetCells(const CodeBlock& block) {
     const int rows = block.lastRow - block.firstRow + 1;
     // One layer at a time, and only the layers some code goes to: a rendering pass's tiles
     // are mostly of one kind.
-    auto storeLayer = [&](Layer& layer, const std::array<std::uint16_t, 256>& effect) {
+    const ShadeMoves moves = fastestShadeMoves();
+    const int indexCount = int(block.codes.size());
+    auto storeLayer = [&](Layer& layer, const StoreEffects& effect) {
+        const ColumnStore store(effect, indexCount, moves);
         const std::uint8_t* index = block.indices;
-        for (int x = block.firstColumn; x <= block.lastColumn; ++x) {
-            std::uint8_t* cell = layer.data() + cellIndex(x, block.firstRow);
-            for (int r = 0; r < rows; ++r, ++index) {
-                const std::uint16_t e = effect[*index];
-                cell[r] = std::uint8_t((cell[r] & e) | (e >> 8));
-            }
-        }
+        for (int x = block.firstColumn; x <= block.lastColumn; ++x, index += rows)
+            store.store(layer.data() + cellIndex(x, block.firstRow), nullptr, index, rows);
     };
     if (effects.roads)
         storeLayer(Road, effects.road);
@@ -184,8 +179,8 @@ void TMapGrid::SetCells(const CodeBlock& block) {
     if (!effects.ground)
         return;
 
-    const ShadeMoves moves = fastestShadeMoves();
     const ShadePalette& palette = ShadeOfCode.palette;
+    const ColumnStore ground(effects.base, indexCount, moves);
     ShadeStrip strip;
     strip.top = block.firstRow & ~1;
     // Rows top .. lastRow + 1 of a strip's column.
@@ -217,7 +212,7 @@ void TMapGrid::SetCells(const CodeBlock& block) {
          stripLeft <= block.lastColumn; stripLeft += StripColumns) {
         const int first = std::max(stripLeft, block.firstColumn);
         const int last = std::min(stripLeft + StripColumns - 1, block.lastColumn);
-        std::uint32_t shaded = 0;
+        bool shaded = false;
         for (int c = 0; c < StripColumns; ++c) {
             const int x = stripLeft + c;
             std::uint8_t* shade = strip.column(c);
@@ -230,16 +225,10 @@ void TMapGrid::SetCells(const CodeBlock& block) {
             shade += block.firstRow - strip.top;
             const std::uint8_t* index =
                 block.indices + std::size_t(x - block.firstColumn) * std::size_t(rows);
-            std::uint8_t* cell = Base.data() + cellIndex(x, block.firstRow);
-            for (int r = 0; r < rows; ++r) {
-                const std::uint32_t e = effects.base[index[r]];
-                cell[r] = std::uint8_t((cell[r] & e) | (e >> 8));
-                shade[r] = std::uint8_t(e >> 16);
-                shaded |= ~e;
-            }
+            shaded |= ground.store(Base.data() + cellIndex(x, block.firstRow), shade, index, rows);
         }
         // A strip without a ground write leaves its pixels as they are.
-        if ((shaded & 0xFF) == 0)
+        if (!shaded)
             continue;
         paintFullSize(FullPreview, first, last, stripLeft);
         if (HalfScale)

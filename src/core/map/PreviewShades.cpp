@@ -24,6 +24,19 @@ void paintPortable(Rgb* topLeft, std::size_t width, const ShadeColumns& block,
     }
 }
 
+bool storePortable(std::uint8_t* cells, std::uint8_t* shades, const std::uint8_t* indices,
+                   int count, const StoreEffects& effects) {
+    std::uint32_t stored = 0;
+    for (int r = 0; r < count; ++r) {
+        const std::uint32_t e = effects[indices[r]];
+        cells[r] = std::uint8_t((cells[r] & e) | (e >> 8));
+        if (shades != nullptr)
+            shades[r] = std::uint8_t(e >> 16);
+        stored |= ~e;
+    }
+    return (stored & 0xFF) != 0;
+}
+
 std::uint8_t laterShade(std::uint8_t earlier, std::uint8_t later) {
     return later < KeepShade ? later : earlier;
 }
@@ -38,6 +51,40 @@ void halvePortable(std::uint8_t* halved, const std::uint8_t* left, const std::ui
 #if defined(TERRAVIK_HAS_WIDE_SHADES)
 // The build targets plain x86-64, so these are compiled for AVX2 alone and only called once
 // the processor has said it has it.
+
+// Thirty-two cells a move: the low half of an index picks its entry in each group's
+// sixteen, the high half says which group's pick it takes.
+__attribute__((target("avx2"))) bool storeWide(std::uint8_t* cells, std::uint8_t* shades,
+                                               const std::uint8_t* indices, int count,
+                                               const std::uint8_t* puts,
+                                               const std::uint8_t* groupShades, int groups) {
+    const __m256i lowHalf = _mm256_set1_epi8(0x0F);
+    const __m256i keepShade = _mm256_set1_epi8(char(KeepShade));
+    __m256i kept = _mm256_set1_epi8(-1);
+    int r = 0;
+    for (; r + 32 <= count; r += 32) {
+        const __m256i index = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(indices + r));
+        const __m256i entry = _mm256_and_si256(index, lowHalf);
+        const __m256i group = _mm256_and_si256(_mm256_srli_epi16(index, 4), lowHalf);
+        __m256i put = _mm256_setzero_si256(), shade = keepShade;
+        for (int g = 0; g < groups; ++g) {
+            const __m256i mine = _mm256_cmpeq_epi8(group, _mm256_set1_epi8(char(g)));
+            const __m256i groupPuts = _mm256_broadcastsi128_si256(
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(puts + 16 * g)));
+            const __m256i groupShade = _mm256_broadcastsi128_si256(
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(groupShades + 16 * g)));
+            put = _mm256_blendv_epi8(put, _mm256_shuffle_epi8(groupPuts, entry), mine);
+            shade = _mm256_blendv_epi8(shade, _mm256_shuffle_epi8(groupShade, entry), mine);
+        }
+        const __m256i keep = _mm256_cmpeq_epi8(shade, keepShade);
+        auto* cell = reinterpret_cast<__m256i*>(cells + r);
+        _mm256_storeu_si256(cell, _mm256_blendv_epi8(put, _mm256_loadu_si256(cell), keep));
+        if (shades != nullptr)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(shades + r), shade);
+        kept = _mm256_and_si256(kept, keep);
+    }
+    return _mm256_movemask_epi8(kept) != -1;
+}
 
 // Sixteen columns of sixteen shades become sixteen rows: four rounds of interleaving, each
 // doubling the run of one row's shades that lies together. Each round puts its low halves
@@ -94,6 +141,13 @@ paintWide(Rgb* topLeft, std::size_t width, const ShadeColumns& block, const Shad
             for (int i = 0; i < Tile; ++i)
                 lines[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(
                     block.shades + std::size_t(c + i) * block.stride + std::size_t(r)));
+            // A tile that keeps every pixel, common where a pass wrote other layers, is left
+            // untouched: no shade lies above KeepShade.
+            __m128i least = lines[0];
+            for (int i = 1; i < Tile; ++i)
+                least = _mm_min_epu8(least, lines[i]);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(least, _mm_set1_epi8(char(KeepShade)))) == 0xFFFF)
+                continue;
             transposeTile(lines);
             Rgb* row = topLeft + std::size_t(r) * width + std::size_t(c);
             for (int i = 0; i < Tile; ++i, row += width) {
@@ -151,6 +205,35 @@ ShadeMoves fastestShadeMoves() {
     static const ShadeMoves fastest =
         processorHasWideShadeMoves() ? ShadeMoves::Wide : ShadeMoves::Portable;
     return fastest;
+}
+
+ColumnStore::ColumnStore(const StoreEffects& effects, int indexCount, ShadeMoves moves)
+    : m_effects(effects), m_wide(false), m_groups(0) {
+#if defined(TERRAVIK_HAS_WIDE_SHADES)
+    m_wide = wide(moves);
+#endif
+    (void)moves;
+    m_groups = (std::clamp(indexCount, 0, 256) + GroupSize - 1) / GroupSize;
+    for (std::size_t i = 0; i < effects.size(); ++i) {
+        m_put[i / GroupSize][i % GroupSize] = std::uint8_t(effects[i] >> 8);
+        m_shade[i / GroupSize][i % GroupSize] = std::uint8_t(effects[i] >> 16);
+    }
+}
+
+bool ColumnStore::store(std::uint8_t* cells, std::uint8_t* shades, const std::uint8_t* indices,
+                        int count) const {
+    int done = 0;
+    bool stored = false;
+#if defined(TERRAVIK_HAS_WIDE_SHADES)
+    if (m_wide) {
+        done = count / 32 * 32;
+        stored =
+            storeWide(cells, shades, indices, done, m_put[0].data(), m_shade[0].data(), m_groups);
+    }
+#endif
+    const bool rest = storePortable(cells + done, shades == nullptr ? nullptr : shades + done,
+                                    indices + done, count - done, m_effects);
+    return stored || rest;
 }
 
 void paintShades(RgbPicture& picture, int left, int top, const ShadeColumns& block,

@@ -21,6 +21,34 @@ bool processorHasWideShadeMoves();
 // Wide where the processor has them, portable otherwise.
 ShadeMoves fastestShadeMoves();
 
+// What storing a block's codes does to a layer, looked up by a cell's index: the layer byte
+// becomes (byte & keep) | put, keep in the low byte of the entry, put in the next and the
+// shade of the put code's colour in the third. An entry keeps its byte whole or not at all,
+// and its shade is KeepShade where it keeps it.
+using StoreEffects = std::array<std::uint32_t, 256>;
+
+// Stores a block's codes column by column. The wide moves look an index up sixteen entries at
+// a time, one byte shuffle for each sixteen the block uses.
+class ColumnStore {
+public:
+    // Indices from `indexCount` on keep their cells.
+    ColumnStore(const StoreEffects& effects, int indexCount, ShadeMoves moves);
+    // Stores `count` cells of a column, cell r taking the effect of indices[r], and notes
+    // their shades in shades[r] unless shades is null. Says whether any cell took a code.
+    bool store(std::uint8_t* cells, std::uint8_t* shades, const std::uint8_t* indices,
+               int count) const;
+
+private:
+    static constexpr int GroupSize = 16;
+    using Group = std::array<std::uint8_t, GroupSize>;
+
+    const StoreEffects& m_effects;
+    bool m_wide;
+    int m_groups;
+    // Entry i of group g: the put byte and the shade of index g * 16 + i.
+    std::array<Group, 256 / GroupSize> m_put{}, m_shade{};
+};
+
 // The shades of a block, column by column: cell (c, r) is shades[c * stride + r].
 struct ShadeColumns {
     const std::uint8_t* shades = nullptr;
