@@ -53,7 +53,8 @@ void halvePortable(std::uint8_t* halved, const std::uint8_t* left, const std::ui
 // the processor has said it has it.
 
 // Thirty-two cells a move: the low half of an index picks its entry in each group's
-// sixteen, the high half says which group's pick it takes.
+// sixteen, the high half says which group's pick it takes. The last move goes back to end
+// with the column, storing some cells twice alike. Columns need 32 cells.
 __attribute__((target("avx2"))) bool storeWide(std::uint8_t* cells, std::uint8_t* shades,
                                                const std::uint8_t* indices, int count,
                                                const std::uint8_t* puts,
@@ -61,8 +62,8 @@ __attribute__((target("avx2"))) bool storeWide(std::uint8_t* cells, std::uint8_t
     const __m256i lowHalf = _mm256_set1_epi8(0x0F);
     const __m256i keepShade = _mm256_set1_epi8(char(KeepShade));
     __m256i kept = _mm256_set1_epi8(-1);
-    int r = 0;
-    for (; r + 32 <= count; r += 32) {
+    for (int done = 0; done < count; done += 32) {
+        const int r = std::min(done, count - 32);
         const __m256i index = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(indices + r));
         const __m256i entry = _mm256_and_si256(index, lowHalf);
         const __m256i group = _mm256_and_si256(_mm256_srli_epi16(index, 4), lowHalf);
@@ -222,18 +223,12 @@ ColumnStore::ColumnStore(const StoreEffects& effects, int indexCount, ShadeMoves
 
 bool ColumnStore::store(std::uint8_t* cells, std::uint8_t* shades, const std::uint8_t* indices,
                         int count) const {
-    int done = 0;
-    bool stored = false;
 #if defined(TERRAVIK_HAS_WIDE_SHADES)
-    if (m_wide) {
-        done = count / 32 * 32;
-        stored =
-            storeWide(cells, shades, indices, done, m_put[0].data(), m_shade[0].data(), m_groups);
-    }
+    if (m_wide && count >= 32)
+        return storeWide(cells, shades, indices, count, m_put[0].data(), m_shade[0].data(),
+                         m_groups);
 #endif
-    const bool rest = storePortable(cells + done, shades == nullptr ? nullptr : shades + done,
-                                    indices + done, count - done, m_effects);
-    return stored || rest;
+    return storePortable(cells, shades, indices, count, m_effects);
 }
 
 void paintShades(RgbPicture& picture, int left, int top, const ShadeColumns& block,
