@@ -111,20 +111,27 @@ struct CodeEffects {
         auto entry = [](std::uint8_t put, std::uint8_t shade) {
             return std::uint32_t(shade) << 16 | std::uint32_t(put) << 8;
         };
+        const std::size_t count = std::min(codes.size(), std::size_t(CodeBlock::NoCode));
+        for (std::size_t i = 0; i < count; ++i) {
+            roads |= codes[i] == codes::RoadBrush;
+            rivers |= codes::isRiverCode(codes[i]);
+            ground |= codes[i] != codes::RoadBrush && !codes::isRiverCode(codes[i]);
+        }
+        // Only the tables of layers some code goes to are read.
         const std::uint32_t keep = entry(0, KeepShade) | 0xFF;
-        road.fill(keep);
-        river.fill(keep);
-        base.fill(keep);
-        for (std::size_t i = 0; i < codes.size() && i < CodeBlock::NoCode; ++i) {
+        if (roads)
+            road.fill(keep);
+        if (rivers)
+            river.fill(keep);
+        if (ground)
+            base.fill(keep);
+        for (std::size_t i = 0; i < count; ++i) {
             std::uint16_t code = codes[i];
             if (code == codes::RoadBrush) {
-                roads = true;
                 road[i] = entry(codes::RoadMark, 0);
             } else if (codes::isRiverCode(code)) {
-                rivers = true;
                 river[i] = entry(std::uint8_t(code), 0);
             } else {
-                ground = true;
                 const std::uint8_t byte = std::uint8_t(code & 0xFF);
                 base[i] = entry(byte, ShadeOfCode.ofCode[byte]);
             }
@@ -134,8 +141,8 @@ struct CodeEffects {
 
 // The block's ground codes are stored a strip of columns at a time, their shades noted
 // beside them, and the previews painted from the shades while the strip is in the cache.
-// Strips start at a multiple of their width, so that the two columns of a half-size pixel lie
-// in one strip.
+// Strips start at an even column, so that the two columns of a half-size pixel lie in one
+// strip.
 constexpr int StripColumns = 32;
 constexpr std::size_t StripStride = GridRows + 2;
 constexpr std::size_t HalvedStride = GridRows / 2 + 1;
@@ -208,8 +215,8 @@ void TMapGrid::SetCells(const CodeBlock& block) {
         paintShades(SmallPreview, left, top, {halved.data(), HalvedStride, pixelColumns, pixelRows},
                     palette, moves);
     };
-    for (int stripLeft = block.firstColumn / StripColumns * StripColumns;
-         stripLeft <= block.lastColumn; stripLeft += StripColumns) {
+    for (int stripLeft = block.firstColumn & ~1; stripLeft <= block.lastColumn;
+         stripLeft += StripColumns) {
         const int first = std::max(stripLeft, block.firstColumn);
         const int last = std::min(stripLeft + StripColumns - 1, block.lastColumn);
         bool shaded = false;

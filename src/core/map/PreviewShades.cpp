@@ -12,6 +12,8 @@ namespace terravik {
 namespace {
 
 constexpr int Tile = 16;
+// Below this a column is stored cell by cell even where wide moves are at hand.
+constexpr int ShortestCopiedColumn = 8;
 
 void paintPortable(Rgb* topLeft, std::size_t width, const ShadeColumns& block,
                    const ShadePalette& palette) {
@@ -24,13 +26,16 @@ void paintPortable(Rgb* topLeft, std::size_t width, const ShadeColumns& block,
     }
 }
 
-bool storePortable(std::uint8_t* cells, std::uint8_t* shades, const std::uint8_t* indices,
-                   int count, const StoreEffects& effects) {
+// One loop with shades and one without, each simple enough for the compiler to vectorize:
+// the cells, their shades and their indices never overlap.
+template <bool NoteShades>
+bool storePortable(std::uint8_t* __restrict cells, std::uint8_t* __restrict shades,
+                   const std::uint8_t* __restrict indices, int count, const StoreEffects& effects) {
     std::uint32_t stored = 0;
     for (int r = 0; r < count; ++r) {
         const std::uint32_t e = effects[indices[r]];
         cells[r] = std::uint8_t((cells[r] & e) | (e >> 8));
-        if (shades != nullptr)
+        if constexpr (NoteShades)
             shades[r] = std::uint8_t(e >> 16);
         stored |= ~e;
     }
@@ -214,11 +219,16 @@ ColumnStore::ColumnStore(const StoreEffects& effects, int indexCount, ShadeMoves
     m_wide = wide(moves);
 #endif
     (void)moves;
-    m_groups = (std::clamp(indexCount, 0, 256) + GroupSize - 1) / GroupSize;
-    for (std::size_t i = 0; i < effects.size(); ++i) {
-        m_put[i / GroupSize][i % GroupSize] = std::uint8_t(effects[i] >> 8);
-        m_shade[i / GroupSize][i % GroupSize] = std::uint8_t(effects[i] >> 16);
-    }
+    if (!m_wide)
+        return;
+    const int groups = (std::clamp(indexCount, 0, 256) + GroupSize - 1) / GroupSize;
+    m_groups = groups;
+    for (int g = 0; g < groups; ++g)
+        for (int i = 0; i < GroupSize; ++i) {
+            const std::uint32_t effect = effects[std::size_t(g * GroupSize + i)];
+            m_put[std::size_t(g)][std::size_t(i)] = std::uint8_t(effect >> 8);
+            m_shade[std::size_t(g)][std::size_t(i)] = std::uint8_t(effect >> 16);
+        }
 }
 
 bool ColumnStore::store(std::uint8_t* cells, std::uint8_t* shades, const std::uint8_t* indices,
@@ -227,8 +237,25 @@ bool ColumnStore::store(std::uint8_t* cells, std::uint8_t* shades, const std::ui
     if (m_wide && count >= 32)
         return storeWide(cells, shades, indices, count, m_put[0].data(), m_shade[0].data(),
                          m_groups);
+    if (m_wide && count >= ShortestCopiedColumn) {
+        // A short column takes one move on a copy, the copy's tail repeating its first cell,
+        // which stores nothing the column does not.
+        constexpr int Move = 32;
+        std::array<std::uint8_t, Move> index, cell{}, shade;
+        index.fill(indices[0]);
+        std::copy_n(indices, count, index.data());
+        std::copy_n(cells, count, cell.data());
+        const bool stored = storeWide(cell.data(), shade.data(), index.data(), Move,
+                                      m_put[0].data(), m_shade[0].data(), m_groups);
+        std::copy_n(cell.data(), count, cells);
+        if (shades != nullptr)
+            std::copy_n(shade.data(), count, shades);
+        return stored;
+    }
 #endif
-    return storePortable(cells, shades, indices, count, m_effects);
+    if (shades == nullptr)
+        return storePortable<false>(cells, shades, indices, count, m_effects);
+    return storePortable<true>(cells, shades, indices, count, m_effects);
 }
 
 void paintShades(RgbPicture& picture, int left, int top, const ShadeColumns& block,

@@ -45,8 +45,8 @@ private:
     const StoreEffects& m_effects;
     bool m_wide;
     int m_groups;
-    // Entry i of group g: the put byte and the shade of index g * 16 + i.
-    std::array<Group, 256 / GroupSize> m_put{}, m_shade{};
+    // Entry i of group g: the put byte and the shade of index g * 16 + i, for wide moves.
+    std::array<Group, 256 / GroupSize> m_put, m_shade;
 };
 
 // The shades of a block, column by column: cell (c, r) is shades[c * stride + r].

@@ -30,13 +30,14 @@ std::vector<std::uint8_t> randomShades(std::mt19937& random, std::size_t count) 
     return shades;
 }
 
-// Columns of every length around the 32 cells a wide move takes, with indices in the groups
+// Columns of every length around the 32 cells a wide move takes and the 8 below which a
+// column goes cell by cell, with indices in the groups
 // the block uses, past them, and without a code.
 TEST(PreviewShades, ColumnStoreStoresEachCellsEffectAndItsShade) {
     std::mt19937 random(3);
     for (ShadeMoves moves : movesToTry())
         for (int indexCount : {1, 16, 17, 112, 255})
-            for (int count : {0, 1, 31, 32, 33, 64, 95, 340}) {
+            for (int count : {0, 1, 7, 8, 16, 31, 32, 33, 64, 95, 340}) {
                 SCOPED_TRACE(nameOf(moves) + ", " + std::to_string(indexCount) + " indices, " +
                              std::to_string(count) + " cells");
                 StoreEffects effects;
