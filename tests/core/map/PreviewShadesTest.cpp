@@ -31,8 +31,8 @@ std::vector<std::uint8_t> randomShades(std::mt19937& random, std::size_t count) 
 }
 
 // Columns of every length around the 32 cells a wide move takes and the 8 below which a
-// column goes cell by cell, with indices in the groups
-// the block uses, past them, and without a code.
+// column goes cell by cell, with indices in the groups the block uses, past them, and
+// without a code.
 TEST(PreviewShades, ColumnStoreStoresEachCellsEffectAndItsShade) {
     std::mt19937 random(3);
     for (ShadeMoves moves : movesToTry())
