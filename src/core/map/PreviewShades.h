@@ -14,8 +14,9 @@ namespace terravik {
 inline constexpr std::uint8_t KeepShade = 8;
 using ShadePalette = std::array<Rgb, KeepShade>;
 
-// Portable moves work on every processor; wide ones turn tiles of 16 × 16 cells into rows of
-// pixels with AVX2, and are taken only where the processor has it.
+// Portable moves work on every processor. Wide ones, with AVX2, store 32 cells of a column at
+// once and turn tiles of 16 × 16 cells into rows of pixels; they are taken only where the
+// processor has it.
 enum class ShadeMoves { Portable, Wide };
 bool processorHasWideShadeMoves();
 // Wide where the processor has them, portable otherwise.
