@@ -1,6 +1,7 @@
 #include "core/map/MapGrid.h"
 
 #include "core/map/CellCodes.h"
+#include "core/map/PreviewShades.h"
 
 #include <algorithm>
 
@@ -72,48 +73,92 @@ void TMapGrid::SetCell(int x, int y, std::uint16_t code) {
 
 namespace {
 
-// What storing each code of a block does, looked up by its index, in masks that let every cell
-// go through the same steps: a layer byte becomes (byte & keep) | put, and so does a preview
-// pixel. An index without a code keeps everything. Each entry holds its keep and its put, so
-// that a cell costs one lookup a layer.
+// The preview colours as shades: the palette holds each colour a code can show once.
+struct CodeShades {
+    ShadePalette palette{};
+    std::array<std::uint8_t, 256> ofCode{};
+    int colours = 0;
+};
+
+constexpr CodeShades codeShades() {
+    CodeShades shades;
+    for (int code = 0; code < 256; ++code) {
+        const Rgb colour = ColourOfCode[std::size_t(code)];
+        int shade = 0;
+        while (shade < shades.colours && shades.palette[std::size_t(shade)] != colour)
+            ++shade;
+        if (shade == shades.colours) {
+            if (shade < KeepShade)
+                shades.palette[std::size_t(shade)] = colour;
+            ++shades.colours;
+        }
+        shades.ofCode[std::size_t(code)] = std::uint8_t(shade);
+    }
+    return shades;
+}
+
+constexpr CodeShades ShadeOfCode = codeShades();
+static_assert(ShadeOfCode.colours <= KeepShade, "the previews show more colours than shades hold");
+
+// What storing each code of a block does to each layer, looked up by its index, in masks that
+// let every cell go through the same steps. An index without a code keeps everything. Roads
+// and rivers have no preview: their entries take shade 0 where they write.
 struct CodeEffects {
-    // keep in the low byte, put in the high one
-    std::array<std::uint16_t, 256> road, river, base;
-    // keep in the low half, put in the high one
-    std::array<std::uint64_t, 256> colour;
+    StoreEffects road, river, base;
     bool roads = false, rivers = false, ground = false;
 
     explicit CodeEffects(std::span<const std::uint16_t> codes) {
-        road.fill(0xFF);
-        river.fill(0xFF);
-        base.fill(0xFF);
-        colour.fill(0xFFFFFFFFu);
-        auto put = [](std::uint8_t byte) { return std::uint16_t(byte << 8); };
-        for (std::size_t i = 0; i < codes.size() && i < CodeBlock::NoCode; ++i) {
+        auto entry = [](std::uint8_t put, std::uint8_t shade) {
+            return std::uint32_t(shade) << 16 | std::uint32_t(put) << 8;
+        };
+        const std::size_t count = std::min(codes.size(), std::size_t(CodeBlock::NoCode));
+        for (std::size_t i = 0; i < count; ++i) {
+            roads |= codes[i] == codes::RoadBrush;
+            rivers |= codes::isRiverCode(codes[i]);
+            ground |= codes[i] != codes::RoadBrush && !codes::isRiverCode(codes[i]);
+        }
+        // Only the tables of layers some code goes to are read.
+        const std::uint32_t keep = entry(0, KeepShade) | 0xFF;
+        if (roads)
+            road.fill(keep);
+        if (rivers)
+            river.fill(keep);
+        if (ground)
+            base.fill(keep);
+        for (std::size_t i = 0; i < count; ++i) {
             std::uint16_t code = codes[i];
             if (code == codes::RoadBrush) {
-                roads = true;
-                road[i] = put(codes::RoadMark);
+                road[i] = entry(codes::RoadMark, 0);
             } else if (codes::isRiverCode(code)) {
-                rivers = true;
-                river[i] = put(std::uint8_t(code));
+                river[i] = entry(std::uint8_t(code), 0);
             } else {
-                ground = true;
-                base[i] = put(std::uint8_t(code & 0xFF));
-                colour[i] = std::uint64_t(ColourOfCode[code & 0xFF]) << 32;
+                const std::uint8_t byte = std::uint8_t(code & 0xFF);
+                base[i] = entry(byte, ShadeOfCode.ofCode[byte]);
             }
         }
     }
-    void paint(Rgb& pixel, std::uint8_t index) const {
-        const std::uint64_t effect = colour[index];
-        pixel = (pixel & Rgb(effect)) | Rgb(effect >> 32);
-    }
-    // paint() with a, b, c and d in turn, worked out side by side instead of one after another.
-    Rgb paintFour(Rgb pixel, std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d) const {
-        const std::uint64_t ea = colour[a], eb = colour[b], ec = colour[c], ed = colour[d];
-        const Rgb keepD = Rgb(ed), keepCD = Rgb(ec) & keepD, keepBCD = Rgb(eb) & keepCD;
-        return (pixel & Rgb(ea) & keepBCD) | (Rgb(ea >> 32) & keepBCD) | (Rgb(eb >> 32) & keepCD) |
-               (Rgb(ec >> 32) & keepD) | Rgb(ed >> 32);
+};
+
+// The block's ground codes are stored a strip of columns at a time, their shades noted
+// beside them, and the previews painted from the shades while the strip is in the cache.
+// Strips start at an even column, so that the two columns of a half-size pixel lie in one
+// strip.
+constexpr int StripColumns = 32;
+constexpr std::size_t StripStride = GridRows + 2;
+constexpr std::size_t HalvedStride = GridRows / 2 + 1;
+
+// The shades of a strip, column by column from an even row `top` on, so that the two rows of
+// a half-size pixel lie side by side: cell (stripLeft + c, y) is column(c)[y - top]. Cells of
+// the strip out of the block, and the rows just above and below it, keep their pixels.
+struct ShadeStrip {
+    int top;
+    std::array<std::uint8_t, StripColumns * StripStride> shades;
+
+    std::uint8_t* column(int c) { return shades.data() + std::size_t(c) * StripStride; }
+    ShadeColumns block(int firstColumn, int columns, int firstRow, int rows) const {
+        return {shades.data() + std::size_t(firstColumn) * StripStride +
+                    std::size_t(firstRow - top),
+                StripStride, columns, rows};
     }
 };
 
@@ -125,109 +170,78 @@ void TMapGrid::SetCells(const CodeBlock& block) {
     const CodeEffects effects(block.codes);
     const int rows = block.lastRow - block.firstRow + 1;
     // One layer at a time, and only the layers some code goes to: a rendering pass's tiles
-    // are mostly of one kind. Storing the ground codes notes the columns that took one, the
-    // only columns whose preview pixels can change.
-    const int columns = block.lastColumn - block.firstColumn + 1;
-    std::vector<std::uint8_t> groundInColumn(std::size_t(columns), 0);
-    auto storeLayer = [&](Layer& layer, const std::array<std::uint16_t, 256>& effect,
-                          std::uint8_t* written) {
+    // are mostly of one kind.
+    const ShadeMoves moves = fastestShadeMoves();
+    const int indexCount = int(block.codes.size());
+    auto storeLayer = [&](Layer& layer, const StoreEffects& effect) {
+        const ColumnStore store(effect, indexCount, moves);
         const std::uint8_t* index = block.indices;
-        for (int c = 0; c < columns; ++c) {
-            std::uint8_t* cell = layer.data() + cellIndex(block.firstColumn + c, block.firstRow);
-            std::uint8_t stored = 0;
-            for (int r = 0; r < rows; ++r, ++index) {
-                const std::uint16_t e = effect[*index];
-                cell[r] = std::uint8_t((cell[r] & e) | (e >> 8));
-                stored |= std::uint8_t(~e);
-            }
-            if (written != nullptr)
-                written[c] = stored;
-        }
+        for (int x = block.firstColumn; x <= block.lastColumn; ++x, index += rows)
+            store.store(layer.data() + cellIndex(x, block.firstRow), nullptr, index, rows);
     };
     if (effects.roads)
-        storeLayer(Road, effects.road, nullptr);
+        storeLayer(Road, effects.road);
     if (effects.rivers)
-        storeLayer(Overlay, effects.river, nullptr);
+        storeLayer(Overlay, effects.river);
     if (!effects.ground)
         return;
-    storeLayer(Base, effects.base, groundInColumn.data());
 
-    // The previews column by column. Down a column the pixels lie a row apart, so the columns
-    // are walked a band of rows at a time, the band's pixel rows few enough to stay in the
-    // cache from one column to the next. Each cell has a pixel of its own here.
-    constexpr int BandRows = 64;
-    auto paintColumns = [&](RgbPicture& picture) {
-        const int lastColumn = std::min(block.lastColumn, picture.width() - 1);
-        const int lastRow = std::min(block.lastRow, picture.height() - 1);
-        const std::size_t width = std::size_t(picture.width());
-        for (int top = block.firstRow; top <= lastRow; top = (top / BandRows + 1) * BandRows) {
-            const int bottom = std::min(lastRow, (top / BandRows + 1) * BandRows - 1);
-            for (int x = block.firstColumn; x <= lastColumn; ++x) {
-                if (groundInColumn[std::size_t(x - block.firstColumn)] == 0)
-                    continue;
-                const std::uint8_t* index = block.indices +
-                                            std::size_t(x - block.firstColumn) * std::size_t(rows) +
-                                            std::size_t(top - block.firstRow);
-                Rgb* column = picture.data() + x;
-                for (int y = top; y <= bottom; ++y, ++index) {
-                    const std::uint8_t i = *index;
-                    effects.paint(column[std::size_t(y) * width], i);
-                }
+    const ShadePalette& palette = ShadeOfCode.palette;
+    const ColumnStore ground(effects.base, indexCount, moves);
+    ShadeStrip strip;
+    strip.top = block.firstRow & ~1;
+    // Rows top .. lastRow + 1 of a strip's column.
+    const std::size_t columnLength = std::size_t(block.lastRow - strip.top + 2);
+    // Each cell has a pixel of its own: pixel (x, y) shows cell (x, y).
+    auto paintFullSize = [&](RgbPicture& picture, int first, int last, int stripLeft) {
+        paintShades(picture, first, block.firstRow,
+                    strip.block(first - stripLeft, last - first + 1, block.firstRow, rows), palette,
+                    moves);
+    };
+    // The half-size minimap: pixel (p, q) shows the last written of the cells (2p, 2q),
+    // (2p, 2q + 1), (2p + 1, 2q) and (2p + 1, 2q + 1), in that order.
+    std::array<std::uint8_t, StripColumns / 2 * HalvedStride> halved;
+    auto paintHalfSize = [&](int first, int last, int stripLeft) {
+        const int right = std::min(last, 2 * SmallPreview.width() - 1);
+        const int bottom = std::min(block.lastRow, 2 * SmallPreview.height() - 1);
+        if (right < first || bottom < block.firstRow)
+            return;
+        const int left = first / 2, pixelColumns = right / 2 - left + 1;
+        const int top = block.firstRow / 2, pixelRows = bottom / 2 - top + 1;
+        for (int p = 0; p < pixelColumns; ++p)
+            halveShades(halved.data() + std::size_t(p) * HalvedStride,
+                        strip.column(2 * (left + p) - stripLeft),
+                        strip.column(2 * (left + p) + 1 - stripLeft), pixelRows, moves);
+        paintShades(SmallPreview, left, top, {halved.data(), HalvedStride, pixelColumns, pixelRows},
+                    palette, moves);
+    };
+    for (int stripLeft = block.firstColumn & ~1; stripLeft <= block.lastColumn;
+         stripLeft += StripColumns) {
+        const int first = std::max(stripLeft, block.firstColumn);
+        const int last = std::min(stripLeft + StripColumns - 1, block.lastColumn);
+        bool shaded = false;
+        for (int c = 0; c < StripColumns; ++c) {
+            const int x = stripLeft + c;
+            std::uint8_t* shade = strip.column(c);
+            if (x < first || x > last) {
+                std::fill_n(shade, columnLength, KeepShade);
+                continue;
             }
+            shade[0] = KeepShade;
+            shade[columnLength - 1] = KeepShade;
+            shade += block.firstRow - strip.top;
+            const std::uint8_t* index =
+                block.indices + std::size_t(x - block.firstColumn) * std::size_t(rows);
+            shaded |= ground.store(Base.data() + cellIndex(x, block.firstRow), shade, index, rows);
         }
-    };
-    paintColumns(FullPreview);
-    if (!HalfScale) {
-        paintColumns(SmallPreview);
-        return;
-    }
-    // The half-size minimap: four cells share a pixel and the last one written in the scan's
-    // order wins, the left column's cells before the right one's, the upper before the lower.
-    // Each pixel is worked out in a register and stored once. Pixels whose four cells all lie
-    // in the block go without a test; those along its edges take the cells it has.
-    const int lastColumn = std::min(block.lastColumn, 2 * SmallPreview.width() - 1);
-    const int lastRow = std::min(block.lastRow, 2 * SmallPreview.height() - 1);
-    if (lastColumn < block.firstColumn || lastRow < block.firstRow)
-        return;
-    const std::size_t width = std::size_t(SmallPreview.width());
-    // Cell (x, y) of the block is columnOf(x)[y - firstRow].
-    auto columnOf = [&](int x) {
-        return block.indices + std::size_t(x - block.firstColumn) * std::size_t(rows);
-    };
-    auto hasGround = [&](int x) {
-        return x >= block.firstColumn && x <= lastColumn &&
-               groundInColumn[std::size_t(x - block.firstColumn)] != 0;
-    };
-    const int firstWholeRow = (block.firstRow + 1) / 2, lastWholeRow = (lastRow - 1) / 2;
-    for (int px = block.firstColumn / 2; px <= lastColumn / 2; ++px) {
-        const int left = 2 * px, right = 2 * px + 1;
-        if (!hasGround(left) && !hasGround(right))
+        // A strip without a ground write leaves its pixels as they are.
+        if (!shaded)
             continue;
-        Rgb* column = SmallPreview.data() + px;
-        auto edgePixel = [&](int py) {
-            Rgb pixel = column[std::size_t(py) * width];
-            for (int x = std::max(left, block.firstColumn); x <= std::min(right, lastColumn); ++x)
-                for (int y = std::max(2 * py, block.firstRow); y <= std::min(2 * py + 1, lastRow);
-                     ++y)
-                    effects.paint(pixel, columnOf(x)[y - block.firstRow]);
-            column[std::size_t(py) * width] = pixel;
-        };
-        if (left < block.firstColumn || right > lastColumn) {
-            for (int py = block.firstRow / 2; py <= lastRow / 2; ++py)
-                edgePixel(py);
-            continue;
-        }
-        if (block.firstRow % 2 != 0)
-            edgePixel(block.firstRow / 2);
-        const std::uint8_t* leftCells = columnOf(left) + (2 * firstWholeRow - block.firstRow);
-        const std::uint8_t* rightCells = leftCells + rows;
-        for (int py = firstWholeRow; py <= lastWholeRow; ++py, leftCells += 2, rightCells += 2) {
-            Rgb& pixel = column[std::size_t(py) * width];
-            pixel =
-                effects.paintFour(pixel, leftCells[0], leftCells[1], rightCells[0], rightCells[1]);
-        }
-        if (lastRow % 2 == 0)
-            edgePixel(lastRow / 2);
+        paintFullSize(FullPreview, first, last, stripLeft);
+        if (HalfScale)
+            paintHalfSize(first, last, stripLeft);
+        else
+            paintFullSize(SmallPreview, first, last, stripLeft);
     }
 }
 

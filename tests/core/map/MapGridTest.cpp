@@ -136,46 +136,80 @@ TEST(MapGrid, RebuiltPreviewsMatchTheRulesPixelForPixel) {
     }
 }
 
-// SetCells against SetCell cell after cell: blocks of every shape and parity, with and
-// without the half-size minimap, previews larger and smaller than the map, codes of every
-// layer and cells left alone.
-TEST(MapGrid, SetCellsStoresAsSetCellOneCellAfterAnother) {
-    std::mt19937 random(5);
+// A block drawn at random stored through SetCells and through SetCell cell after cell, on
+// a map of mixed colours so that every write shows: both must end alike.
+struct SetCellsCase {
+    int width, height;
+    PreviewSize previews;
+    int firstColumn, lastColumn, firstRow, lastRow;
+};
+
+void expectSetCellsAsSetCell(std::mt19937& random, const SetCellsCase& c) {
     auto below = [&](int n) { return int(random() % unsigned(n)); };
     const std::vector<std::uint16_t> pool = {0,   1,   2,   12,  66,  77,  103, 110,
                                              113, 158, 170, 175, 255, 257, 300};
-    for (int trial = 0; trial < 300; ++trial) {
-        const int width = trial % 3 == 0 ? 1 + below(GridColumns) : 190 + below(30);
-        const int height = 1 + below(trial % 2 == 0 ? GridRows : 12);
-        auto one = newGrid(width, height, std::uint8_t(below(4)));
-        one->RebuildPreviews({width + below(5) - 2, height + below(5) - 2});
-        for (int x = 1; x <= width; ++x) // mixed colours, so that every write shows
-            for (int y = 1; y <= height; y += 1 + below(4))
-                one->SetCell(x, y, pool[std::size_t(below(int(pool.size())))]);
-        auto block = std::make_unique<TMapGrid>(*one);
+    auto one = newGrid(c.width, c.height, std::uint8_t(below(4)));
+    one->RebuildPreviews(c.previews);
+    for (int x = 1; x <= c.width; ++x)
+        for (int y = 1; y <= c.height; y += 1 + below(4))
+            one->SetCell(x, y, pool[std::size_t(below(int(pool.size())))]);
+    auto block = std::make_unique<TMapGrid>(*one);
 
-        const int firstColumn = 1 + below(width), firstRow = 1 + below(height);
-        const int lastColumn = std::min(GridColumns, firstColumn + below(trial % 4 == 0 ? 3 : 60));
-        const int lastRow = std::min(GridRows, firstRow + below(trial % 5 == 0 ? 3 : 60));
-        std::vector<std::uint16_t> codes(1 + std::size_t(below(8)));
-        for (std::uint16_t& code : codes)
-            code = pool[std::size_t(below(int(pool.size())))];
-        std::vector<std::uint8_t> indices;
-        for (int x = firstColumn; x <= lastColumn; ++x)
-            for (int y = firstRow; y <= lastRow; ++y) {
-                std::uint8_t index =
-                    below(4) == 0 ? CodeBlock::NoCode : std::uint8_t(below(int(codes.size())));
-                indices.push_back(index);
-                if (index != CodeBlock::NoCode)
-                    one->SetCell(x, y, codes[index]);
-            }
-        block->SetCells({firstColumn, lastColumn, firstRow, lastRow, indices.data(), codes});
+    std::vector<std::uint16_t> codes(1 + std::size_t(below(8)));
+    for (std::uint16_t& code : codes)
+        code = pool[std::size_t(below(int(pool.size())))];
+    std::vector<std::uint8_t> indices;
+    for (int x = c.firstColumn; x <= c.lastColumn; ++x)
+        for (int y = c.firstRow; y <= c.lastRow; ++y) {
+            std::uint8_t index =
+                below(4) == 0 ? CodeBlock::NoCode : std::uint8_t(below(int(codes.size())));
+            indices.push_back(index);
+            if (index != CodeBlock::NoCode)
+                one->SetCell(x, y, codes[index]);
+        }
+    block->SetCells({c.firstColumn, c.lastColumn, c.firstRow, c.lastRow, indices.data(), codes});
+    ASSERT_EQ(block->Base, one->Base);
+    ASSERT_EQ(block->Overlay, one->Overlay);
+    ASSERT_EQ(block->Road, one->Road);
+    ASSERT_EQ(block->FullPreview, one->FullPreview);
+    ASSERT_EQ(block->SmallPreview, one->SmallPreview);
+}
+
+// Blocks of every shape and parity, with and without the half-size minimap, previews larger
+// and smaller than the map, codes of every layer and cells left alone.
+TEST(MapGrid, SetCellsStoresAsSetCellOneCellAfterAnother) {
+    std::mt19937 random(5);
+    auto below = [&](int n) { return int(random() % unsigned(n)); };
+    for (int trial = 0; trial < 300; ++trial) {
+        SetCellsCase c;
+        c.width = trial % 3 == 0 ? 1 + below(GridColumns) : 190 + below(30);
+        c.height = 1 + below(trial % 2 == 0 ? GridRows : 12);
+        c.previews = {c.width + below(5) - 2, c.height + below(5) - 2};
+        c.firstColumn = 1 + below(c.width);
+        c.firstRow = 1 + below(c.height);
+        c.lastColumn = std::min(GridColumns, c.firstColumn + below(trial % 4 == 0 ? 3 : 60));
+        c.lastRow = std::min(GridRows, c.firstRow + below(trial % 5 == 0 ? 3 : 60));
         SCOPED_TRACE("trial " + std::to_string(trial));
-        ASSERT_EQ(block->Base, one->Base);
-        ASSERT_EQ(block->Overlay, one->Overlay);
-        ASSERT_EQ(block->Road, one->Road);
-        ASSERT_EQ(block->FullPreview, one->FullPreview);
-        ASSERT_EQ(block->SmallPreview, one->SmallPreview);
+        ASSERT_NO_FATAL_FAILURE(expectSetCellsAsSetCell(random, c));
+    }
+}
+
+// The whole map as the rendering passes store it, and blocks whose tiles of 16 cells and
+// strips of 32 columns end at the pictures' edges or past them.
+TEST(MapGrid, SetCellsStoresWholeMapsAndBlocksAtThePicturesEdgesAsSetCell) {
+    std::mt19937 random(8);
+    const SetCellsCase cases[] = {
+        {402, 340, {402, 340}, 1, 402, 1, 340}, {402, 340, {399, 337}, 1, 402, 1, 340},
+        {402, 340, {405, 343}, 1, 402, 1, 340}, {402, 340, {402, 340}, 31, 402, 17, 340},
+        {300, 200, {300, 200}, 33, 64, 16, 47}, {300, 200, {290, 190}, 250, 299, 150, 199},
+        {201, 200, {201, 200}, 1, 201, 1, 200}, {201, 200, {203, 198}, 170, 201, 169, 200},
+        {220, 40, {220, 40}, 2, 220, 2, 17},    {220, 40, {221, 41}, 1, 220, 24, 40},
+    };
+    for (const SetCellsCase& c : cases) {
+        SCOPED_TRACE("map " + std::to_string(c.width) + " x " + std::to_string(c.height) +
+                     ", block from (" + std::to_string(c.firstColumn) + ", " +
+                     std::to_string(c.firstRow) + ")");
+        ASSERT_NO_FATAL_FAILURE(expectSetCellsAsSetCell(random, c));
     }
 }
 
