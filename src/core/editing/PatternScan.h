@@ -245,12 +245,4 @@ RuleChoices scanInPlace(const RenderArea& area, const TMapGrid& grid,
     return choices;
 }
 
-// The chosen rules' tiles as SetCell would store them, cell after cell in the scan's order.
-template <int RuleCount, int KeyCount>
-CodeBlock tilesOf(const RuleChoices& choices, const RuleMasks<RuleCount, KeyCount>& masks) {
-    const RenderArea& area = choices.area;
-    return {area.firstColumn, area.lastColumn,      area.firstRow,
-            area.lastRow,     choices.rules.data(), masks.tiles};
-}
-
 } // namespace terravik
