@@ -9,7 +9,7 @@
 
 namespace terravik {
 
-// Down a column of the scan's key buffer most cells see the same nine keys as the cell above
+// Down a column of the scan's key window most cells see the same nine keys as the cell above
 // them, and so take the same rule: only the cells where some key changes need matching.
 
 // Bit i of word i / 64 set where any of the three columns' keys at rows i - 1 and i differ,
@@ -36,10 +36,8 @@ inline void markKeyChanges(const std::uint8_t* left, const std::uint8_t* centre,
         words[std::size_t(i / 64)] |= std::uint64_t(changed) << (i % 64);
     }
 #endif
-    // Bits past `rows` came from beyond the column.
+    // Bits past `rows` came from beyond the column; the words after its last stay clear.
     words[std::size_t(rows / 64)] &= ~std::uint64_t(0) >> (63 - rows % 64);
-    for (std::size_t w = std::size_t(rows / 64) + 1; w < words.size(); ++w)
-        words[w] = 0;
 }
 
 // From the changes marked above: bit r set where cell r's rows r - 1 to r + 1 differ from cell

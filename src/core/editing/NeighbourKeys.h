@@ -56,33 +56,42 @@ inline std::uint64_t load8(const std::uint8_t* bytes) {
 
 } // namespace detail
 
-// The ground keys of `count` cells of a column from layer index `index` on. Eight cells go
-// through one word: the class lookups cannot be done side by side, the river test can. GCC
-// would gather the lookups into vectors byte by byte, several times slower than plain loads.
+// What the scans read of the map, as scanInPlace's `readKeys`: the keys of `count` cells of a
+// column from layer index `index` on.
+struct GroundKeyReader {
+    const TMapGrid& grid;
+    // Eight cells go through one word: the class lookups cannot be done side by side, the
+    // river test can. GCC would gather the lookups into vectors byte by byte, several times
+    // slower than plain loads.
 #if defined(__GNUC__) && !defined(__clang__)
-__attribute__((optimize("no-tree-vectorize")))
+    __attribute__((optimize("no-tree-vectorize")))
 #endif
-inline void
-readGroundKeys(const TMapGrid& grid, std::size_t index, int count, std::uint8_t* out) {
-    const std::uint8_t* base = grid.Base.data() + index;
-    const std::uint8_t* overlay = grid.Overlay.data() + index;
-    int i = 0;
-    for (; i + 8 <= count; i += 8) {
-        std::uint64_t classes = 0;
-        for (int j = 7; j >= 0; --j)
-            classes = classes << 8 | GroundClassOfCode[base[i + j]];
-        const std::uint64_t keys = classes << 1 | detail::nonZeroBytes(detail::load8(overlay + i));
-        std::memcpy(out + i, &keys, sizeof keys);
+    void
+    operator()(std::size_t index, int count, std::uint8_t* out) const {
+        const std::uint8_t* base = grid.Base.data() + index;
+        const std::uint8_t* overlay = grid.Overlay.data() + index;
+        int i = 0;
+        for (; i + 8 <= count; i += 8) {
+            std::uint64_t classes = 0;
+            for (int j = 7; j >= 0; --j)
+                classes = classes << 8 | GroundClassOfCode[base[i + j]];
+            const std::uint64_t keys =
+                classes << 1 | detail::nonZeroBytes(detail::load8(overlay + i));
+            std::memcpy(out + i, &keys, sizeof keys);
+        }
+        for (; i < count; ++i)
+            out[i] = groundKey(base[i], overlay[i]);
     }
-    for (; i < count; ++i)
-        out[i] = groundKey(base[i], overlay[i]);
-}
+};
 
-inline void readRoadKeys(const TMapGrid& grid, std::size_t index, int count, std::uint8_t* out) {
-    const std::uint8_t* road = grid.Road.data() + index;
-    for (int i = 0; i < count; ++i)
-        out[i] = roadKey(road[i]);
-}
+struct RoadKeyReader {
+    const TMapGrid& grid;
+    void operator()(std::size_t index, int count, std::uint8_t* out) const {
+        const std::uint8_t* road = grid.Road.data() + index;
+        for (int i = 0; i < count; ++i)
+            out[i] = roadKey(road[i]);
+    }
+};
 
 // The key of a cell once SetCell has stored `tile` there, routed the way SetCell routes it:
 // the road mark leaves ground and river alone, a river code sets the river, anything else

@@ -40,9 +40,7 @@ RuleChoices chooseRiverRules(const TMapGrid& grid, const TileRuleTable& rules,
     using Masks = RuleMasks<RiverRuleCount, GroundKeyCount>;
     const Masks masks = Masks::compile(rules, FirstRiverRule, valueFits, groundKeyAfterSetCell);
     return scanInPlace(area, grid, masks, groundKey(OffMapBase, OffMapOverlay),
-                       [&](std::size_t index, int count, std::uint8_t* out) {
-                           readGroundKeys(grid, index, count, out);
-                       });
+                       GroundKeyReader{grid});
 }
 
 void writeRiverTiles(TMapGrid& grid, const TileRuleTable& rules, const RuleChoices& choices) {

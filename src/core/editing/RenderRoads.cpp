@@ -21,10 +21,7 @@ RuleChoices chooseRoadRules(const TMapGrid& grid, const TileRuleTable& rules,
         Masks::compile(rules, FirstRoadRule, valueFits, [](std::uint8_t, std::uint16_t tile) {
             return roadKey(static_cast<std::uint8_t>(tile & 0xFF));
         });
-    return scanInPlace(area, grid, masks, roadKey(OffMapRoad),
-                       [&](std::size_t index, int count, std::uint8_t* out) {
-                           readRoadKeys(grid, index, count, out);
-                       });
+    return scanInPlace(area, grid, masks, roadKey(OffMapRoad), RoadKeyReader{grid});
 }
 
 void writeRoadTiles(TMapGrid& grid, const TileRuleTable& rules, const RuleChoices& choices) {

@@ -27,9 +27,7 @@ RuleChoices chooseTerrainRules(const TMapGrid& grid, const TileRuleTable& rules,
     using Masks = RuleMasks<TerrainRuleCount, GroundKeyCount>;
     const Masks masks = Masks::compile(rules, FirstTerrainRule, valueFits, groundKeyAfterSetCell);
     return scanInPlace(area, grid, masks, groundKey(OffMapBase, OffMapOverlay),
-                       [&](std::size_t index, int count, std::uint8_t* out) {
-                           readGroundKeys(grid, index, count, out);
-                       });
+                       GroundKeyReader{grid});
 }
 
 void writeTerrainTiles(TMapGrid& grid, const TileRuleTable& rules, const RuleChoices& choices) {
