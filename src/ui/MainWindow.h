@@ -80,6 +80,8 @@ public:
     void N16Click();
     void N1Click();
     void N18Click();
+    // A scenario named on the command line or chosen in "Недавние", opened as Open opens one.
+    void openScenarioFile(const std::filesystem::path& descriptor);
     // Painting (MainWindowPainting.cpp): the view's press and release, one painted cell with
     // its feedback, the brush dialog, and the rendering and diversify commands.
     void BMapMouseDown(int x, int y, Qt::MouseButtons buttons);

@@ -47,6 +47,11 @@ void TMainWin::Button2Click() {
     scenarioChanged();
 }
 
+void TMainWin::openScenarioFile(const std::filesystem::path& descriptor) {
+    showFailure(m_flows->OpenFile(descriptor));
+    scenarioChanged();
+}
+
 void TMainWin::N16Click() {
     showFailure(m_flows->SaveAs());
     scenarioChanged();

@@ -128,40 +128,72 @@ TEST_F(InstalledTree, TheToolFindsItsDataBesideItself) {
     EXPECT_FALSE(fs::exists(m_scratch.file("home/terravik"))) << "the tool writes nothing";
 }
 
-TEST_F(InstalledTree, TheFirstStartMakesTheUsersFolderAndOpensItsSample) {
-    auto folder = prepareEditorDataFolder(places());
-    ASSERT_TRUE(folder.ok()) << folder.message();
-    EXPECT_EQ(*folder, m_scratch.file("home/terravik"));
-    for (const char* name : {"mapkraft.ini", "race.nm", "Scenario/islands.scn", "terrain.bmp"})
-        EXPECT_TRUE(fs::exists(*folder / name)) << name;
+TEST_F(InstalledTree, TheFirstStartCopiesTheSamplesAndOpensOne) {
+    auto folders = prepareEditorDataFolder(places());
+    ASSERT_TRUE(folders.ok()) << folders.message();
+    EXPECT_EQ(folders->own, m_scratch.file("home/terravik"));
+    EXPECT_EQ(fs::canonical(folders->installed), fs::canonical(installedData()));
+    for (const char* name : {"race.nm", "Scenario/islands.scn", "Scenario/continent.map"})
+        EXPECT_TRUE(fs::exists(folders->own / name)) << name;
+    for (const char* name : {"mapkraft.ini", "terrain.bmp", "Icons.how"})
+        EXPECT_FALSE(fs::exists(folders->own / name)) << name << " is read where it is installed";
 
     auto session = std::make_unique<Session>();
-    Status started = runCoreStartup(*session, *folder, 1280);
+    session->InstalledDir = folders->installed;
+    Status started = runCoreStartup(*session, folders->own, 1280);
     ASSERT_TRUE(started.ok()) << started.message();
     EXPECT_EQ(session->Scn.ScnName, "islands.scn");
-    EXPECT_EQ(session->Scn.ScnDir, (*folder / "Scenario").string() + "/");
+    EXPECT_EQ(session->Scn.ScnDir, (folders->own / "Scenario").string() + "/");
     EXPECT_GT(session->Cities.Count, 0);
     EXPECT_GT(session->Armies.Count, 0);
 }
 
-TEST_F(InstalledTree, ASecondStartKeepsTheUsersChanges) {
-    auto first = prepareEditorDataFolder(places());
-    ASSERT_TRUE(first.ok()) << first.message();
-    const fs::path user = *first;
-    ASSERT_TRUE(writeFileBytes(user / "race.nm", Bytes{'m', 'i', 'n', 'e'}).ok());
-    std::string ini = "[Scenarios]\r\nDir=\\Scenario\r\nScenario=continent.scn\r\n";
-    ASSERT_TRUE(writeFileBytes(user / "mapkraft.ini", Bytes(ini.begin(), ini.end())).ok());
-    fs::remove(user / "Scenario" / "islands.scn");
+// Two installed versions in one prefix: the second renames the races and changes a sample.
+// A user who changed nothing sees both at once, in the tool too; a user's own race names
+// survive the update.
+TEST_F(InstalledTree, AnUpdateReachesTheUsersAndAUsersChangeSurvives) {
+    const fs::path prefix = m_scratch.file("usr");
+    ASSERT_EQ(runShell("cp -a " + quoted(stage()) + " " + quoted(prefix)), 0);
+    const fs::path installed = prefix / "share" / "terravik";
+    auto user = [&](const char* name) {
+        return DataFolderPlaces{m_scratch.file("work"), prefix / "bin", m_scratch.file(name)};
+    };
+    fs::create_directories(m_scratch.file("work"));
+    ASSERT_TRUE(prepareEditorDataFolder(user("plain")).ok());
+    auto keeper = prepareEditorDataFolder(user("keeper"));
+    ASSERT_TRUE(keeper.ok()) << keeper.message();
+    const Bytes mine = {'M', 'i', 'n', 'e', '\r', '\n'};
+    ASSERT_TRUE(writeFileBytes(keeper->own / "race.nm", mine).ok());
 
-    auto second = prepareEditorDataFolder(places());
-    ASSERT_TRUE(second.ok()) << second.message();
-    EXPECT_EQ(*second, user);
-    EXPECT_EQ(*readFileBytes(user / "race.nm", MaxTextFileSize), (Bytes{'m', 'i', 'n', 'e'}));
-    EXPECT_FALSE(fs::exists(user / "Scenario" / "islands.scn"));
-    auto session = std::make_unique<Session>();
-    Status started = runCoreStartup(*session, user, 1280);
-    ASSERT_TRUE(started.ok()) << started.message();
-    EXPECT_EQ(session->Scn.ScnName, "continent.scn");
+    std::string names;
+    for (int race = 0; race < 11; ++race)
+        names += "Race" + std::to_string(race) + "\r\n";
+    ASSERT_TRUE(writeFileBytes(installed / "race.nm", Bytes(names.begin(), names.end())).ok());
+    std::string tool = quoted(prefix / "bin" / "terravik-cli");
+    ASSERT_EQ(runShell(tool + " diversify " + quoted(installed / "Scenario" / "islands.scn") +
+                       " --seed 2 --data " + quoted(installed) + " >/dev/null"),
+              0);
+    const Bytes newMap = *readFileBytes(installed / "Scenario" / "islands.map", 1 << 20);
+
+    // The tool writes nothing, yet reads the update.
+    std::string info = "cd " + quoted(m_scratch.file("work")) +
+                       " && XDG_DATA_HOME=" + quoted(m_scratch.file("plain")) + " " + tool +
+                       " info " + quoted(m_scratch.file("plain/terravik/Scenario/islands.scn")) +
+                       " > " + quoted(m_scratch.file("info.txt"));
+    ASSERT_EQ(runShell(info), 0);
+    auto listing = readFileBytes(m_scratch.file("info.txt"), 1 << 16);
+    ASSERT_TRUE(listing.ok());
+    EXPECT_NE(std::string(listing->begin(), listing->end()).find("3 Race3"), std::string::npos);
+
+    for (const char* name : {"plain", "keeper"})
+        ASSERT_TRUE(prepareEditorDataFolder(user(name)).ok()) << name;
+    EXPECT_EQ(*readFileBytes(m_scratch.file("plain/terravik/Scenario/islands.map"), 1 << 20),
+              newMap);
+    EXPECT_EQ(*readFileBytes(m_scratch.file("plain/terravik/race.nm"), 1 << 16),
+              Bytes(names.begin(), names.end()));
+    EXPECT_EQ(*readFileBytes(keeper->own / "race.nm", 1 << 16), mine);
+    EXPECT_EQ(*readFileBytes(keeper->own / "Scenario" / "islands.map", 1 << 20), newMap)
+        << "what the user did not change follows the update";
 }
 
 } // namespace
