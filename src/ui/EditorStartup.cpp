@@ -9,6 +9,7 @@
 #include "ui/MainWindow.h"
 #include "ui/QtPrompts.h"
 #include "ui/QtText.h"
+#include "ui/RecentScenariosMenu.h"
 #include "ui/WindowMemory.h"
 
 #include <QApplication>
@@ -146,6 +147,7 @@ int runEditor(const EditorStart& start, char* program) {
     prompts.setParent(&window);
     const QString memory = windowMemoryFile();
     placeAtStart(window, readRememberedWindow(memory));
+    window.keepRecentScenariosIn(recentScenariosFile());
     window.show();
     // Opened as "Загрузить" opens a scenario, once the window is up to show a failure over it.
     if (start.scenario)
