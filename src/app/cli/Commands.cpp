@@ -1,10 +1,14 @@
 #include "app/cli/Commands.h"
 
 #include "app/cli/CommandHandlers.h"
+#include "app/cli/DescriptorOutput.h"
+#include "core/common/FileIo.h"
 
 #include <array>
+#include <csignal>
 #include <iostream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace terravik::cli {
@@ -52,13 +56,17 @@ constexpr OptionDescriptor NewOptions[] = {
      "water, land, forest, desert, arctic или mountains (по умолчанию water)"},
     {"--force", "", "записать поверх существующего сценария"},
 };
+constexpr OptionDescriptor ThumbnailOptions[] = {
+    {"--size", "N", "длина длинной стороны рисунка в точках, от 1 до 1024 (по умолчанию 128)"},
+    {"--force", "", "записать поверх существующего файла"},
+};
 constexpr OptionDescriptor GenerateOptions[] = {
     {"--size", "WxH", "размер карты, не больше 402x340"},
     {"--seed", "N", "начальное число генератора, для повторяемого результата"},
     {"--force", "", "записать поверх существующего сценария"},
 };
 
-constexpr std::array<Command, 9> Commands = {{
+constexpr std::array<Command, 10> Commands = {{
     {"info", "SCN", exactly(1), InfoOptions,
      "Настройки сценария, размер карты, имена файлов, число городов и войск, участвующие расы.",
      runInfo},
@@ -78,6 +86,11 @@ constexpr std::array<Command, 9> Commands = {{
      "Вся карта плитками, как её рисует вид (29 точек на клетку, города, войска и флаги), или "
      "с --preview одна точка на клетку.",
      runExportPng},
+    {"thumbnail", "SCN OUT.png|-", exactly(2), ThumbnailOptions,
+     "Маленький рисунок карты для файловых менеджеров: одна точка на клетку в цветах "
+     "мини-карты, увеличенная или уменьшенная до --size точек по длинной стороне. Данные не "
+     "нужны.",
+     runThumbnail},
     {"import", "PICTURE|- OUT.scn", exactly(2), ImportOptions,
      "Новый сценарий из рисунка (BMP, PNG, GIF, JPEG и другие), как его делает импорт: "
      "остальные цвета становятся землёй. Прежнее имя команды: import-bmp.",
@@ -103,43 +116,82 @@ const Command* findCommand(std::string_view name) {
     return nullptr;
 }
 
-void printOption(const OptionDescriptor& option) {
-    std::string left = "  " + std::string(option.name);
+HelpEntry optionEntry(const OptionDescriptor& option) {
+    std::string term(option.name);
     if (option.takesValue())
-        left += " " + std::string(option.valueName);
-    std::cout << left << "\n      " << option.help << "\n";
+        term += " " + std::string(option.valueName);
+    return {term, std::string(option.help), {}};
 }
 
-void printToolHelp() {
-    std::cout << "Использование: " << ToolName << " КОМАНДА [параметры] [--data DIR]\n\n"
-              << "Работа со сценариями без окна, теми же правилами, что и редактор.\n\n"
-              << "Команды:\n";
-    for (const Command& command : Commands)
-        std::cout << "  " << command.name << " " << command.operands << "\n      "
-                  << command.summary << "\n";
-    std::cout << "\nОбщие параметры:\n";
-    printOption(DataOption);
-    printOption(HelpOption);
-    printOption(VersionOption);
-    std::cout << "\nПути берутся относительно текущей папки. \"-\" вместо рисунка: стандартный "
-                 "ввод (import) или вывод (export-png).\n"
-              << "Коды выхода: 0 успех, 1 check нашёл проблемы, 2 неверный ввод.\n"
-              << ToolName << " КОМАНДА --help: справка по команде.\n";
+std::vector<HelpEntry> commonOptionEntries() {
+    return {optionEntry(DataOption), optionEntry(HelpOption), optionEntry(VersionOption)};
+}
+
+std::string commandTerm(const Command& command) {
+    return std::string(command.name) + " " + std::string(command.operands);
+}
+
+HelpPage toolHelpPage(bool withCommandOptions) {
+    HelpPage page;
+    page.program = ToolName;
+    page.summary = "работа со сценариями Terravik без окна";
+    page.usage = {std::string(ToolName) + " КОМАНДА ОПЕРАНДЫ [параметры] [--data DIR]",
+                  std::string(ToolName) + " [КОМАНДА] --help | -h",
+                  std::string(ToolName) + " --version"};
+    page.description = {
+        "Работа со сценариями без окна, теми же правилами, что и редактор: сведения о "
+        "сценарии и его проверка, рендеринг и разнообразие всей карты, рисунки карты в PNG, "
+        "новые сценарии.",
+        "Параметры стоят до или после операндов, как --имя значение или --имя=значение; "
+        "значение, которое начинается с --, даётся во втором виде. Перед операндом, который "
+        "начинается с дефиса, ставится --. Пути берутся относительно текущей папки. \"-\" "
+        "вместо рисунка - стандартный ввод (import) или вывод (export-png, thumbnail)."};
+    HelpSection commandSection{"Команды", {}, {}};
+    for (const Command& command : Commands) {
+        HelpEntry entry{commandTerm(command), std::string(command.summary), {}};
+        if (withCommandOptions)
+            for (const OptionDescriptor& option : command.options)
+                entry.details.push_back(optionEntry(option));
+        commandSection.entries.push_back(entry);
+    }
+    page.sections.push_back(commandSection);
+    page.sections.push_back({"Общие параметры", {}, commonOptionEntries()});
+    page.sections.push_back(
+        {"Коды выхода",
+         {},
+         {{"0", "успех", {}},
+          {"1", "check нашёл проблемы", {}},
+          {"2",
+           "неверный ввод: нет файла или он испорчен, неизвестная команда или параметр, "
+           "неверное значение, не удалась запись в файл или в стандартный вывод; одна строка в "
+           "стандартный поток ошибок называет файл или параметр",
+           {}}}});
+    page.sections.push_back(
+        {"Подробнее",
+         {std::string(ToolName) + " КОМАНДА --help - справка по команде. Все команды, схемы "
+                                  "JSON и коды проблем описаны в docs/cli.md "
+                                  "(/usr/share/doc/terravik/cli.html)."},
+         {}});
+    page.seeAlso = {"terravik(1)"};
+    return page;
+}
+
+HelpPage commandHelpPage(const Command& command) {
+    HelpPage page;
+    page.program = ToolName;
+    page.usage = {std::string(ToolName) + " " + commandTerm(command) + " [параметры]"};
+    page.description = {std::string(command.summary)};
+    HelpSection options{"Параметры", {}, {}};
+    for (const OptionDescriptor& option : command.options)
+        options.entries.push_back(optionEntry(option));
+    for (const HelpEntry& common : commonOptionEntries())
+        options.entries.push_back(common);
+    page.sections.push_back(options);
+    return page;
 }
 
 void printVersion() {
     std::cout << ToolName << " " << TERRAVIK_VERSION << "\n";
-}
-
-void printCommandHelp(const Command& command) {
-    std::cout << "Использование: " << ToolName << " " << command.name << " " << command.operands
-              << " [параметры]\n\n"
-              << command.summary << "\n\nПараметры:\n";
-    for (const OptionDescriptor& option : command.options)
-        printOption(option);
-    printOption(DataOption);
-    printOption(HelpOption);
-    printOption(VersionOption);
 }
 
 int fail(const std::string& message) {
@@ -175,7 +227,7 @@ int runWithoutCommand(const std::vector<std::string>& args) {
                         "\" (см. " + ToolName + " --help)");
     }
     if (help)
-        printToolHelp();
+        std::cout << plainHelp(toolHelpPage(false));
     else if (version)
         printVersion();
     else
@@ -183,18 +235,7 @@ int runWithoutCommand(const std::vector<std::string>& args) {
     return ExitSuccess;
 }
 
-} // namespace
-
-void reportError(const std::string& message) {
-    std::cerr << ToolName << ": " << message << "\n";
-}
-
-std::span<const Command> commands() {
-    return Commands;
-}
-
-int runCli(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+int runCommand(std::vector<std::string> args) {
     std::size_t at = commandPosition(args);
     if (at == args.size())
         return runWithoutCommand(args);
@@ -207,7 +248,7 @@ int runCli(int argc, char** argv) {
     if (!line)
         return fail(line.message());
     if (line->help) {
-        printCommandHelp(*command);
+        std::cout << plainHelp(commandHelpPage(*command));
         return ExitSuccess;
     }
     if (line->version) {
@@ -215,10 +256,44 @@ int runCli(int argc, char** argv) {
         return ExitSuccess;
     }
     CommandResult result = command->run(*line);
-    std::cout.flush();
     if (!result)
         return fail(result.message());
     return *result;
+}
+
+} // namespace
+
+void reportError(const std::string& message) {
+    std::cerr << ToolName << ": " << message << "\n";
+}
+
+std::span<const Command> commands() {
+    return Commands;
+}
+
+HelpPage cliManualPage() {
+    return toolHelpPage(true);
+}
+
+std::vector<HelpPage> commandHelpPages() {
+    std::vector<HelpPage> pages;
+    for (const Command& command : Commands)
+        pages.push_back(commandHelpPage(command));
+    return pages;
+}
+
+int runCli(int argc, char** argv) {
+    // A reader that closed its pipe makes a write fail with EPIPE, reported like any other
+    // failed write, instead of ending the tool without a word.
+    std::signal(SIGPIPE, SIG_IGN);
+    DescriptorOutput output(STDOUT_FILENO);
+    std::streambuf* previous = std::cout.rdbuf(&output);
+    int status = runCommand(std::vector<std::string>(argv + 1, argv + argc));
+    std::cout.flush();
+    std::cout.rdbuf(previous);
+    if (output.failure() && status != ExitBadInput)
+        return fail("стандартный вывод: ошибка записи: " + systemReason(output.failure()));
+    return status;
 }
 
 } // namespace terravik::cli
