@@ -93,9 +93,16 @@ TEST_F(InstalledTree, HoldsTheProgramsTheDataAndTheDesktopFiles) {
         {"share/applications/org.terravik.Terravik.desktop", false},
         {"share/metainfo/org.terravik.Terravik.metainfo.xml", false},
         {"share/icons/hicolor/scalable/apps/terravik.svg", false},
-        {"share/man/man1/terravik.1", false},
-        {"share/man/man1/terravik-cli.1", false},
-        {"share/doc/terravik/LICENSE", false},
+        {"share/man/man1/terravik.1.gz", false},
+        {"share/man/man1/terravik-cli.1.gz", false},
+        {"share/mime/packages/org.terravik.Terravik.xml", false},
+        {"share/thumbnailers/terravik.thumbnailer", false},
+        {"share/icons/hicolor/scalable/mimetypes/application-x-terravik-scenario.svg", false},
+        {"share/doc/terravik/copyright", false},
+        {"share/doc/terravik/changelog.gz", false},
+        {"share/doc/terravik/user-guide.html", false},
+        {"share/doc/terravik/cli.html", false},
+        {"share/doc/terravik/images/main-window.png", false},
     };
     for (const Entry& entry : entries) {
         fs::path path = stage() / entry.path;
@@ -108,9 +115,11 @@ TEST_F(InstalledTree, HoldsTheProgramsTheDataAndTheDesktopFiles) {
     }
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         std::string name = std::to_string(size) + "x" + std::to_string(size);
-        EXPECT_EQ(pngSize(stage() / "share/icons/hicolor" / name / "apps/terravik.png"),
-                  std::make_pair(size, size))
-            << name;
+        for (const char* icon :
+             {"apps/terravik.png", "mimetypes/application-x-terravik-scenario.png"})
+            EXPECT_EQ(pngSize(stage() / "share/icons/hicolor" / name / icon),
+                      std::make_pair(size, size))
+                << name << "/" << icon;
     }
     EXPECT_FALSE(fs::exists(installedData() / ".generated")) << "the build's stamp is no data";
 }
@@ -194,6 +203,60 @@ TEST_F(InstalledTree, AnUpdateReachesTheUsersAndAUsersChangeSurvives) {
     EXPECT_EQ(*readFileBytes(keeper->own / "race.nm", 1 << 16), mine);
     EXPECT_EQ(*readFileBytes(keeper->own / "Scenario" / "islands.map", 1 << 20), newMap)
         << "what the user did not change follows the update";
+}
+
+// The installed MIME package beside the system's own database in a scratch folder, asked
+// through GIO as file managers ask: the other program that claims *.scn keeps its scenes,
+// whatever their contents, and a descriptor is ours by its contents.
+TEST_F(InstalledTree, TheDesktopTellsOurScenariosFromAnotherProgramsScenes) {
+    const fs::path system = "/usr/share/mime/packages/freedesktop.org.xml";
+    if (runShell("command -v update-mime-database gio >/dev/null") != 0 || !fs::exists(system))
+        GTEST_SKIP() << "shared-mime-info or GIO is not installed";
+    const fs::path data = m_scratch.file("data");
+    fs::create_directories(data / "mime" / "packages");
+    fs::copy_file(system, data / "mime" / "packages" / system.filename());
+    fs::copy_file(stage() / "share/mime/packages/org.terravik.Terravik.xml",
+                  data / "mime" / "packages" / "org.terravik.Terravik.xml");
+    const std::string lookIn =
+        "XDG_DATA_HOME=" + quoted(m_scratch.file("none")) + " XDG_DATA_DIRS=" + quoted(data) + " ";
+    ASSERT_EQ(runShell(lookIn + "update-mime-database " + quoted(data / "mime") + " 2>" +
+                       quoted(m_scratch.file("mime.err"))),
+              0);
+    auto complaints = readFileBytes(m_scratch.file("mime.err"), 1 << 16);
+    EXPECT_TRUE(complaints && complaints->empty()) << "the package is refused or warned about";
+
+    fs::create_directories(m_scratch.file("work"));
+    fs::copy_file(installedData() / "Scenario" / "islands.scn", m_scratch.file("work/ours.scn"));
+    ASSERT_EQ(runShell("cd " + quoted(m_scratch.file("work")) + " && " +
+                       quoted(stage() / "bin" / "terravik-cli") +
+                       " new fresh.scn --size 4x4 >/dev/null"),
+              0);
+    struct Case {
+        const char* name;
+        std::string bytes; // empty: the file is there already
+        const char* type;
+    };
+    const Case cases[] = {
+        {"ours.scn", "", "application/x-terravik-scenario"},
+        {"fresh.scn", "", "application/x-terravik-scenario"},
+        {"binary.scn", std::string("RSRC\0\0\0\0scene", 13), "application/x-godot-scene"},
+        {"text.scn", "[gd_scene load_steps=2 format=3]\n", "application/x-godot-scene"},
+        {"other.scn", "[Files]\r\nMap=other.map\r\n", "application/x-godot-scene"},
+    };
+    for (const Case& c : cases) {
+        const fs::path file = m_scratch.file("work") / c.name;
+        if (!c.bytes.empty())
+            ASSERT_TRUE(writeFileBytes(file, Bytes(c.bytes.begin(), c.bytes.end())).ok());
+        const fs::path answer = m_scratch.file("type.txt");
+        ASSERT_EQ(runShell(lookIn + "gio info -a standard::content-type " + quoted(file) + " >" +
+                           quoted(answer)),
+                  0);
+        auto text = readFileBytes(answer, 1 << 16);
+        ASSERT_TRUE(text.ok());
+        EXPECT_NE(std::string(text->begin(), text->end()).find(std::string(": ") + c.type + "\n"),
+                  std::string::npos)
+            << c.name << ": " << std::string(text->begin(), text->end());
+    }
 }
 
 } // namespace

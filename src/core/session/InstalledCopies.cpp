@@ -222,10 +222,11 @@ Status refreshUserDataFolder(const fs::path& ownFolder, const fs::path& installe
     }
     for (const auto& [group, members] : groups) {
         Status refreshed = refreshCopiedGroup(ownFolder, installedFolder, members, record);
-        // What was copied so far is recorded even when a later copy fails.
+        // What was copied so far is recorded even when a later copy fails; that failure is
+        // the one to report.
         if (!refreshed) {
             if (record != before)
-                writeCopyRecord(ownFolder, record);
+                static_cast<void>(writeCopyRecord(ownFolder, record));
             return refreshed;
         }
     }
