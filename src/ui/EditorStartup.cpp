@@ -112,18 +112,15 @@ int runEditor(const EditorStart& start, char* program) {
         std::cerr << "terravik: перевод Qt на русский не найден (пакет qt6-translations-l10n)\n";
     QtPrompts prompts;
 
-    std::filesystem::path installedDir;
-    if (!start.folder) {
-        // An installed editor started anywhere works in the user's folder, in front of the
-        // installed one.
-        auto folders = prepareEditorDataFolder(currentDataFolderPlaces());
-        if (!folders)
-            return failStartup(prompts, folders.message());
-        std::filesystem::current_path(folders->own, failure);
-        if (failure)
-            return failStartup(prompts, "Папка \"" + folders->own.string() + "\" недоступна");
-        installedDir = folders->installed;
-    }
+    // As if launched in the folder given: an installed editor started outside a data folder of
+    // its own works in the user's folder, in front of the installed one.
+    auto folders = prepareEditorDataFolder(currentDataFolderPlaces());
+    if (!folders)
+        return failStartup(prompts, folders.message());
+    std::filesystem::current_path(folders->own, failure);
+    if (failure)
+        return failStartup(prompts, "Папка \"" + folders->own.string() + "\" недоступна");
+    const std::filesystem::path installedDir = folders->installed;
 
     auto session = std::make_unique<Session>();
     session->InstalledDir = installedDir;

@@ -102,4 +102,11 @@ DataFolders toolDataFolders(const DataFolderPlaces& places) {
     return foldersInUse(places);
 }
 
+DataFolders givenDataFolders(const std::filesystem::path& folder, const DataFolderPlaces& places) {
+    std::filesystem::path installed = installedDataFolder(places.programDir);
+    if (sameFolder(folder, userDataFolder(places)) && holdsConfiguration(installed))
+        return {folder, installed};
+    return {folder, {}};
+}
+
 } // namespace terravik

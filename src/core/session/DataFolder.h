@@ -52,4 +52,8 @@ Result<DataFolders> prepareEditorDataFolder(const DataFolderPlaces& places);
 // is written; a user's folder the editor never made is simply empty.
 DataFolders toolDataFolders(const DataFolderPlaces& places);
 
+// A folder named as the data folder (--data): that folder alone, unless it is the user's data
+// folder of an installed program, which holds only the user's files in front of the installed.
+DataFolders givenDataFolders(const std::filesystem::path& folder, const DataFolderPlaces& places);
+
 } // namespace terravik

@@ -185,6 +185,9 @@ TEST_F(DataFolderChoice, TheWorkingDirectoryWinsWhenItIsADataFolderOrNothingIsIn
     DataFolderPlaces inUserFolder = places();
     inUserFolder.workingDir = userFolder();
     EXPECT_EQ(toolDataFolders(inUserFolder).installed, file("usr/share/terravik"));
+    // So it is when named: a folder given stands alone, the user's has the installed behind it.
+    EXPECT_EQ(givenDataFolders(userFolder(), places()).installed, file("usr/share/terravik"));
+    EXPECT_EQ(givenDataFolders(file("work"), places()).installed, "");
 }
 
 TEST_F(DataFolderChoice, TheToolReadsBothFoldersAndWritesNothing) {
