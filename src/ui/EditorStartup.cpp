@@ -88,20 +88,39 @@ private:
     bool m_seen = false;
 };
 
+// What can be refused before Qt starts: no display to open a window on, a folder that cannot
+// be entered. Empty when the start may go on.
+std::string refusalBeforeQt(const EditorStart& start) {
+    std::string reason = missingDisplayReason(
+        std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+    if (!reason.empty() || !start.folder)
+        return reason;
+    std::error_code failure;
+    std::filesystem::current_path(*start.folder, failure);
+    if (failure)
+        return "папка \"" + start.folder->string() +
+               "\" недоступна: " + systemReason(failure.value());
+    return {};
+}
+
+// As if launched in the folder given: an installed editor started outside a data folder of its
+// own works in the user's folder, in front of the installed one, which is returned.
+Result<std::filesystem::path> enterDataFolders() {
+    auto folders = prepareEditorDataFolder(currentDataFolderPlaces());
+    if (!folders)
+        return folders.error();
+    std::error_code failure;
+    std::filesystem::current_path(folders->own, failure);
+    if (failure)
+        return Error("Папка \"" + folders->own.string() + "\" недоступна");
+    return folders->installed;
+}
+
 } // namespace
 
 int runEditor(const EditorStart& start, char* program) {
-    if (std::string reason = missingDisplayReason(
-            std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
-        !reason.empty())
-        return refuseStart(reason);
-    std::error_code failure;
-    if (start.folder)
-        std::filesystem::current_path(*start.folder, failure);
-    if (failure)
-        return refuseStart("папка \"" + start.folder->string() +
-                           "\" недоступна: " + systemReason(failure.value()));
-
+    if (std::string refusal = refusalBeforeQt(start); !refusal.empty())
+        return refuseStart(refusal);
     // Qt sees no arguments: they are the editor's own, read before Qt starts.
     int qtArgc = 1;
     char* qtArgv[] = {program, nullptr};
@@ -111,16 +130,10 @@ int runEditor(const EditorStart& start, char* program) {
     if (!prepareEditorApplication(application))
         std::cerr << "terravik: перевод Qt на русский не найден (пакет qt6-translations-l10n)\n";
     QtPrompts prompts;
-
-    // As if launched in the folder given: an installed editor started outside a data folder of
-    // its own works in the user's folder, in front of the installed one.
-    auto folders = prepareEditorDataFolder(currentDataFolderPlaces());
-    if (!folders)
-        return failStartup(prompts, folders.message());
-    std::filesystem::current_path(folders->own, failure);
-    if (failure)
-        return failStartup(prompts, "Папка \"" + folders->own.string() + "\" недоступна");
-    const std::filesystem::path installedDir = folders->installed;
+    auto installed = enterDataFolders();
+    if (!installed)
+        return failStartup(prompts, installed.message());
+    const std::filesystem::path installedDir = *installed;
 
     auto session = std::make_unique<Session>();
     session->InstalledDir = installedDir;

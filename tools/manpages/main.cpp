@@ -1,6 +1,6 @@
 // Writes the manual pages terravik.1 and terravik-cli.1 from the programs' own help, so that
 // the pages say what --help says and cannot fall behind it.
-#include "app/cli/Commands.h"
+#include "app/cli/CliHelp.h"
 #include "core/common/FileIo.h"
 #include "core/session/EditorCommandLine.h"
 #include "core/session/EditorHelp.h"
@@ -32,10 +32,9 @@ int main(int argc, char** argv) {
     const std::string source = std::string("Terravik ") + terravik::EditorVersion;
     std::error_code failure;
     std::filesystem::create_directories(folder, failure);
-    bool written =
-        writePage(folder / "terravik.1",
-                  terravik::manualPage(terravik::editorHelpPage(), date, source)) &&
-        writePage(folder / "terravik-cli.1",
-                  terravik::manualPage(terravik::cli::cliManualPage(), date, source));
+    bool written = writePage(folder / "terravik.1",
+                             terravik::manualPage(terravik::editorHelpPage(), date, source)) &&
+                   writePage(folder / "terravik-cli.1",
+                             terravik::manualPage(terravik::cli::cliManualPage(), date, source));
     return written ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "app/cli/Commands.h"
 
+#include "app/cli/CliHelp.h"
 #include "app/cli/CommandHandlers.h"
 #include "app/cli/DescriptorOutput.h"
 #include "core/common/FileIo.h"
@@ -14,8 +15,6 @@
 namespace terravik::cli {
 
 namespace {
-
-constexpr char ToolName[] = "terravik-cli";
 
 constexpr OptionDescriptor InfoOptions[] = {
     {"--cities", "", "перечислить города: номер, имя, владелец, уровень, клетка"},
@@ -116,82 +115,8 @@ const Command* findCommand(std::string_view name) {
     return nullptr;
 }
 
-HelpEntry optionEntry(const OptionDescriptor& option) {
-    std::string term(option.name);
-    if (option.takesValue())
-        term += " " + std::string(option.valueName);
-    return {term, std::string(option.help), {}};
-}
-
-std::vector<HelpEntry> commonOptionEntries() {
-    return {optionEntry(DataOption), optionEntry(HelpOption), optionEntry(VersionOption)};
-}
-
-std::string commandTerm(const Command& command) {
-    return std::string(command.name) + " " + std::string(command.operands);
-}
-
-HelpPage toolHelpPage(bool withCommandOptions) {
-    HelpPage page;
-    page.program = ToolName;
-    page.summary = "работа со сценариями Terravik без окна";
-    page.usage = {std::string(ToolName) + " КОМАНДА ОПЕРАНДЫ [параметры] [--data DIR]",
-                  std::string(ToolName) + " [КОМАНДА] --help | -h",
-                  std::string(ToolName) + " --version"};
-    page.description = {
-        "Работа со сценариями без окна, теми же правилами, что и редактор: сведения о "
-        "сценарии и его проверка, рендеринг и разнообразие всей карты, рисунки карты в PNG, "
-        "новые сценарии.",
-        "Параметры стоят до или после операндов, как --имя значение или --имя=значение; "
-        "значение, которое начинается с --, даётся во втором виде. Перед операндом, который "
-        "начинается с дефиса, ставится --. Пути берутся относительно текущей папки. \"-\" "
-        "вместо рисунка - стандартный ввод (import) или вывод (export-png, thumbnail)."};
-    HelpSection commandSection{"Команды", {}, {}};
-    for (const Command& command : Commands) {
-        HelpEntry entry{commandTerm(command), std::string(command.summary), {}};
-        if (withCommandOptions)
-            for (const OptionDescriptor& option : command.options)
-                entry.details.push_back(optionEntry(option));
-        commandSection.entries.push_back(entry);
-    }
-    page.sections.push_back(commandSection);
-    page.sections.push_back({"Общие параметры", {}, commonOptionEntries()});
-    page.sections.push_back(
-        {"Коды выхода",
-         {},
-         {{"0", "успех", {}},
-          {"1", "check нашёл проблемы", {}},
-          {"2",
-           "неверный ввод: нет файла или он испорчен, неизвестная команда или параметр, "
-           "неверное значение, не удалась запись в файл или в стандартный вывод; одна строка в "
-           "стандартный поток ошибок называет файл или параметр",
-           {}}}});
-    page.sections.push_back(
-        {"Подробнее",
-         {std::string(ToolName) + " КОМАНДА --help - справка по команде. Все команды, схемы "
-                                  "JSON и коды проблем описаны в docs/cli.md "
-                                  "(/usr/share/doc/terravik/cli.html)."},
-         {}});
-    page.seeAlso = {"terravik(1)"};
-    return page;
-}
-
-HelpPage commandHelpPage(const Command& command) {
-    HelpPage page;
-    page.program = ToolName;
-    page.usage = {std::string(ToolName) + " " + commandTerm(command) + " [параметры]"};
-    page.description = {std::string(command.summary)};
-    HelpSection options{"Параметры", {}, {}};
-    for (const OptionDescriptor& option : command.options)
-        options.entries.push_back(optionEntry(option));
-    for (const HelpEntry& common : commonOptionEntries())
-        options.entries.push_back(common);
-    page.sections.push_back(options);
-    return page;
-}
-
 void printVersion() {
-    std::cout << ToolName << " " << TERRAVIK_VERSION << "\n";
+    std::cout << CliToolName << " " << TERRAVIK_VERSION << "\n";
 }
 
 int fail(const std::string& message) {
@@ -224,14 +149,14 @@ int runWithoutCommand(const std::vector<std::string>& args) {
             ++i;
         else if (!arg.starts_with(std::string(DataOption.name) + "="))
             return fail("неизвестный параметр \"" + std::string(arg.substr(0, arg.find('='))) +
-                        "\" (см. " + ToolName + " --help)");
+                        "\" (см. " + CliToolName + " --help)");
     }
     if (help)
-        std::cout << plainHelp(toolHelpPage(false));
+        std::cout << plainHelp(toolHelpPage());
     else if (version)
         printVersion();
     else
-        return fail("не указана команда (см. " + std::string(ToolName) + " --help)");
+        return fail("не указана команда (см. " + std::string(CliToolName) + " --help)");
     return ExitSuccess;
 }
 
@@ -241,7 +166,7 @@ int runCommand(std::vector<std::string> args) {
         return runWithoutCommand(args);
     const Command* command = findCommand(args[at]);
     if (!command)
-        return fail("неизвестная команда \"" + args[at] + "\" (см. " + std::string(ToolName) +
+        return fail("неизвестная команда \"" + args[at] + "\" (см. " + std::string(CliToolName) +
                     " --help)");
     args.erase(args.begin() + std::ptrdiff_t(at));
     auto line = CommandLine::parse(args, command->options, command->operandCount, command->name);
@@ -264,22 +189,11 @@ int runCommand(std::vector<std::string> args) {
 } // namespace
 
 void reportError(const std::string& message) {
-    std::cerr << ToolName << ": " << message << "\n";
+    std::cerr << CliToolName << ": " << message << "\n";
 }
 
 std::span<const Command> commands() {
     return Commands;
-}
-
-HelpPage cliManualPage() {
-    return toolHelpPage(true);
-}
-
-std::vector<HelpPage> commandHelpPages() {
-    std::vector<HelpPage> pages;
-    for (const Command& command : Commands)
-        pages.push_back(commandHelpPage(command));
-    return pages;
 }
 
 int runCli(int argc, char** argv) {

@@ -2,12 +2,10 @@
 
 #include "app/cli/CommandLine.h"
 #include "core/common/Result.h"
-#include "core/text/HelpText.h"
 
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace terravik::cli {
 
@@ -34,11 +32,6 @@ std::span<const Command> commands();
 // One line on standard error, "terravik-cli: message", for a command that goes on after a
 // failure or ends with it.
 void reportError(const std::string& message);
-
-// The help of the tool with every command's options, for its manual page, and each command's
-// own, as `terravik-cli COMMAND --help` prints them.
-HelpPage cliManualPage();
-std::vector<HelpPage> commandHelpPages();
 
 // The tool: finds the command, parses its arguments, runs it and turns an error into one line
 // on standard error and exit status 2. Output to standard output that does not arrive is such

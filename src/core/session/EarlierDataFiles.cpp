@@ -12,9 +12,10 @@ struct EarlierFile {
     CopiedFile file;
 };
 
-// The data folder of 1.1 as the generator wrote it (it writes the same bytes on every build).
-// Append the files of a release here whenever one that copied them is superseded; never
-// remove a line, or the users of that release keep its files for ever.
+// The data folder of 1.1 as the generator wrote it (the same bytes on every build), the last
+// release whose first start copied the whole folder without a record. Every copy made since is
+// recorded, so the list is complete; a line removed would leave that file of 1.1's users
+// behind every update.
 constexpr EarlierFile EarlierFiles[] = {
     {"Army.nm", {155, 0x608dce31}},
     {"Icons.how", {12688, 0xd91dc827}},
