@@ -3,14 +3,15 @@
 #include "core/session/EditorCommandLine.h"
 #include "ui/Controls.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QUrl>
-#include <QUrlQuery>
 
 namespace terravik {
 
@@ -32,6 +33,14 @@ QPixmap programIcon() {
 }
 
 } // namespace
+
+QUrl userGuideAddress() {
+    QFileInfo installed(QCoreApplication::applicationDirPath() +
+                        "/../share/doc/terravik/user-guide.html");
+    if (installed.isFile())
+        return QUrl::fromLocalFile(installed.canonicalFilePath());
+    return QUrl(OnlineGuideAddress);
+}
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     setWindowTitle("About");
@@ -58,7 +67,9 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     link.setUnderline(true);
     Label2 = label(MakerSiteAddress, panel, QPoint(8, 114), link);
     Label2->setToolTip("Официальный сайт");
-    Label3 = label(SupportMailAddress, panel, QPoint(8, 132), link);
+    const QUrl guide = userGuideAddress();
+    Label3 = label(guide.isLocalFile() ? guide.toLocalFile() : guide.toString(), panel,
+                   QPoint(8, 132), link);
     Label3->setToolTip("По всем вопросам обращаться сюда...");
     for (QLabel* linkLabel : {Label2, Label3}) {
         linkLabel->setCursor(Qt::PointingHandCursor);
@@ -88,11 +99,7 @@ void TAboutBox::Label2Click() {
 }
 
 void TAboutBox::Label3Click() {
-    QUrl mail(QString("mailto:") + SupportMailAddress);
-    QUrlQuery query;
-    query.addQueryItem("subject", SupportMailSubject);
-    mail.setQuery(query);
-    QDesktopServices::openUrl(mail);
+    QDesktopServices::openUrl(userGuideAddress());
 }
 
 } // namespace terravik

@@ -1,5 +1,6 @@
 #include "ui/EditorStartup.h"
 
+#include "core/common/FileIo.h"
 #include "core/flows/Startup.h"
 #include "core/session/DataFolder.h"
 #include "core/session/SharedDataFiles.h"
@@ -8,14 +9,15 @@
 #include "ui/MainWindow.h"
 #include "ui/QtPrompts.h"
 #include "ui/QtText.h"
+#include "ui/RecentScenariosMenu.h"
 #include "ui/WindowMemory.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 
@@ -24,22 +26,46 @@ namespace terravik {
 namespace {
 
 constexpr int StartupFailed = 1;
+constexpr int BadStart = 2;
 
 int failStartup(QtPrompts& prompts, const std::string& message) {
     prompts.showError("Terravik не может запуститься.\n" + message);
     return StartupFailed;
 }
 
+// A wrong argument or a missing display is said in one line, with no window: the user typed
+// the command and reads its answer where it was typed.
+int refuseStart(const std::string& message) {
+    std::cerr << "terravik: " << message << "\n";
+    return BadStart;
+}
+
+// While the platform starts, its warnings are held back; when it cannot start at all Qt would
+// end in a fatal message and an abort, and says so in English over several lines: one line of
+// ours and the status of a bad start instead.
+void refuseWithoutDisplay(QtMsgType type, const QMessageLogContext&, const QString&) {
+    if (type != QtFatalMsg)
+        return;
+    const char* display = std::getenv("DISPLAY");
+    std::string where = display && *display ? " \"" + std::string(display) + "\"" : "";
+    std::fputs(("terravik: не удалось подключиться к дисплею" + where +
+                " (без экрана: QT_QPA_PLATFORM=offscreen)\n")
+                   .c_str(),
+               stderr);
+    std::_Exit(BadStart);
+}
+
 // A folder without the shared data is the likeliest failure of a first start: it gets the
 // whole list of what is missing and where a data folder comes from, not the first file only.
 int failStartupIn(QtPrompts& prompts, const std::filesystem::path& homeDir,
-                  const std::string& message) {
-    std::string report = missingSharedDataReport(homeDir);
+                  const std::filesystem::path& installedDir, const std::string& message) {
+    std::string report = missingSharedDataReport(homeDir, installedDir);
     if (report.empty())
         return failStartup(prompts, message);
     std::cerr << "terravik: " << report << "\n";
     return failStartup(prompts, report);
 }
+
 // For the start-up benchmark, which times the whole process: with TERRAVIK_QUIT_AFTER_FIRST_PAINT
 // in the environment the editor writes "painted" to standard output once the widgets' first
 // paint is done, and quits. The paint events of one repaint come one after another, so a
@@ -62,40 +88,67 @@ private:
     bool m_seen = false;
 };
 
+// What can be refused before Qt starts: no display to open a window on, a folder that cannot
+// be entered. Empty when the start may go on.
+std::string refusalBeforeQt(const EditorStart& start) {
+    std::string reason = missingDisplayReason(
+        std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+    if (!reason.empty() || !start.folder)
+        return reason;
+    std::error_code failure;
+    std::filesystem::current_path(*start.folder, failure);
+    if (failure)
+        return "папка \"" + start.folder->string() +
+               "\" недоступна: " + systemReason(failure.value());
+    return {};
+}
+
+// As if launched in the folder given: an installed editor started outside a data folder of its
+// own works in the user's folder, in front of the installed one, which is returned.
+Result<std::filesystem::path> enterDataFolders() {
+    auto folders = prepareEditorDataFolder(currentDataFolderPlaces());
+    if (!folders)
+        return folders.error();
+    std::error_code failure;
+    std::filesystem::current_path(folders->own, failure);
+    if (failure)
+        return Error("Папка \"" + folders->own.string() + "\" недоступна");
+    return folders->installed;
+}
+
 } // namespace
 
-int runEditor(int argc, char** argv) {
-    QApplication application(argc, argv);
+int runEditor(const EditorStart& start, char* program) {
+    if (std::string refusal = refusalBeforeQt(start); !refusal.empty())
+        return refuseStart(refusal);
+    // Qt sees no arguments: they are the editor's own, read before Qt starts.
+    int qtArgc = 1;
+    char* qtArgv[] = {program, nullptr};
+    qInstallMessageHandler(refuseWithoutDisplay);
+    QApplication application(qtArgc, qtArgv);
+    qInstallMessageHandler(nullptr);
     if (!prepareEditorApplication(application))
         std::cerr << "terravik: перевод Qt на русский не найден (пакет qt6-translations-l10n)\n";
     QtPrompts prompts;
-
-    QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1 && !QDir::setCurrent(arguments[1]))
-        return failStartup(prompts, "Папка \"" + utf8(arguments[1]) + "\" недоступна");
-    if (arguments.size() <= 1) {
-        // An installed editor started anywhere works in the user's own copy of the data.
-        auto dataFolder = prepareEditorDataFolder(currentDataFolderPlaces());
-        if (!dataFolder)
-            return failStartup(prompts, dataFolder.message());
-        std::error_code failure;
-        std::filesystem::current_path(*dataFolder, failure);
-        if (failure)
-            return failStartup(prompts, "Папка \"" + dataFolder->string() + "\" недоступна");
-    }
+    auto installed = enterDataFolders();
+    if (!installed)
+        return failStartup(prompts, installed.message());
+    const std::filesystem::path installedDir = *installed;
 
     auto session = std::make_unique<Session>();
+    session->InstalledDir = installedDir;
     // The listing of the cities of every opened scenario; the user's own cache folder, where
     // no one else can plant a link.
     session->ListingFile =
         utf8(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)) + "/cit";
     int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
     std::filesystem::path homeDir = std::filesystem::current_path();
-    if (Status started = runCoreStartup(*session, homeDir, screenWidth); !started)
-        return failStartupIn(prompts, homeDir, started.message());
+    FirstScenario first = start.scenario ? FirstScenario::Default : FirstScenario::Configured;
+    if (Status started = runCoreStartup(*session, homeDir, screenWidth, first); !started)
+        return failStartupIn(prompts, homeDir, installedDir, started.message());
     auto lists = loadImageLists(*session);
     if (!lists)
-        return failStartupIn(prompts, homeDir, lists.message());
+        return failStartupIn(prompts, homeDir, installedDir, lists.message());
 
     FirstPaintWatch firstPaint;
     if (qEnvironmentVariableIsSet("TERRAVIK_QUIT_AFTER_FIRST_PAINT"))
@@ -104,7 +157,12 @@ int runEditor(int argc, char** argv) {
     prompts.setParent(&window);
     const QString memory = windowMemoryFile();
     placeAtStart(window, readRememberedWindow(memory));
+    window.keepRecentScenariosIn(recentScenariosFile());
     window.show();
+    // Opened as "Загрузить" opens a scenario, once the window is up to show a failure over it.
+    if (start.scenario)
+        QTimer::singleShot(0, &window,
+                           [&window, &start] { window.openScenarioFile(*start.scenario); });
     int exitCode = application.exec();
     // Only a window the user closed is remembered: a run stopped from outside leaves the last
     // remembered place as it was.

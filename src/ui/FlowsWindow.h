@@ -3,6 +3,7 @@
 #include "core/flows/ScenarioWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/NewScenarioDialog.h"
+#include "ui/RecentScenariosMenu.h"
 
 namespace terravik {
 
@@ -20,10 +21,23 @@ public:
     void resetScrollBars() override { m_window.ResetScrollBars(); }
     void showRaceMarks() override { m_window.showRaceMarks(); }
     bool runNewScenarioDialog() override { return m_window.Newscn->exec() == QDialog::Accepted; }
-    void scenarioReplaced() override { m_window.history().startAfresh(); }
-    void scenarioSaved() override { m_window.history().markSaved(); }
+    void scenarioReplaced() override {
+        m_window.history().startAfresh();
+        rememberScenario();
+    }
+    void scenarioSaved() override {
+        m_window.history().markSaved();
+        rememberScenario();
+    }
 
 private:
+    // An opened or saved scenario goes to the top of "Недавние"; a new one has no file yet.
+    void rememberScenario() {
+        const ScenarioState& scn = m_window.session().Scn;
+        if (!scn.ScnName.empty())
+            m_window.recentScenarios().remember(std::filesystem::path(scn.ScnDir) / scn.ScnName);
+    }
+
     TMainWin& m_window;
 };
 

@@ -20,6 +20,10 @@ void TMainWin::createMenu() {
     QMenu* scenario = bar->addMenu("Сценарий");
     N1 = item(scenario, "Создать новый", QKeySequence("Ctrl+N"));
     N2 = item(scenario, "Загрузить", QKeySequence("Ctrl+O"));
+    RecentMenu = scenario->addMenu("&Недавние");
+    RecentMenu->menuAction()->setToolTip("Последние открытые и сохранённые сценарии (до 10); "
+                                         "цифра открывает сценарий");
+    scenario->setToolTipsVisible(true);
     N3 = item(scenario, "Сохранить", QKeySequence("Ctrl+S"));
     N16 = item(scenario, "Сохранить как...", {});
     CheckScenario = item(scenario, "Проверить сценарий…", QKeySequence("Ctrl+Shift+C"));

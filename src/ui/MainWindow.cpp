@@ -149,6 +149,7 @@ void TMainWin::nameControls() {
         {Video800, "Video800"},
         {VideoMenu, "VideoMenu"},
         {RacesMenu, "RacesMenu"},
+        {RecentMenu, "RecentMenu"},
         {ZoomIn, "ZoomIn"},
         {ZoomOut, "ZoomOut"},
         {ZoomReset, "ZoomReset"},

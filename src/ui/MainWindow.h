@@ -42,6 +42,7 @@ class TNewscn;
 class TBrus;
 class Tf_us;
 class ScenarioFlows;
+class RecentScenariosMenu;
 class FlowsWindow;
 class TFindCityDlg;
 class TListOCity;
@@ -80,6 +81,12 @@ public:
     void N16Click();
     void N1Click();
     void N18Click();
+    // A scenario named on the command line or chosen in "Недавние", opened as Open opens one.
+    void openScenarioFile(const std::filesystem::path& descriptor);
+    // "Недавние" (RecentScenariosMenu): the list lives in `file` from now on; until then,
+    // as in the tests, it is the window's own.
+    void keepRecentScenariosIn(const QString& file);
+    RecentScenariosMenu& recentScenarios() { return *m_recentScenarios; }
     // Painting (MainWindowPainting.cpp): the view's press and release, one painted cell with
     // its feedback, the brush dialog, and the rendering and diversify commands.
     void BMapMouseDown(int x, int y, Qt::MouseButtons buttons);
@@ -221,6 +228,7 @@ private:
     BrushForm m_brushForm;
     std::unique_ptr<FlowsWindow> m_flowsWindow;
     std::unique_ptr<ScenarioFlows> m_flows;
+    RecentScenariosMenu* m_recentScenarios = nullptr;
     KeyPreview* m_keyPreview = nullptr;
     // Connected only while the inspector is open, so that it costs a pointer move nothing
     // otherwise.
@@ -288,6 +296,7 @@ private:
     QAction* Video800 = nullptr;
     QMenu* VideoMenu = nullptr;
     QMenu* RacesMenu = nullptr;
+    QMenu* RecentMenu = nullptr; // "Недавние", in "Сценарий" after "Загрузить"
     // "Проверить сценарий…", in "Сценарий" after "Сохранить как...".
     QAction* CheckScenario = nullptr;
     // The zoom keys, on the window and in no menu.

@@ -2,6 +2,7 @@
 #include "ui/FlowsWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/NewScenarioDialog.h"
+#include "ui/RecentScenariosMenu.h"
 #include "ui/SettingsDialog.h"
 
 #include <QAction>
@@ -18,6 +19,8 @@ void TMainWin::connectScenarioCommands() {
     Newscn = new TNewscn(
         m_session, m_prompts, [this] { return Button1Click(); }, this);
     f_us = new Tf_us(m_session.Scn, m_prompts, m_history, this);
+    m_recentScenarios = new RecentScenariosMenu(
+        *RecentMenu, [this](const std::filesystem::path& path) { openScenarioFile(path); }, this);
 
     connect(Button1, &QPushButton::clicked, this, [this] { showFailure(Button1Click()); });
     connect(N3, &QAction::triggered, Button1, &QPushButton::click);
@@ -45,6 +48,15 @@ Status TMainWin::Button1Click() {
 void TMainWin::Button2Click() {
     showFailure(m_flows->Open());
     scenarioChanged();
+}
+
+void TMainWin::openScenarioFile(const std::filesystem::path& descriptor) {
+    showFailure(m_flows->OpenFile(descriptor));
+    scenarioChanged();
+}
+
+void TMainWin::keepRecentScenariosIn(const QString& file) {
+    m_recentScenarios->keepIn(file);
 }
 
 void TMainWin::N16Click() {

@@ -1,12 +1,12 @@
 #include "CliFixture.h"
 #include "core/common/RandomSource.h"
 #include "core/editing/Diversify.h"
-#include "core/operations/ImportMap.h"
 #include "core/editing/RenderRoads.h"
 #include "core/editing/RenderTerrain.h"
-#include "core/scenario/ScenarioFiles.h"
 #include "core/flows/Startup.h"
+#include "core/operations/ImportMap.h"
 #include "core/scenario/ArmyFile.h"
+#include "core/scenario/ScenarioFiles.h"
 #include "core/scenario/ScnDescriptor.h"
 #include "core/session/Session.h"
 #include "render/ImageLists.h"
@@ -65,7 +65,7 @@ TEST(CliHelp, TheToolAndEveryCommandExplainThemselves) {
     CliRun tool = runCli(folder, {"--help"});
     EXPECT_EQ(tool.status, 0);
     for (const char* command : {"info", "check", "save-as", "render", "diversify", "export-png",
-                                "import", "new", "generate"}) {
+                                "thumbnail", "import", "new", "generate"}) {
         SCOPED_TRACE(command);
         EXPECT_NE(tool.out.find(std::string("  ") + command + " "), std::string::npos);
         CliRun help = runCli(folder, {command, "--help"});
@@ -200,6 +200,30 @@ TEST(CliExportPng, DrawsTheMapAsTheViewDrawsIt) {
     ASSERT_EQ(preview.size(), QSize(10, 8));
     for (auto [x, y] : {std::pair{1, 1}, {2, 2}, {4, 4}})
         EXPECT_EQ(preview.pixel(x - 1, y - 1), session->Map.CellColour(x, y));
+}
+
+// A thumbnail is the preview grown or shrunk to the size asked for along its longer side: a
+// small map's cells stay sharp squares of one colour each.
+TEST(CliThumbnail, IsThePreviewFittedToTheSizeAndNeedsNoData) {
+    TempFolder folder;
+    ScenarioFixture f = island();
+    f.write(folder);
+    auto session = opened(folder, "s.scn");
+    ASSERT_EQ(runCli(folder, {"thumbnail", "s.scn", "t.png", "--size", "100"}, false).status, 0);
+    QImage grown(QString::fromStdString(folder.file("t.png").string()));
+    ASSERT_EQ(grown.size(), QSize(100, 80));
+    for (auto [x, y] : {std::pair{1, 1}, {2, 2}, {4, 4}, {10, 8}})
+        for (auto [dx, dy] : {std::pair{0, 0}, {9, 9}})
+            EXPECT_EQ(grown.pixel((x - 1) * 10 + dx, (y - 1) * 10 + dy),
+                      session->Map.CellColour(x, y));
+
+    CliRun again = runCli(folder, {"thumbnail", "s.scn", "t.png"}, false);
+    EXPECT_EQ(again.status, 2) << "an existing picture needs --force";
+    ASSERT_EQ(runCli(folder, {"thumbnail", "s.scn", "t.png", "--size", "5", "--force"}).status, 0);
+    EXPECT_EQ(QImage(QString::fromStdString(folder.file("t.png").string())).size(), QSize(5, 4));
+    for (const char* size : {"0", "1025", "x"})
+        EXPECT_EQ(runCli(folder, {"thumbnail", "s.scn", "u.png", "--size", size}).status, 2)
+            << size;
 }
 
 // The export draws the map in bands of cell rows and encodes the PNG itself; decoded, it must

@@ -3,31 +3,63 @@
 namespace terravik::test {
 namespace {
 
-// The editor answers --help and --version before Qt starts: run with no display at all, it
-// would fail the moment it tried to open a window.
-CliRun runEditorWithoutDisplay(const TempFolder& folder, const std::string& argument) {
-    std::string command = "cd " + quoted(folder.path().string()) +
-                          " && env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb " +
-                          quoted(TERRAVIK_EDITOR_PROGRAM) + " " + quoted(argument) +
-                          " >.out 2>.err";
+// The editor run as a program with `environment` in front of it. A hang, which a window that
+// opened would be, ends as status 124 instead of holding the suite.
+CliRun runEditor(const TempFolder& folder, const std::string& environment,
+                 const std::vector<std::string>& arguments) {
+    std::string command = "cd " + quoted(folder.path().string()) + " && env -u DISPLAY " +
+                          "-u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + environment + " timeout 60 " +
+                          quoted(TERRAVIK_EDITOR_PROGRAM);
+    for (const std::string& argument : arguments)
+        command += " " + quoted(argument);
     CliRun run;
-    int raw = std::system(command.c_str());
+    int raw = std::system((command + " >.out 2>.err").c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     run.out = folder.read(".out");
     run.err = folder.read(".err");
     return run;
 }
 
+// The editor answers --help and --version before Qt starts: run with no display at all, it
+// would fail the moment it tried to open a window.
 TEST(EditorArguments, HelpAndVersionPrintToStandardOutputWithoutAWindow) {
     TempFolder folder;
-    CliRun help = runEditorWithoutDisplay(folder, "--help");
+    CliRun help = runEditor(folder, "QT_QPA_PLATFORM=xcb", {"--help"});
     EXPECT_EQ(help.status, 0) << help.err;
-    EXPECT_EQ(help.out.rfind("Использование: terravik [ПАПКА]", 0), 0u) << help.out;
+    EXPECT_EQ(help.out.rfind("Использование: terravik [ПАПКА | СЦЕНАРИЙ.scn]", 0), 0u) << help.out;
     EXPECT_EQ(help.err, "");
 
-    CliRun version = runEditorWithoutDisplay(folder, "--version");
+    CliRun version = runEditor(folder, "QT_QPA_PLATFORM=xcb", {"--version"});
     EXPECT_EQ(version.status, 0) << version.err;
     EXPECT_EQ(version.out, "Terravik 1.1\n");
+}
+
+// Wrong arguments and a missing display end the same way: status 2, one line on standard
+// error, nothing on standard output and no window, which offscreen would have shown.
+TEST(EditorArguments, ABadStartSaysWhyInOneLineWithoutAWindow) {
+    struct Case {
+        const char* environment;
+        std::vector<std::string> arguments;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"QT_QPA_PLATFORM=offscreen", {"--bogus"}, "неизвестный параметр \"--bogus\""},
+        {"QT_QPA_PLATFORM=offscreen", {"a", "b"}, "лишний аргумент \"b\""},
+        {"QT_QPA_PLATFORM=offscreen", {"gone.scn"}, "\"gone.scn\": нет такой папки или файла"},
+        {"", {}, "нет дисплея"},
+        {"DISPLAY= WAYLAND_DISPLAY=", {}, "нет дисплея"},
+        {"QT_QPA_PLATFORM=xcb DISPLAY=:97", {}, "не удалось подключиться к дисплею \":97\""},
+    };
+    TempFolder folder;
+    for (const Case& c : cases) {
+        CliRun run = runEditor(folder, c.environment, c.arguments);
+        std::string label = std::string(c.environment) + " " + testing::PrintToString(c.arguments);
+        EXPECT_EQ(run.status, 2) << label << "\n" << run.err;
+        EXPECT_EQ(run.out, "") << label;
+        EXPECT_EQ(run.err.rfind("terravik: ", 0), 0u) << label << "\n" << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << label << "\n" << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << label << "\n" << run.err;
+    }
 }
 
 } // namespace

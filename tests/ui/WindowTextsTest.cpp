@@ -18,6 +18,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QUrl>
 
 namespace terravik::test {
 namespace {
@@ -59,6 +60,18 @@ TEST_F(WindowTextsTest, EveryWindowCarriesItsOwnCaption) {
         ASSERT_NE(c.window, nullptr) << c.caption.toStdString();
         EXPECT_EQ(c.window->windowTitle(), c.caption);
     }
+}
+
+// The links keep their hints and hand cursors; they lead to the project's page and to the
+// user guide, which a program not installed beside its share/doc folder reads on the site.
+TEST_F(WindowTextsTest, TheAboutBoxLinksLeadToTheProjectsPageAndTheGuide) {
+    TAboutBox about(window.get());
+    EXPECT_EQ(about.Label2->text(), "https://terravik.org/");
+    EXPECT_EQ(about.Label2->toolTip(), "Официальный сайт");
+    EXPECT_EQ(about.Label3->toolTip(), "По всем вопросам обращаться сюда...");
+    EXPECT_EQ(about.Label3->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(userGuideAddress(), QUrl("https://terravik.org/docs/user-guide.html"));
+    EXPECT_EQ(about.Label3->text(), userGuideAddress().toString());
 }
 
 // The platform appends an application's display name to every caption ("About — Terravik");

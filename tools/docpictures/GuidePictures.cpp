@@ -8,11 +8,14 @@
 #include "ui/ImportDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/NamedControl.h"
+#include "ui/RecentScenariosMenu.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QRadioButton>
 
@@ -181,6 +184,24 @@ void takeArmyDialogs(TMainWin& window, WindowCamera& camera, Subject city, Subje
     window.MaUnClick();
 }
 
+// "Сценарий" open with "Недавние" beside it, listing the two samples.
+void takeRecentMenu(TMainWin& window, WindowCamera& camera) {
+    const std::filesystem::path samples = window.session().HomeDir / "Scenario";
+    window.recentScenarios().remember(samples / "islands.scn");
+    window.recentScenarios().remember(samples / "continent.scn");
+    QMenuBar* bar = window.menuBar();
+    QAction* scenarioItem = bar->actions().front();
+    QMenu* scenario = scenarioItem->menu();
+    auto* recent = namedControl<QMenu>(window, "RecentMenu");
+    scenario->popup(bar->mapToGlobal(bar->actionGeometry(scenarioItem).bottomLeft()));
+    scenario->setActiveAction(recent->menuAction());
+    recent->popup(scenario->mapToGlobal(scenario->actionGeometry(recent->menuAction()).topRight()));
+    recent->setActiveAction(recent->actions().front());
+    camera.shootMenus("recent-menu.png", window, {scenario, recent});
+    recent->hide();
+    scenario->hide();
+}
+
 } // namespace
 
 void takeGuidePictures(TMainWin& window, ScriptedAnswers& answers, WindowCamera& camera,
@@ -212,6 +233,7 @@ void takeGuidePictures(TMainWin& window, ScriptedAnswers& answers, WindowCamera&
     namedControl<QAction>(window, "N2")->trigger();
     centreOn(window, {200, 170});
     camera.shootModal("big-map.png", [&] { namedControl<QAction>(window, "N15")->trigger(); });
+    takeRecentMenu(window, camera);
 }
 
 } // namespace terravik

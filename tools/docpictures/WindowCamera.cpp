@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QPainter>
 #include <QPixmap>
 #include <QTimer>
 #include <iostream>
@@ -14,8 +15,30 @@ WindowCamera::WindowCamera(QString folder) : m_folder(std::move(folder)) {}
 void WindowCamera::save(const QString& name, QWidget& widget) {
     // Layouts and deferred paints settle before the picture is taken.
     QApplication::processEvents();
+    write(name, widget.grab());
+}
+
+void WindowCamera::shootMenus(const QString& name, QWidget& window,
+                              const std::vector<QWidget*>& menus) {
+    QApplication::processEvents();
+    QPixmap picture = window.grab();
+    QRect shown;
+    {
+        QPainter painter(&picture);
+        const QPoint origin = window.mapToGlobal(QPoint(0, 0));
+        for (QWidget* menu : menus) {
+            QRect place(menu->pos() - origin, menu->size());
+            painter.drawPixmap(place.topLeft(), menu->grab());
+            shown = shown.united(place);
+        }
+    }
+    constexpr int Margin = 24;
+    write(name, picture.copy(QRect(0, 0, shown.right() + Margin, shown.bottom() + Margin)));
+}
+
+void WindowCamera::write(const QString& name, const QPixmap& picture) {
     QString file = QDir(m_folder).filePath(name);
-    if (!widget.grab().save(file, "PNG")) {
+    if (!picture.save(file, "PNG")) {
         std::cerr << "cannot write " << file.toStdString() << '\n';
         ++m_failures;
         return;

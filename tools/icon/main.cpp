@@ -1,4 +1,6 @@
-// Renders the program's icon from its SVG into the PNG sizes the icon theme and the window use.
+// Renders an icon from its SVG into the PNG sizes the icon theme and the window use, named
+// after the SVG: terravik.svg gives terravik-16.png and so on.
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -18,6 +20,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const QString folder = QString::fromLocal8Bit(argv[2]);
+    const QString name = QFileInfo(QString::fromLocal8Bit(argv[1])).completeBaseName();
     for (int i = 3; i < argc; ++i) {
         const int size = std::stoi(argv[i]);
         QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
@@ -26,7 +29,7 @@ int main(int argc, char** argv) {
         painter.setRenderHint(QPainter::Antialiasing);
         renderer.render(&painter);
         painter.end();
-        const QString path = folder + QString("/terravik-%1.png").arg(size);
+        const QString path = folder + QString("/%1-%2.png").arg(name).arg(size);
         if (!image.save(path)) {
             std::fprintf(stderr, "terravik-icon: %s: cannot write\n", qPrintable(path));
             return 1;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/operations/ImportMap.h"
 #include "core/flows/ScenarioWindow.h"
 #include "core/flows/UserPrompts.h"
+#include "core/operations/ImportMap.h"
 
 #include <filesystem>
 #include <functional>

@@ -10,6 +10,7 @@ CommandResult runSaveAs(const CommandLine& line);
 CommandResult runRender(const CommandLine& line);
 CommandResult runDiversify(const CommandLine& line);
 CommandResult runExportPng(const CommandLine& line);
+CommandResult runThumbnail(const CommandLine& line);
 CommandResult runImportBmp(const CommandLine& line);
 CommandResult runNew(const CommandLine& line);
 CommandResult runGenerate(const CommandLine& line);

@@ -81,9 +81,16 @@ Result<CommandLine> CommandLine::parse(std::span<const std::string> args,
     std::error_code ignored;
     line.workingDir = std::filesystem::current_path(ignored);
     std::optional<std::string> dataOption = line.value(DataOption.name);
-    line.dataDir = std::filesystem::absolute(dataOption ? std::filesystem::path(*dataOption)
-                                                        : toolDataFolder(currentDataFolderPlaces()),
-                                             ignored);
+    if (dataOption) {
+        line.dataDir = std::filesystem::absolute(*dataOption, ignored);
+        if (!std::filesystem::is_directory(line.dataDir, ignored))
+            return Error("папка данных \"" + *dataOption + "\" не найдена (параметр --data)");
+    } else {
+        DataFolders folders = toolDataFolders(currentDataFolderPlaces());
+        line.dataDir =
+            folders.own.empty() ? folders.own : std::filesystem::absolute(folders.own, ignored);
+        line.installedDataDir = folders.installed;
+    }
     std::size_t given = line.operands.size();
     if (!line.help && !line.version && (given < count.least || given > count.most))
         return Error(where + "ожидается имён файлов: " + operandCountText(count) +

@@ -44,6 +44,9 @@ public:
     // working directory to the scenario they open or save.
     std::filesystem::path workingDir;
     std::filesystem::path dataDir; // --data, else the data folder the tool finds (DataFolder.h)
+    // Behind dataDir, the installed data folder for the files the user has none of; empty with
+    // --data, and when the tool runs in a data folder of its own.
+    std::filesystem::path installedDataDir;
     bool help = false;
     bool version = false;
 
@@ -55,7 +58,7 @@ public:
     // in the second form), "-h" for --help, and "--" before operands that begin with a dash;
     // "-" alone is an operand. An option the command does not take, a missing value or a wrong
     // number of operands is an error naming it. With --help or --version the operands are not
-    // counted.
+    // counted. A --data that names no folder is an error too.
     static Result<CommandLine> parse(std::span<const std::string> args,
                                      std::span<const OptionDescriptor> options, OperandCount count,
                                      std::string_view command);
@@ -67,7 +70,8 @@ private:
 // The options every command takes besides its own.
 inline constexpr OptionDescriptor DataOption = {
     "--data", "DIR",
-    "папка общих файлов данных (по умолчанию текущая, у установленной программы — её данные)"};
+    "папка общих файлов данных; без него - текущая, если в ней есть mapkraft.ini, а у "
+    "установленной программы - папка данных пользователя перед установленной"};
 inline constexpr OptionDescriptor HelpOption = {"--help", "", "эта справка (или -h)"};
 inline constexpr OptionDescriptor VersionOption = {"--version", "", "версия программы"};
 inline constexpr std::string_view ShortHelpOption = "-h";

@@ -1,17 +1,20 @@
 #include "app/cli/Commands.h"
 
+#include "app/cli/CliHelp.h"
 #include "app/cli/CommandHandlers.h"
+#include "app/cli/DescriptorOutput.h"
+#include "core/common/FileIo.h"
 
 #include <array>
+#include <csignal>
 #include <iostream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace terravik::cli {
 
 namespace {
-
-constexpr char ToolName[] = "terravik-cli";
 
 constexpr OptionDescriptor InfoOptions[] = {
     {"--cities", "", "перечислить города: номер, имя, владелец, уровень, клетка"},
@@ -52,13 +55,17 @@ constexpr OptionDescriptor NewOptions[] = {
      "water, land, forest, desert, arctic или mountains (по умолчанию water)"},
     {"--force", "", "записать поверх существующего сценария"},
 };
+constexpr OptionDescriptor ThumbnailOptions[] = {
+    {"--size", "N", "длина длинной стороны рисунка в точках, от 1 до 1024 (по умолчанию 128)"},
+    {"--force", "", "записать поверх существующего файла"},
+};
 constexpr OptionDescriptor GenerateOptions[] = {
     {"--size", "WxH", "размер карты, не больше 402x340"},
     {"--seed", "N", "начальное число генератора, для повторяемого результата"},
     {"--force", "", "записать поверх существующего сценария"},
 };
 
-constexpr std::array<Command, 9> Commands = {{
+constexpr std::array<Command, 10> Commands = {{
     {"info", "SCN", exactly(1), InfoOptions,
      "Настройки сценария, размер карты, имена файлов, число городов и войск, участвующие расы.",
      runInfo},
@@ -78,6 +85,11 @@ constexpr std::array<Command, 9> Commands = {{
      "Вся карта плитками, как её рисует вид (29 точек на клетку, города, войска и флаги), или "
      "с --preview одна точка на клетку.",
      runExportPng},
+    {"thumbnail", "SCN OUT.png|-", exactly(2), ThumbnailOptions,
+     "Маленький рисунок карты для файловых менеджеров: одна точка на клетку в цветах "
+     "мини-карты, увеличенная или уменьшенная до --size точек по длинной стороне. Данные не "
+     "нужны.",
+     runThumbnail},
     {"import", "PICTURE|- OUT.scn", exactly(2), ImportOptions,
      "Новый сценарий из рисунка (BMP, PNG, GIF, JPEG и другие), как его делает импорт: "
      "остальные цвета становятся землёй. Прежнее имя команды: import-bmp.",
@@ -103,43 +115,8 @@ const Command* findCommand(std::string_view name) {
     return nullptr;
 }
 
-void printOption(const OptionDescriptor& option) {
-    std::string left = "  " + std::string(option.name);
-    if (option.takesValue())
-        left += " " + std::string(option.valueName);
-    std::cout << left << "\n      " << option.help << "\n";
-}
-
-void printToolHelp() {
-    std::cout << "Использование: " << ToolName << " КОМАНДА [параметры] [--data DIR]\n\n"
-              << "Работа со сценариями без окна, теми же правилами, что и редактор.\n\n"
-              << "Команды:\n";
-    for (const Command& command : Commands)
-        std::cout << "  " << command.name << " " << command.operands << "\n      "
-                  << command.summary << "\n";
-    std::cout << "\nОбщие параметры:\n";
-    printOption(DataOption);
-    printOption(HelpOption);
-    printOption(VersionOption);
-    std::cout << "\nПути берутся относительно текущей папки. \"-\" вместо рисунка: стандартный "
-                 "ввод (import) или вывод (export-png).\n"
-              << "Коды выхода: 0 успех, 1 check нашёл проблемы, 2 неверный ввод.\n"
-              << ToolName << " КОМАНДА --help: справка по команде.\n";
-}
-
 void printVersion() {
-    std::cout << ToolName << " " << TERRAVIK_VERSION << "\n";
-}
-
-void printCommandHelp(const Command& command) {
-    std::cout << "Использование: " << ToolName << " " << command.name << " " << command.operands
-              << " [параметры]\n\n"
-              << command.summary << "\n\nПараметры:\n";
-    for (const OptionDescriptor& option : command.options)
-        printOption(option);
-    printOption(DataOption);
-    printOption(HelpOption);
-    printOption(VersionOption);
+    std::cout << CliToolName << " " << TERRAVIK_VERSION << "\n";
 }
 
 int fail(const std::string& message) {
@@ -172,42 +149,31 @@ int runWithoutCommand(const std::vector<std::string>& args) {
             ++i;
         else if (!arg.starts_with(std::string(DataOption.name) + "="))
             return fail("неизвестный параметр \"" + std::string(arg.substr(0, arg.find('='))) +
-                        "\" (см. " + ToolName + " --help)");
+                        "\" (см. " + CliToolName + " --help)");
     }
     if (help)
-        printToolHelp();
+        std::cout << plainHelp(toolHelpPage());
     else if (version)
         printVersion();
     else
-        return fail("не указана команда (см. " + std::string(ToolName) + " --help)");
+        return fail("не указана команда (см. " + std::string(CliToolName) + " --help)");
     return ExitSuccess;
 }
 
-} // namespace
-
-void reportError(const std::string& message) {
-    std::cerr << ToolName << ": " << message << "\n";
-}
-
-std::span<const Command> commands() {
-    return Commands;
-}
-
-int runCli(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+int runCommand(std::vector<std::string> args) {
     std::size_t at = commandPosition(args);
     if (at == args.size())
         return runWithoutCommand(args);
     const Command* command = findCommand(args[at]);
     if (!command)
-        return fail("неизвестная команда \"" + args[at] + "\" (см. " + std::string(ToolName) +
+        return fail("неизвестная команда \"" + args[at] + "\" (см. " + std::string(CliToolName) +
                     " --help)");
     args.erase(args.begin() + std::ptrdiff_t(at));
     auto line = CommandLine::parse(args, command->options, command->operandCount, command->name);
     if (!line)
         return fail(line.message());
     if (line->help) {
-        printCommandHelp(*command);
+        std::cout << plainHelp(commandHelpPage(*command));
         return ExitSuccess;
     }
     if (line->version) {
@@ -215,10 +181,33 @@ int runCli(int argc, char** argv) {
         return ExitSuccess;
     }
     CommandResult result = command->run(*line);
-    std::cout.flush();
     if (!result)
         return fail(result.message());
     return *result;
+}
+
+} // namespace
+
+void reportError(const std::string& message) {
+    std::cerr << CliToolName << ": " << message << "\n";
+}
+
+std::span<const Command> commands() {
+    return Commands;
+}
+
+int runCli(int argc, char** argv) {
+    // A reader that closed its pipe makes a write fail with EPIPE, reported like any other
+    // failed write, instead of ending the tool without a word.
+    std::signal(SIGPIPE, SIG_IGN);
+    DescriptorOutput output(STDOUT_FILENO);
+    std::streambuf* previous = std::cout.rdbuf(&output);
+    int status = runCommand(std::vector<std::string>(argv + 1, argv + argc));
+    std::cout.flush();
+    std::cout.rdbuf(previous);
+    if (output.failure() && status != ExitBadInput)
+        return fail("стандартный вывод: ошибка записи: " + systemReason(output.failure()));
+    return status;
 }
 
 } // namespace terravik::cli

@@ -34,7 +34,8 @@ std::span<const Command> commands();
 void reportError(const std::string& message);
 
 // The tool: finds the command, parses its arguments, runs it and turns an error into one line
-// on standard error and exit status 2.
+// on standard error and exit status 2. Output to standard output that does not arrive is such
+// an error too, whatever the command ended with.
 int runCli(int argc, char** argv);
 
 } // namespace terravik::cli

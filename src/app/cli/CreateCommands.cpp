@@ -38,8 +38,7 @@ CommandResult runNew(const CommandLine& line) {
     auto filler = fillOption(line, "--fill");
     if (!filler)
         return filler.error();
-    auto session = newSession();
-    session->HomeDir = line.dataDir;
+    auto session = newSession(line);
     if (Status made = makeNewScenario(*session, *size, *filler); !made)
         return made.error();
     if (Status saved = saveScenarioAs(*session, operandPath(line, 0), line.has("--force")); !saved)
@@ -54,7 +53,7 @@ CommandResult runGenerate(const CommandLine& line) {
     auto seed = seedOption(line, "--seed");
     if (!seed)
         return seed.error();
-    auto session = newSession();
+    auto session = newSession(line);
     if (Status loaded = loadSharedData(*session, line.dataDir); !loaded)
         return loaded.error();
     if (*seed)

@@ -127,15 +127,13 @@ CommandResult runExportPng(const CommandLine& line) {
     OutputTarget target = outputTarget(line, 1);
     if (Status free = checkOutputFree(target, line.has("--force")); !free)
         return free.error();
-    auto session = newSession();
+    auto session = newSession(line);
     bool preview = line.has("--preview");
     auto level = compressionOption(line, "--compression", FastPngCompression);
     if (!level)
         return level.error();
     std::optional<ImageLists> lists;
-    if (preview) {
-        session->HomeDir = line.dataDir;
-    } else {
+    if (!preview) {
         if (Status loaded = loadSharedData(*session, line.dataDir); !loaded)
             return loaded.error();
         auto loadedLists = loadImageLists(*session);

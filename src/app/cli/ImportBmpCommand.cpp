@@ -3,8 +3,8 @@
 #include "app/cli/OptionValues.h"
 #include "app/cli/ScenarioStore.h"
 #include "app/cli/StandardStreams.h"
-#include "core/operations/ImportMap.h"
 #include "core/flows/Startup.h"
+#include "core/operations/ImportMap.h"
 #include "render/ImportPixels.h"
 #include "render/PictureFile.h"
 
@@ -38,7 +38,7 @@ CommandResult runImportBmp(const CommandLine& line) {
     auto colours = importColours(line);
     if (!colours)
         return colours.error();
-    auto session = newSession();
+    auto session = newSession(line);
     if (Status loaded = loadSharedData(*session, line.dataDir); !loaded)
         return loaded.error();
     InputSource source = inputSource(line, 0);

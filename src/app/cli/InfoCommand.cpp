@@ -83,8 +83,7 @@ void printArmies(const Session& session, const std::vector<std::string>& races) 
 } // namespace
 
 CommandResult runInfo(const CommandLine& line) {
-    auto session = newSession();
-    session->HomeDir = line.dataDir;
+    auto session = newSession(line);
     std::filesystem::path descriptor = operandPath(line, 0);
     if (Status opened = openScenario(*session, descriptor); !opened)
         return opened.error();

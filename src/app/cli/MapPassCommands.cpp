@@ -23,8 +23,7 @@ Status seedRandom(Session& session, const CommandLine& line) {
 } // namespace
 
 CommandResult runSaveAs(const CommandLine& line) {
-    auto session = newSession();
-    session->HomeDir = line.dataDir;
+    auto session = newSession(line);
     if (Status opened = openScenario(*session, operandPath(line, 0)); !opened)
         return opened.error();
     if (Status saved = saveScenarioAs(*session, operandPath(line, 1), line.has("--force")); !saved)
@@ -35,7 +34,7 @@ CommandResult runSaveAs(const CommandLine& line) {
 // The editor's rendering command over the whole map. Without a view, the river variants are
 // picked over the whole map too, so no corner of it is left to where a view happened to be.
 CommandResult runRender(const CommandLine& line) {
-    auto session = newSession();
+    auto session = newSession(line);
     if (Status loaded = loadSharedData(*session, line.dataDir); !loaded)
         return loaded.error();
     if (Status seeded = seedRandom(*session, line); !seeded)
@@ -51,8 +50,7 @@ CommandResult runRender(const CommandLine& line) {
 }
 
 CommandResult runDiversify(const CommandLine& line) {
-    auto session = newSession();
-    session->HomeDir = line.dataDir;
+    auto session = newSession(line);
     if (Status seeded = seedRandom(*session, line); !seeded)
         return seeded.error();
     if (Status opened = openScenario(*session, operandPath(line, 0)); !opened)

@@ -57,15 +57,20 @@ Result<std::optional<std::uint64_t>> seedOption(const CommandLine& line, std::st
     return std::optional<std::uint64_t>(*seed);
 }
 
-Result<int> compressionOption(const CommandLine& line, std::string_view option, int otherwise) {
+Result<int> numberOption(const CommandLine& line, std::string_view option, int least, int most,
+                         int otherwise, std::string_view expected) {
     auto text = line.value(option);
     if (!text)
         return otherwise;
-    auto level = wholeNumber<int>(*text, 10);
-    if (!level || *level < 0 || *level > 9)
-        return badValue(option, *text,
+    auto number = wholeNumber<int>(*text, 10);
+    if (!number || *number < least || *number > most)
+        return badValue(option, *text, std::string(expected));
+    return *number;
+}
+
+Result<int> compressionOption(const CommandLine& line, std::string_view option, int otherwise) {
+    return numberOption(line, option, 0, 9, otherwise,
                         "нужна степень сжатия от 0 (без сжатия) до 9 (сильнее всего)");
-    return *level;
 }
 
 Result<ColourValue> colourOption(const CommandLine& line, std::string_view option) {

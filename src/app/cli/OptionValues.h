@@ -22,6 +22,11 @@ Result<MapSize> mapSizeOption(const CommandLine& line, std::string_view option);
 // A seed given as a whole decimal number; nothing when the option is absent.
 Result<std::optional<std::uint64_t>> seedOption(const CommandLine& line, std::string_view option);
 
+// A whole number within least..most; `otherwise` when the option is absent. `expected` says
+// what the option takes, for the error.
+Result<int> numberOption(const CommandLine& line, std::string_view option, int least, int most,
+                         int otherwise, std::string_view expected);
+
 // A zlib level 0..9; `otherwise` when the option is absent.
 Result<int> compressionOption(const CommandLine& line, std::string_view option, int otherwise);
 

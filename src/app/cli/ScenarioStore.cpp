@@ -18,8 +18,11 @@ Error existsAlready(const std::filesystem::path& file) {
 
 } // namespace
 
-std::unique_ptr<Session> newSession() {
-    return std::make_unique<Session>();
+std::unique_ptr<Session> newSession(const CommandLine& line) {
+    auto session = std::make_unique<Session>();
+    session->HomeDir = line.dataDir;
+    session->InstalledDir = line.installedDataDir;
+    return session;
 }
 
 Status openScenario(Session& session, const std::filesystem::path& descriptor) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/cli/CommandLine.h"
 #include "core/common/Result.h"
 #include "core/session/Session.h"
 
@@ -8,8 +9,9 @@
 
 namespace terravik::cli {
 
-// A session for one command: nothing read yet. Sessions are large, so they live on the heap.
-std::unique_ptr<Session> newSession();
+// A session for one command, reading the shared data from the command's data folders: nothing
+// read yet. Sessions are large, so they live on the heap.
+std::unique_ptr<Session> newSession(const CommandLine& line);
 
 // Opens the scenario through the editor's Open flow. A descriptor that does not exist is an
 // error, not a scenario of defaults.

@@ -28,6 +28,8 @@ std::string systemReason(int errorNumber) {
         return "нет места на диске";
     case EROFS:
         return "диск только для чтения";
+    case EPIPE:
+        return "читающая сторона канала закрыта";
     default:
         return std::strerror(errorNumber);
     }

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "core/common/Result.h"
+#include "core/session/SharedDataFiles.h"
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace terravik {
-
-inline constexpr char RaceNameFileName[] = "race.nm";
 
 // race.nm is opened by its bare name, so it follows the working directory that the scenario
 // file dialogs leave behind; its letter case does not matter.

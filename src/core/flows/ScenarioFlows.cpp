@@ -116,11 +116,15 @@ Status ScenarioFlows::SaveAs() {
     return {};
 }
 
+Status ScenarioFlows::offerToSaveChanges() {
+    if (m_session.Scn.Modified && m_prompts.confirm(SaveChangesQuestion) == Answer::Yes)
+        return Save();
+    return {};
+}
+
 Status ScenarioFlows::Open() {
-    if (m_session.Scn.Modified && m_prompts.confirm(SaveChangesQuestion) == Answer::Yes) {
-        if (Status saved = Save(); !saved)
-            return saved;
-    }
+    if (Status saved = offerToSaveChanges(); !saved)
+        return saved;
     // Presses on the view wait while the dialog runs, however the flow ends.
     m_session.MapInputOn = false;
     struct InputBackOn {
@@ -133,6 +137,12 @@ Status ScenarioFlows::Open() {
     if (!chosen)
         return {};
     return openChosen(*chosen);
+}
+
+Status ScenarioFlows::OpenFile(const std::filesystem::path& descriptor) {
+    if (Status saved = offerToSaveChanges(); !saved)
+        return saved;
+    return openChosen(descriptor);
 }
 
 Status ScenarioFlows::openChosen(const std::filesystem::path& chosen) {

@@ -4,6 +4,7 @@
 #include "core/flows/ScenarioWindow.h"
 #include "core/flows/UserPrompts.h"
 #include "core/session/Session.h"
+#include "core/session/SharedDataFiles.h"
 
 #include <functional>
 #include <utility>
@@ -14,7 +15,6 @@ inline constexpr char OverwriteQuestion[] = "Сценарий уже сущес�
 inline constexpr char SaveDialogTitle[] = "Имя сценария(без расширения)";
 inline constexpr char SaveDialogFilter[] = "Нужно дать имя сценарию|*.SCN";
 inline constexpr char OpenDialogFilter[] = "Файлы сценария .SCN|*.scn";
-inline constexpr char ScenarioFolderName[] = "Scenario";
 
 // The scenario commands of the main window. A cancelled dialog or a No is no error; a failed
 // step returns the error and leaves what was on disk and in memory as it was before.
@@ -23,9 +23,11 @@ public:
     ScenarioFlows(Session& session, UserPrompts& prompts, ScenarioWindow& window)
         : m_session(session), m_prompts(prompts), m_window(window) {}
 
-    Status Save();        // the panel's "Сохранить"
-    Status SaveAs();      // "Сохранить как..."
-    Status Open();        // the panel's "Загрузить"
+    Status Save();   // the panel's "Сохранить"
+    Status SaveAs(); // "Сохранить как..."
+    Status Open();   // the panel's "Загрузить"
+    // Open without the dialog: a scenario named on the command line or in "Недавние".
+    Status OpenFile(const std::filesystem::path& descriptor);
     Status NewScenario(); // "Создать новый"
 
     // The editor's own: from now on Save and Save as first check the scenario, and one with
@@ -40,6 +42,8 @@ private:
     bool problemsAllowSave() const;
     Status writeNamedScenario();
     Status openChosen(const std::filesystem::path& chosen);
+    // The question before an open replaces a changed scenario; false when its save failed.
+    Status offerToSaveChanges();
     bool askToOverwrite();
     void takeChosenName(const std::filesystem::path& chosen);
     FileDialogRequest saveRequest() const;

@@ -83,13 +83,14 @@ void setUpDefaultScenario(Session& session) {
     scn.ScnAuthor = DefaultAuthor;
 }
 
-Status runCoreStartup(Session& session, const std::filesystem::path& homeDir, int screenWidth) {
+Status runCoreStartup(Session& session, const std::filesystem::path& homeDir, int screenWidth,
+                      FirstScenario first) {
     session.View.GridOn = true;
     session.PaintPending = false;
     session.MapInputOn = true;
     if (Status read = loadSharedData(session, homeDir); !read)
         return read;
-    session.Scn.ScnName = session.Config.ScnName;
+    session.Scn.ScnName = first == FirstScenario::Configured ? session.Config.ScnName : "";
     session.Map.SmallPreview = RgbPicture();
 
     session.View.Mode = chooseDisplayMode(screenWidth);

@@ -14,7 +14,11 @@ namespace terravik {
 // The part of start-up that needs no picture, in its fixed order: the shared data files of
 // the home folder, mapkraft.ini, the tile rules, the display mode, the first scenario and the
 // army kinds. The first step that fails stops the sequence and says which file and why.
-Status runCoreStartup(Session& session, const std::filesystem::path& homeDir, int screenWidth);
+// Started to open a scenario of its own, the editor sets up the default scenario in place of
+// the configured one, which then need not be there.
+enum class FirstScenario { Configured, Default };
+Status runCoreStartup(Session& session, const std::filesystem::path& homeDir, int screenWidth,
+                      FirstScenario first = FirstScenario::Configured);
 
 // The first steps of start-up alone, for tools that work on scenarios without a window: the
 // name books and unit types of `homeDir`, mapkraft.ini and the tile rules it names. No

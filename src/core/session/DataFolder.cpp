@@ -1,14 +1,11 @@
 #include "core/session/DataFolder.h"
 
-#include "core/common/FileIo.h"
 #include "core/common/Paths.h"
+#include "core/session/InstalledCopies.h"
 #include "core/session/SharedDataFiles.h"
 
-#include <algorithm>
 #include <cstdlib>
-#include <optional>
 #include <system_error>
-#include <vector>
 
 namespace terravik {
 
@@ -22,32 +19,22 @@ std::filesystem::path runningProgramFolder() {
     return failure ? std::filesystem::path() : program.parent_path();
 }
 
-// The installed data folder when the program is installed and the working directory is no
-// data folder of its own; then the user's folder is the one to work in.
-std::optional<std::filesystem::path> installedFolderInUse(const DataFolderPlaces& places) {
-    if (holdsConfiguration(places.workingDir))
-        return std::nullopt;
+bool sameFolder(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code ignored;
+    return !a.empty() && !b.empty() && std::filesystem::equivalent(a, b, ignored);
+}
+
+// An installed program started outside a data folder of its own works in the user's folder
+// in front of the installed one; so it does when started in the user's folder itself, which
+// may hold a mapkraft.ini of the user's.
+DataFolders foldersInUse(const DataFolderPlaces& places) {
     std::filesystem::path installed = installedDataFolder(places.programDir);
-    if (!holdsConfiguration(installed))
-        return std::nullopt;
-    return installed;
-}
-
-Error folderError(const std::filesystem::path& folder, const std::string& action,
-                  const std::error_code& failure) {
-    return Error("Папка \"" + folder.string() + "\": " + action + ": " +
-                 systemReason(failure.value()));
-}
-
-// Far above the largest shipped file, a tile sheet; the limit only keeps a stray huge file
-// in the installed folder from filling the memory.
-constexpr std::size_t MaxDataFileCopied = 64 * 1024 * 1024;
-
-Status copyDataFile(const std::filesystem::path& from, const std::filesystem::path& to) {
-    auto bytes = readFileBytes(from, MaxDataFileCopied);
-    if (!bytes)
-        return bytes.error();
-    return writeFileAtomically(to, *bytes);
+    std::filesystem::path user = userDataFolder(places);
+    bool ownDataFolder =
+        holdsConfiguration(places.workingDir) && !sameFolder(places.workingDir, user);
+    if (ownDataFolder || !holdsConfiguration(installed))
+        return {places.workingDir, {}};
+    return {user, installed};
 }
 
 } // namespace
@@ -86,58 +73,40 @@ bool holdsConfiguration(const std::filesystem::path& folder) {
     return std::filesystem::is_regular_file(findIgnoringCase(folder, ConfigFileName), ignored);
 }
 
-Result<std::filesystem::path> prepareEditorDataFolder(const DataFolderPlaces& places) {
-    std::optional<std::filesystem::path> installed = installedFolderInUse(places);
-    if (!installed)
-        return places.workingDir;
-    std::filesystem::path user = userDataFolder(places);
-    if (user.empty())
+std::filesystem::path findDataFile(const DataFolders& folders, const std::string& name) {
+    std::filesystem::path own = findIgnoringCase(folders.own, name);
+    if (folders.installed.empty())
+        return own;
+    std::filesystem::path installed = findIgnoringCase(folders.installed, name);
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(installed, ignored))
+        return own;
+    if (folders.own.empty() || !std::filesystem::is_regular_file(own, ignored))
+        return installed;
+    std::string relative = installed.lexically_relative(folders.installed).generic_string();
+    return isUntouchedCopy(own, installed, relative, readCopyRecord(folders.own)) ? installed : own;
+}
+
+Result<DataFolders> prepareEditorDataFolder(const DataFolderPlaces& places) {
+    DataFolders folders = foldersInUse(places);
+    if (folders.installed.empty())
+        return folders;
+    if (folders.own.empty())
         return Error("Не найдена папка данных пользователя: не заданы ни XDG_DATA_HOME, ни HOME");
-    if (!holdsConfiguration(user)) {
-        if (Status copied = copyMissingDataFiles(*installed, user); !copied)
-            return copied.error();
-    }
-    return user;
+    if (Status refreshed = refreshUserDataFolder(folders.own, folders.installed); !refreshed)
+        return refreshed.error();
+    return folders;
 }
 
-std::filesystem::path toolDataFolder(const DataFolderPlaces& places) {
-    std::optional<std::filesystem::path> installed = installedFolderInUse(places);
-    if (!installed)
-        return places.workingDir;
-    std::filesystem::path user = userDataFolder(places);
-    return holdsConfiguration(user) ? user : *installed;
+DataFolders toolDataFolders(const DataFolderPlaces& places) {
+    return foldersInUse(places);
 }
 
-Status copyMissingDataFiles(const std::filesystem::path& from, const std::filesystem::path& to) {
-    std::error_code failure;
-    std::filesystem::create_directories(to, failure);
-    if (failure)
-        return folderError(to, "не удалось создать", failure);
-    std::vector<std::filesystem::path> files;
-    std::filesystem::recursive_directory_iterator entry(from, failure), last;
-    for (; !failure && entry != last; entry.increment(failure)) {
-        std::error_code ignored;
-        std::filesystem::path target = to / entry->path().lexically_relative(from);
-        if (entry->is_directory(ignored)) {
-            std::error_code made;
-            std::filesystem::create_directories(target, made);
-            if (made)
-                return folderError(target, "не удалось создать", made);
-        } else if (entry->is_regular_file(ignored) && !std::filesystem::exists(target, ignored)) {
-            files.push_back(entry->path());
-        }
-    }
-    if (failure)
-        return folderError(from, "не удалось прочитать", failure);
-    // The configuration marks a finished copy, so it is written after everything else.
-    const std::filesystem::path configuration = findIgnoringCase(from, ConfigFileName);
-    std::stable_partition(files.begin(), files.end(),
-                          [&](const std::filesystem::path& file) { return file != configuration; });
-    for (const std::filesystem::path& file : files) {
-        if (Status copied = copyDataFile(file, to / file.lexically_relative(from)); !copied)
-            return copied;
-    }
-    return {};
+DataFolders givenDataFolders(const std::filesystem::path& folder, const DataFolderPlaces& places) {
+    std::filesystem::path installed = installedDataFolder(places.programDir);
+    if (sameFolder(folder, userDataFolder(places)) && holdsConfiguration(installed))
+        return {folder, installed};
+    return {folder, {}};
 }
 
 } // namespace terravik

@@ -3,6 +3,7 @@
 #include "core/common/Result.h"
 
 #include <filesystem>
+#include <string>
 
 namespace terravik {
 
@@ -12,6 +13,14 @@ struct DataFolderPlaces {
     std::filesystem::path workingDir;
     std::filesystem::path programDir;   // the folder of the running program
     std::filesystem::path userDataHome; // $XDG_DATA_HOME or ~/.local/share; empty when unknown
+};
+
+// Where the shared data files come from. An installed program reads them from the user's
+// own folder, which holds what the user made or changed, and from the installed folder for
+// everything else, so that an update reaches the user at once.
+struct DataFolders {
+    std::filesystem::path own;       // where the editor works; what it writes goes here
+    std::filesystem::path installed; // empty when `own` is a data folder of its own
 };
 
 // The places of this run: the working directory, the running program's folder and the
@@ -29,18 +38,22 @@ std::filesystem::path userDataFolder(const DataFolderPlaces& places);
 // True when `folder` holds mapkraft.ini (in any letter case): the mark of a data folder.
 bool holdsConfiguration(const std::filesystem::path& folder);
 
-// Where the editor started without a folder argument works: the working directory when it
-// holds mapkraft.ini, or when the program is not installed; else the user's own data folder,
-// which the first start makes by copying the installed one, so the user may change it.
-Result<std::filesystem::path> prepareEditorDataFolder(const DataFolderPlaces& places);
+// The shared data file `name`, matched without regard to letter case: the user's own when
+// there is one and it is not an untouched copy of the installed file (InstalledCopies.h),
+// else the installed one; a name found in neither is given in `own`.
+std::filesystem::path findDataFile(const DataFolders& folders, const std::string& name);
 
-// Where terravik-cli reads the shared data without --data: the working directory when it
-// holds mapkraft.ini or the program is not installed, else the user's data folder once the
-// editor has made it, else the installed one. Nothing is written.
-std::filesystem::path toolDataFolder(const DataFolderPlaces& places);
+// Where the editor started without a folder argument works: the working directory alone when
+// it is a data folder of its own or the program is not installed; else the user's folder in
+// front of the installed one, brought up to date first (refreshUserDataFolder).
+Result<DataFolders> prepareEditorDataFolder(const DataFolderPlaces& places);
 
-// Copies every file of `from` that `to` lacks, folders included, and never replaces one that
-// `to` has. mapkraft.ini comes last, so a copy cut short is finished by the next start.
-Status copyMissingDataFiles(const std::filesystem::path& from, const std::filesystem::path& to);
+// Where terravik-cli reads the shared data without --data: as the editor would, but nothing
+// is written; a user's folder the editor never made is simply empty.
+DataFolders toolDataFolders(const DataFolderPlaces& places);
+
+// A folder named as the data folder (--data): that folder alone, unless it is the user's data
+// folder of an installed program, which holds only the user's files in front of the installed.
+DataFolders givenDataFolders(const std::filesystem::path& folder, const DataFolderPlaces& places);
 
 } // namespace terravik

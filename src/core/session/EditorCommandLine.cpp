@@ -1,35 +1,89 @@
 #include "core/session/EditorCommandLine.h"
 
-#include <algorithm>
+#include "core/common/FileIo.h"
+#include "core/session/EditorHelp.h"
+#include "core/text/HelpText.h"
+
+#include <cerrno>
+#include <system_error>
 
 namespace terravik {
 
-EditorRequest editorRequest(const std::vector<std::string>& arguments) {
-    auto given = [&arguments](const char* option) {
-        return std::find(arguments.begin(), arguments.end(), option) != arguments.end();
-    };
-    if (given("--help") || given("-h"))
-        return EditorRequest::Help;
-    if (given("--version"))
-        return EditorRequest::Version;
-    return EditorRequest::Start;
+namespace {
+
+bool given(const char* variable) {
+    return variable && *variable;
+}
+
+EditorArguments refused(std::string refusal) {
+    return {EditorRequest::Refuse, {}, std::move(refusal) + " (см. terravik --help)"};
+}
+
+} // namespace
+
+EditorArguments parseEditorArguments(const std::vector<std::string>& arguments) {
+    bool help = false;
+    bool version = false;
+    std::string unknownOption;
+    std::vector<std::string> operands;
+    bool optionsEnded = false;
+    for (const std::string& argument : arguments) {
+        if (optionsEnded || argument.size() < 2 || argument.front() != '-')
+            operands.push_back(argument);
+        else if (argument == "--")
+            optionsEnded = true;
+        else if (argument == "--help" || argument == "-h")
+            help = true;
+        else if (argument == "--version")
+            version = true;
+        else if (unknownOption.empty())
+            unknownOption = argument;
+    }
+    if (help)
+        return {EditorRequest::Help, {}, {}};
+    if (version)
+        return {EditorRequest::Version, {}, {}};
+    if (!unknownOption.empty())
+        return refused("неизвестный параметр \"" + unknownOption + "\"");
+    if (operands.size() > 1)
+        return refused("лишний аргумент \"" + operands[1] +
+                       "\": можно указать одну папку или "
+                       "один сценарий");
+    return {EditorRequest::Start, operands.empty() ? std::string() : operands.front(), {}};
+}
+
+Result<EditorStart> editorStartFor(const std::string& target) {
+    EditorStart start;
+    if (target.empty())
+        return start;
+    std::filesystem::path path(target);
+    std::error_code failure;
+    auto status = std::filesystem::status(path, failure);
+    if (status.type() == std::filesystem::file_type::directory) {
+        start.folder = path;
+    } else if (status.type() == std::filesystem::file_type::regular) {
+        start.scenario = std::filesystem::absolute(path, failure);
+    } else if (failure || status.type() == std::filesystem::file_type::not_found) {
+        int reason = failure ? failure.value() : ENOENT;
+        return Error(
+            "\"" + target + "\": " +
+            (reason == ENOENT ? std::string("нет такой папки или файла") : systemReason(reason)));
+    } else {
+        return Error("\"" + target + "\": не папка и не файл сценария");
+    }
+    return start;
+}
+
+std::string missingDisplayReason(const char* qpaPlatform, const char* display,
+                                 const char* waylandDisplay) {
+    if (given(qpaPlatform) || given(display) || given(waylandDisplay))
+        return {};
+    return "нет дисплея: не заданы ни DISPLAY, ни WAYLAND_DISPLAY (без экрана: "
+           "QT_QPA_PLATFORM=offscreen)";
 }
 
 std::string editorUsage() {
-    return "Использование: terravik [ПАПКА]\n"
-           "\n"
-           "Редактор сценариев Terravik. ПАПКА - папка данных: в ней лежат общие файлы\n"
-           "(mapkraft.ini, terrain.bmp, units.bmp, flags.bmp, Roads.bmp, Icons.how, armies.dat,\n"
-           "Army.nm, ...), их имена ищутся без учёта регистра букв. Без аргумента редактор\n"
-           "запускается в текущей папке, как если бы его запустили в ПАПКЕ; установленный\n"
-           "редактор, запущенный не в папке данных, работает в папке данных пользователя\n"
-           "($XDG_DATA_HOME/terravik, обычно ~/.local/share/terravik) и при первом запуске\n"
-           "создаёт её копией установленной.\n"
-           "\n"
-           "Папку данных пишет генератор: terravik-datagen ПАПКА.\n"
-           "\n"
-           "  -h, --help     эта справка\n"
-           "  --version      версия редактора\n";
+    return plainHelp(editorHelpPage());
 }
 
 std::string editorVersionLine() {

@@ -1,11 +1,11 @@
 #include "core/session/Session.h"
 
-#include "core/common/Paths.h"
+#include "core/session/DataFolder.h"
 
 namespace terravik {
 
 std::filesystem::path SharedData::dataFile(const std::string& name) const {
-    return findIgnoringCase(HomeDir, name);
+    return findDataFile({HomeDir, InstalledDir}, name);
 }
 
 } // namespace terravik

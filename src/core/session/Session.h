@@ -19,6 +19,9 @@ namespace terravik {
 // What is read once at start and stays the same for every scenario of the run.
 struct SharedData {
     std::filesystem::path HomeDir; // the working directory at start
+    // The installed data folder behind HomeDir, for the files the user has not made or changed
+    // (DataFolders); empty when HomeDir holds them all.
+    std::filesystem::path InstalledDir;
     StartupConfig Config;
     TUnitTypeTable UnitTypes;
     TCityNameBook CityNames;
@@ -26,7 +29,8 @@ struct SharedData {
     TileRuleTable TileRules;
     std::vector<std::string> UnitKindNames; // the army kinds of "Army.nm"
 
-    // The path of a shared data file, found in HomeDir without regard to letter case.
+    // The path of a shared data file, found without regard to letter case in HomeDir, or in
+    // InstalledDir when the user has no file of their own in its place.
     std::filesystem::path dataFile(const std::string& name) const;
 };
 

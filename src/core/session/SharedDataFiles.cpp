@@ -1,7 +1,7 @@
 #include "core/session/SharedDataFiles.h"
 
-#include "core/common/Paths.h"
 #include "core/scenario/UnitTypes.h"
+#include "core/session/DataFolder.h"
 #include "core/text/IniDocument.h"
 
 #include <system_error>
@@ -10,8 +10,8 @@ namespace terravik {
 
 namespace {
 
-StartupConfig configOf(const std::filesystem::path& homeDir) {
-    auto ini = IniFile::open(findIgnoringCase(homeDir, ConfigFileName));
+StartupConfig configOf(const DataFolders& folders) {
+    auto ini = IniFile::open(findDataFile(folders, ConfigFileName));
     // An unreadable mapkraft.ini is start-up's own error to report; the defaults name the
     // files a data folder holds.
     return ini ? StartupConfig::fromIni(ini->document()) : StartupConfig();
@@ -24,18 +24,21 @@ std::vector<std::string> requiredSharedDataFiles(const StartupConfig& config) {
             config.UnitsFile,  FlagsFileName,      RoadsFileName};
 }
 
-std::vector<std::string> missingSharedDataFiles(const std::filesystem::path& homeDir) {
+std::vector<std::string> missingSharedDataFiles(const std::filesystem::path& homeDir,
+                                                const std::filesystem::path& installedDir) {
+    const DataFolders folders{homeDir, installedDir};
     std::vector<std::string> missing;
-    for (const std::string& name : requiredSharedDataFiles(configOf(homeDir))) {
+    for (const std::string& name : requiredSharedDataFiles(configOf(folders))) {
         std::error_code error;
-        if (!std::filesystem::is_regular_file(findIgnoringCase(homeDir, name), error))
+        if (!std::filesystem::is_regular_file(findDataFile(folders, name), error))
             missing.push_back(name);
     }
     return missing;
 }
 
-std::string missingSharedDataReport(const std::filesystem::path& homeDir) {
-    std::vector<std::string> missing = missingSharedDataFiles(homeDir);
+std::string missingSharedDataReport(const std::filesystem::path& homeDir,
+                                    const std::filesystem::path& installedDir) {
+    std::vector<std::string> missing = missingSharedDataFiles(homeDir, installedDir);
     if (missing.empty())
         return {};
     std::string names;

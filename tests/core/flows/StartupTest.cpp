@@ -61,6 +61,15 @@ TEST_F(StartupTest, AMissingFileStopsStartUpAndNamesIt) {
     }
 }
 
+// Started to open a scenario of its own, the editor does not need the configured one.
+TEST_F(StartupTest, AScenarioGivenToTheEditorTakesThePlaceOfTheConfiguredOne) {
+    folder.write("mapkraft.ini", "[Scenarios]\r\nScenario=gone.scn\r\n");
+    EXPECT_FALSE(runCoreStartup(*session, folder.path(), 1024).ok());
+    ASSERT_TRUE(runCoreStartup(*session, folder.path(), 1024, FirstScenario::Default).ok());
+    EXPECT_EQ(session->Scn.ScnName, "");
+    EXPECT_EQ(session->Scn.MapW, 100);
+}
+
 TEST(ConfiguredScenarioFolder, GluesDirToTheWorkingDirectoryAsText) {
     EXPECT_EQ(configuredScenarioFolder("/home/u/Game", "\\Maps"), "/home/u/Game/Maps/");
     EXPECT_EQ(configuredScenarioFolder("/home/u/Game", "Maps"), "/home/u/GameMaps/");
