@@ -1,6 +1,7 @@
 #include "render/PictureFile.h"
 
 #include "core/editing/ImportPicture.h"
+#include "render/BitfieldBitmap.h"
 #include "render/BmpHeader.h"
 #include "render/RunLengthBitmap.h"
 #include "render/WholePicture.h"
@@ -109,11 +110,14 @@ QImage opaqueOverBlack(const QImage& image) {
     return shown;
 }
 
-// A BMP whose header passed its checks: run-length pixels here, plain rows by Qt's reader.
+// A BMP whose header passed its checks: run-length pixels and channel masks here, the other
+// plain rows by Qt's reader.
 Result<QImage> decodeCheckedBitmap(const Bytes& bytes, const BmpHeader& header,
                                    const std::filesystem::path& path) {
     if (header.runLength())
         return decodeRunLengthBitmap(bytes, header, path);
+    if (hasChannelMasks(header))
+        return decodeBitfieldBitmap(bytes, header, path);
     return decodeBitmapRows(bytes, path);
 }
 

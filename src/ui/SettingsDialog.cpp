@@ -25,6 +25,9 @@ Tf_us::Tf_us(ScenarioState& scn, UserPrompts& prompts, EditHistory& history, QWi
     (new QLabel("Краткое описание", this))->move(8, 64);
     m_descr = new QPlainTextEdit(this);
     m_descr->setGeometry(8, 82, 312, 100);
+    // The description is stored on one line, so a tab has no place in it; Tab moves on, as in
+    // every other field.
+    m_descr->setTabChangesFocus(true);
     (new QLabel("Денег в начале:", this))->move(8, 196);
     e_money = new QLineEdit("10000", this);
     e_money->setGeometry(120, 192, 100, 21);

@@ -1,6 +1,5 @@
-#include "core/operations/ImportMap.h"
-
 #include "core/map/CellCodes.h"
+#include "core/operations/ImportMap.h"
 #include "render/ImportPixels.h"
 #include "render/PictureBytes.h"
 #include "render/PictureFile.h"
@@ -83,30 +82,10 @@ TEST(ImportPicture, ReadsAPhotographAtItsSize) {
 
 // A 2 × 1 bitmap of a red and a blue pixel in the layouts no image writer of Qt's makes.
 TEST(ImportPicture, ReadsEveryBitmapLayout) {
+    using test::bitmapWithInfo;
+    using test::infoHeader;
     using test::put16;
     using test::put32;
-    auto bitmap = [](const Bytes& info, const Bytes& pixels) {
-        Bytes b = {'B', 'M'};
-        put32(b, std::uint32_t(14 + info.size() + pixels.size()));
-        put32(b, 0);
-        put32(b, std::uint32_t(14 + info.size()));
-        b.insert(b.end(), info.begin(), info.end());
-        b.insert(b.end(), pixels.begin(), pixels.end());
-        return b;
-    };
-    auto info = [](int bitsPerPixel, std::uint32_t compression, std::vector<std::uint32_t> masks) {
-        Bytes b;
-        for (std::uint32_t v : {40u, 2u, 1u})
-            put32(b, v);
-        put16(b, 1);
-        put16(b, std::uint32_t(bitsPerPixel));
-        put32(b, compression);
-        for (int i = 0; i < 5; ++i)
-            put32(b, 0);
-        for (std::uint32_t mask : masks)
-            put32(b, mask);
-        return b;
-    };
     Bytes core; // the 12-byte header: size, width, height, planes, depth
     put32(core, 12);
     for (std::uint32_t v : {2u, 1u, 1u, 24u})
@@ -114,23 +93,22 @@ TEST(ImportPicture, ReadsEveryBitmapLayout) {
     struct Layout {
         const char* name;
         Bytes bytes;
-        int full; // what the reader makes of a full channel: 5 bits read as 248
     };
     const std::vector<Layout> layouts = {
-        {"OS/2 core header, 24 bits", bitmap(core, {0, 0, 255, 255, 0, 0, 0, 0}), 255},
-        {"16 bits, 5-5-5", bitmap(info(16, 0, {}), {0x00, 0x7C, 0x1F, 0x00}), 248},
-        {"16 bits, 5-6-5 masks",
-         bitmap(info(16, 3, {0xF800, 0x07E0, 0x001F}), {0x00, 0xF8, 0x1F, 0x00}), 248},
-        {"32 bits", bitmap(info(32, 0, {}), {0, 0, 255, 0, 255, 0, 0, 0}), 255},
-        {"32 bits, masks",
-         bitmap(info(32, 3, {0xFF0000, 0xFF00, 0xFF}), {0, 0, 255, 0, 255, 0, 0, 0}), 255},
+        {"OS/2 core header, 24 bits", bitmapWithInfo(core, {0, 0, 255, 255, 0, 0, 0, 0})},
+        {"16 bits, 5-5-5", bitmapWithInfo(infoHeader(2, 1, 16, 0, {}), {0x00, 0x7C, 0x1F, 0x00})},
+        {"16 bits, 5-6-5 masks", bitmapWithInfo(infoHeader(2, 1, 16, 3, {0xF800, 0x07E0, 0x001F}),
+                                                {0x00, 0xF8, 0x1F, 0x00})},
+        {"32 bits", bitmapWithInfo(infoHeader(2, 1, 32, 0, {}), {0, 0, 255, 0, 255, 0, 0, 0})},
+        {"32 bits, masks", bitmapWithInfo(infoHeader(2, 1, 32, 3, {0xFF0000, 0xFF00, 0xFF}),
+                                          {0, 0, 255, 0, 255, 0, 0, 0})},
     };
     for (const Layout& l : layouts) {
         auto decoded = decodeImportPicture(l.bytes, "layout.bmp");
         ASSERT_TRUE(decoded.ok()) << l.name << ": " << decoded.message();
         ASSERT_EQ(decoded->size(), QSize(2, 1)) << l.name;
-        EXPECT_EQ(decoded->pixel(0, 0), qRgb(l.full, 0, 0)) << l.name;
-        EXPECT_EQ(decoded->pixel(1, 0), qRgb(0, 0, l.full)) << l.name;
+        EXPECT_EQ(decoded->pixel(0, 0), qRgb(255, 0, 0)) << l.name;
+        EXPECT_EQ(decoded->pixel(1, 0), qRgb(0, 0, 255)) << l.name;
     }
 }
 

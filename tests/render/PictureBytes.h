@@ -52,6 +52,36 @@ inline Bytes bitmapBytes(int width, int height, int bitsPerPixel, std::uint32_t 
     return b;
 }
 
+// A BMP of the given info header and stored pixels, without a colour table.
+inline Bytes bitmapWithInfo(const Bytes& info, const Bytes& pixels) {
+    Bytes b = {'B', 'M'};
+    put32(b, std::uint32_t(14 + info.size() + pixels.size()));
+    put32(b, 0);
+    put32(b, std::uint32_t(14 + info.size()));
+    b.insert(b.end(), info.begin(), info.end());
+    b.insert(b.end(), pixels.begin(), pixels.end());
+    return b;
+}
+
+// An info header of `size` bytes (40, or 108 for version 4) with its channel masks at byte 40,
+// which is where both kinds keep them; a negative height stores the rows top-down.
+inline Bytes infoHeader(int width, int height, int bitsPerPixel, std::uint32_t compression,
+                        const std::vector<std::uint32_t>& masks, std::uint32_t size = 40) {
+    Bytes b;
+    for (std::uint32_t v : {size, std::uint32_t(width), std::uint32_t(height)})
+        put32(b, v);
+    put16(b, 1);
+    put16(b, std::uint32_t(bitsPerPixel));
+    put32(b, compression);
+    for (int i = 0; i < 5; ++i)
+        put32(b, 0);
+    for (std::uint32_t mask : masks)
+        put32(b, mask);
+    if (b.size() < size)
+        b.resize(size, 0);
+    return b;
+}
+
 // Plain rows of colour indices (4 or 8 bits), bottom row first, each padded to 4 bytes.
 inline Bytes plainBitmap(int width, int height, int bitsPerPixel, const std::vector<QRgb>& palette,
                          const std::vector<std::uint8_t>& topDownIndices) {

@@ -70,5 +70,26 @@ TEST_F(ScenarioCommandsTest, SettingsShowAndStoreTheScenariosValues) {
     EXPECT_FALSE(session->Scn.Modified);
 }
 
+TEST_F(ScenarioCommandsTest, TabInTheDescriptionMovesTheFocusOn) {
+    start(40, 30);
+    test::whileModal([this] { test::control<QAction>(*window, "N18")->trigger(); },
+                     [this] {
+                         auto* dialog = test::control<Tf_us>(*window, "f_us");
+                         dialog->m_descr->setFocus();
+                         ASSERT_EQ(dialog->focusWidget(), dialog->m_descr);
+                         auto key = [&](int code, Qt::KeyboardModifiers modifiers) {
+                             QKeyEvent press(QEvent::KeyPress, code, modifiers, "\t");
+                             QApplication::sendEvent(dialog->focusWidget(), &press);
+                         };
+                         key(Qt::Key_Tab, Qt::NoModifier);
+                         EXPECT_EQ(dialog->focusWidget(), dialog->e_money);
+                         dialog->m_descr->setFocus();
+                         key(Qt::Key_Backtab, Qt::ShiftModifier);
+                         EXPECT_EQ(dialog->focusWidget(), dialog->e_autor);
+                         EXPECT_FALSE(dialog->m_descr->toPlainText().contains('\t'));
+                         dialog->reject();
+                     });
+}
+
 } // namespace
 } // namespace terravik

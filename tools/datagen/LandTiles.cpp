@@ -66,18 +66,20 @@ void paintGrass(QImage& tile, int variant, Rng& rng) {
     }
 }
 
-void grassBorder(QImage& tile, unsigned edges, Rng& rng) {
+void grassBorder(QImage& tile, unsigned edges, Rng& rng, double width) {
     if ((edges & EdgeSides) == 0)
         return;
     QImage grass = blankTile(GrassColour);
     paintGrass(grass, 0, rng);
-    BorderLine line(rng, 1.0);
+    // a thin fringe wobbles less, so that it still reaches the edge all along
+    BorderLine line(rng, std::min(1.0, width / 3.0));
     for (int y = 0; y < TileSize; ++y)
         for (int x = 0; x < TileSize; ++x) {
-            double d = line.depth(edges & EdgeSides, FringeWidth, x, y, true);
+            double d = line.depth(edges & EdgeSides, width, x, y, true);
             // a dithered seam instead of a ruler-straight cut, kept off the outer ring
             bool inner = x > 0 && y > 0 && x < TileSize - 1 && y < TileSize - 1;
-            if (d < 0 || (inner && d < 2.0 && rng.unit() > d / 2.0))
+            double ragged = std::min(2.0, width);
+            if (d < 0 || (inner && d < ragged && rng.unit() > d / ragged))
                 tile.setPixel(x, y, grass.pixel(x, y));
         }
 }
@@ -187,7 +189,7 @@ QImage drawDesertTile(unsigned border, int variant, Rng& rng) {
         for (int dx = -1; dx <= 3; ++dx)
             plot(tile, x + dx, y + 11, shade(sand, -45));
     }
-    grassBorder(tile, border, rng);
+    grassBorder(tile, border, rng, ThinFringeWidth);
     return tile;
 }
 
@@ -224,7 +226,7 @@ QImage drawArcticTile(unsigned border, int variant, Rng& rng) {
             }
         }
     }
-    grassBorder(tile, border, rng);
+    grassBorder(tile, border, rng, ThinFringeWidth);
     return tile;
 }
 

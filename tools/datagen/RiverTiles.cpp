@@ -60,7 +60,19 @@ void paintRiverPixel(QImage& tile, int x, int y, double inside, Rng& rng) {
         tile.setPixel(x, y, RiverBank);
 }
 
-// The mouth widens into the sea; near the edge it takes the shore's own beach and foam.
+// How far from the mouth's axis its beach reaches, `fromEdge` pixels in from the sea edge: at
+// the edge as far as the shore's rim on either side, where the beach of the shore's land
+// corners meets it, narrowing inland into the banks.
+double deltaHalfWidth(double fromEdge, double along) {
+    constexpr double AtEdge = Centre - GrassRim;
+    constexpr double Depth = 6.5;
+    // the row along the edge is half a pixel in
+    double t = std::clamp((fromEdge - 0.5) / Depth, 0.0, 1.0);
+    return std::max(mouthHalfWidth(along), AtEdge - (AtEdge - MouthHalfWidth) * t);
+}
+
+// The mouth widens into the sea; near the edge it takes the shore's own beach and foam, and
+// the beach spreads to meet the shore's on either side.
 void paintMouth(QImage& tile, unsigned sea, Rng& rng) {
     for (int y = 0; y < TileSize; ++y)
         for (int x = 0; x < TileSize; ++x) {
@@ -69,6 +81,11 @@ void paintMouth(QImage& tile, unsigned sea, Rng& rng) {
                 continue;
             double d = mouthHalfWidth(f.along) - std::abs(f.across);
             bool shore = f.along > 0.55;
+            if (shore && d < 0) {
+                if (std::abs(f.across) <= deltaHalfWidth((1 - f.along) * Centre, f.along))
+                    tile.setPixel(x, y, shade(Beach, rng.between(-8, 8)));
+                continue;
+            }
             if (d < (shore ? 0.0 : -1.0))
                 continue;
             if (!shore) {

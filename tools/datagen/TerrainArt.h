@@ -17,8 +17,13 @@ inline constexpr double CoastWidth = 5.5;
 inline constexpr QRgb Shallows = qRgb(78, 150, 218);
 inline constexpr QRgb Foam = qRgb(200, 226, 244);
 inline constexpr QRgb Beach = qRgb(218, 200, 132);
-// How deep the grass fringe of a terrain reaches in from a side of another class.
+// How far the grass of a shore reaches in from the tile's edge; the rest of its land is beach,
+// so a coast meets a desert or the snow with no more than a strip of grass between.
+inline constexpr double GrassRim = 1.0;
+// How deep the grass fringe of a terrain reaches in from a side of another class; desert and
+// snow keep theirs thin, since towards the sea it adds to the shore's rim.
 inline constexpr double FringeWidth = 3.0;
+inline constexpr double ThinFringeWidth = 1.5;
 
 // The irregular line along which a tile's foreign border runs: one wobble per edge, drawn
 // once per tile.
@@ -37,8 +42,8 @@ private:
 
 // Grass as the land tile draws it.
 void paintGrass(QImage& tile, int variant, Rng& rng);
-// Replaces the tile near the edges of `edges` by grass, with a ragged seam.
-void grassBorder(QImage& tile, unsigned edges, Rng& rng);
+// Replaces the tile near the edges of `edges` by grass, `width` deep, with a ragged seam.
+void grassBorder(QImage& tile, unsigned edges, Rng& rng, double width = FringeWidth);
 
 QImage drawWaterTile(unsigned land, int variant, Rng& rng);
 QImage drawLandTile(int variant, Rng& rng);

@@ -15,6 +15,7 @@ namespace {
 // Values of the terrain pass
 constexpr std::uint16_t AnyGround = 9;
 constexpr std::uint16_t WaterClass = 0;
+constexpr std::uint16_t NotWater = 10;
 constexpr std::uint16_t WaterOrRiver = 66;
 constexpr std::uint16_t DryLand = 77;
 // Values of the river and road passes
@@ -22,6 +23,7 @@ constexpr std::uint16_t NoRoad = 0;
 constexpr std::uint16_t Road = 1;
 constexpr std::uint16_t River = 1;
 constexpr std::uint16_t Sea = 2;
+constexpr std::uint16_t DryBank = 0; // dry land without a river
 constexpr std::uint16_t Anything = 3;
 // Fits no neighbour in any pass: fills the rule numbers no tile needs.
 constexpr std::uint16_t NeverFits = 255;
@@ -78,16 +80,62 @@ TTileRule blobRule(int tile, unsigned mask, std::uint16_t centre, std::uint16_t 
     return rule;
 }
 
-// The shore: land with a river counts as water, so the coast opens where a river comes
-// down to the sea and the river's mouth draws the gap.
+// An open edge of a shore with land at both its ends: its corners are land corners, or an
+// edge beside one of them is land.
+bool landAtBothEnds(unsigned mask, unsigned edge) {
+    for (unsigned corner : Corners)
+        if ((edgesBeside(corner) & edge) && !(mask & (edgesBeside(corner) & ~edge)) &&
+            !(mask & corner))
+            return false;
+    return true;
+}
+
+int openEdgesWithWaterAtAnEnd(unsigned mask) {
+    int count = 0;
+    for (unsigned edge : Edges)
+        count += !(mask & edge) && !landAtBothEnds(mask, edge);
+    return count;
+}
+
+// A shore. Its land edges are any land (a river cell too), its open edges water or a river; a
+// land corner is dry land where it ends an open edge with land at both ends, and any land
+// elsewhere.
+TTileRule shoreRule(int tile, unsigned mask) {
+    TTileRule rule = blobRule(tile, mask, WaterClass, NotWater, WaterOrRiver, AnyGround);
+    for (unsigned corner : Corners) {
+        if (!(mask & corner))
+            continue;
+        for (unsigned edge : Edges)
+            if ((edgesBeside(corner) & edge) && landAtBothEnds(mask, edge))
+                setSide(rule, corner, DryLand);
+    }
+    return rule;
+}
+
+// The shore. A river cell counts as land for it, so the sea along a river keeps its beach,
+// except where the river comes down to the sea between dry land on both sides: there the
+// coast opens and the river's mouth draws the gap. A rule sees what its neighbours are, not
+// which way a river runs, so a river cell at an edge fits both the land and the open water of
+// it; the order settles it. The shapes whose open edges have land at both ends come first,
+// then those with fewer land edges: an edge towards a river cell then opens exactly when each
+// end of it is dry land or lies in the land of the shore along the next edge, and the river
+// rules open their mouths on the same terms. A river cell at a corner, between two edges of
+// water, is land like any other.
 std::vector<TTileRule> coastRules() {
-    std::vector<TTileRule> rules;
     const auto& masks = blobMasks();
-    for (std::size_t i = 0; i < masks.size(); ++i)
-        rules.push_back(
-            blobRule(coastCodes()[i], masks[i], WaterClass, DryLand, WaterOrRiver, AnyGround));
+    std::vector<std::size_t> order(masks.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    auto key = [&](std::size_t i) {
+        return std::pair(openEdgesWithWaterAtAnEnd(masks[i]), std::popcount(masks[i] & EdgeSides));
+    };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
+    std::vector<TTileRule> rules;
+    for (std::size_t i : order)
+        rules.push_back(shoreRule(coastCodes()[i], masks[i]));
     // Open sea all round: whatever shore the cell drew before is gone.
-    rules.push_back(blobRule(0, 0, WaterClass, DryLand, WaterOrRiver, AnyGround));
+    rules.push_back(shoreRule(0, 0));
     return rules;
 }
 
@@ -121,10 +169,39 @@ TTileRule joiningRule(int tile, unsigned joins) {
     return rule;
 }
 
-// Mouths first, so that a river cell beside the sea opens onto it; a cell fed from three
-// sides at the sea, or touching the sea on two, takes the first mouth that fits.
+unsigned cornerBetween(unsigned edge, unsigned other) {
+    for (unsigned corner : Corners)
+        if (edgesBeside(corner) == (edge | other))
+            return corner;
+    return 0;
+}
+
+// A mouth onto the sea over `sea`, fed over `feeds`, on the terms on which the shore opens
+// (see coastRules): beside the river, along the coast, each side is dry land, or a river
+// that feeds the mouth with dry land between it and the sea.
+TTileRule mouthRule(unsigned sea, unsigned feeds) {
+    TTileRule rule = ruleOf(mouthCode(feeds, sea), River, Anything);
+    setSide(rule, sea, Sea);
+    if (feeds & oppositeSide(sea))
+        setSide(rule, oppositeSide(sea), River);
+    for (unsigned side : Edges) {
+        if (side == sea || side == oppositeSide(sea))
+            continue;
+        if (feeds & side) {
+            setSide(rule, side, River);
+            setSide(rule, cornerBetween(sea, side), DryBank);
+        } else {
+            setSide(rule, side, DryBank);
+        }
+    }
+    return rule;
+}
+
+// The mouths first, those fed the most before the others, so that a rule that leaves the
+// back of the cell open only sees cells that the fuller ones did not take; then the join
+// sets, again from the most joins down. A river that runs along the coast has a river beside
+// it and so takes no mouth: the shore keeps its beach there and the river runs on.
 std::vector<TTileRule> riverRules() {
-    std::vector<TTileRule> rules;
     std::vector<std::pair<unsigned, unsigned>> mouths; // feeds, sea
     for (unsigned sea : Edges)
         for (unsigned feeds = 0; feeds < 16; ++feeds)
@@ -133,11 +210,9 @@ std::vector<TTileRule> riverRules() {
     std::stable_sort(mouths.begin(), mouths.end(), [](auto a, auto b) {
         return std::popcount(a.first) > std::popcount(b.first);
     });
-    for (auto [feeds, sea] : mouths) {
-        TTileRule rule = joiningRule(mouthCode(feeds, sea), feeds);
-        setSide(rule, sea, Sea);
-        rules.push_back(rule);
-    }
+    std::vector<TTileRule> rules;
+    for (auto [feeds, sea] : mouths)
+        rules.push_back(mouthRule(sea, feeds));
     std::vector<unsigned> joinSets;
     for (unsigned joins = 0; joins < 16; ++joins)
         joinSets.push_back(joins);

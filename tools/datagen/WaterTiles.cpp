@@ -30,10 +30,14 @@ QImage drawWaterTile(unsigned land, int variant, Rng& rng) {
     QImage grass = blankTile(GrassColour);
     paintGrass(grass, 0, rng);
     BorderLine line(rng, 1.6);
+    BorderLine straight(rng, 0.0);
     for (int y = 0; y < TileSize; ++y)
         for (int x = 0; x < TileSize; ++x) {
             double d = line.depth(land, CoastWidth, x, y);
-            if (d < 0)
+            // the rim: grass along the edge, ragged inside the outer ring of pixels
+            double rim = straight.depth(land, GrassRim, x, y);
+            bool inner = x > 0 && y > 0 && x < TileSize - 1 && y < TileSize - 1;
+            if (d < 0 && (rim < 0 || (inner && rim < 1.0 && rng.unit() > rim)))
                 tile.setPixel(x, y, grass.pixel(x, y));
             else if (d < 1.6)
                 tile.setPixel(x, y, shade(Beach, rng.between(-8, 8)));

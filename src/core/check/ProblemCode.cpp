@@ -6,7 +6,7 @@ namespace terravik {
 
 namespace {
 
-constexpr std::array<ProblemCodeName, 16> Names = {{
+constexpr std::array<ProblemCodeName, 17> Names = {{
     {ProblemCode::NoMapFile, "no-map-file"},
     {ProblemCode::FileNameWithFolder, "file-name-with-folder"},
     {ProblemCode::MapSizeMismatch, "map-size-mismatch"},
@@ -20,6 +20,7 @@ constexpr std::array<ProblemCodeName, 16> Names = {{
     {ProblemCode::ArmyNumberOutOfRange, "army-number-out-of-range"},
     {ProblemCode::DuplicateArmyNumber, "duplicate-army-number"},
     {ProblemCode::ArmyOwnerOutOfRange, "army-owner-out-of-range"},
+    {ProblemCode::ArmyLevelOutOfRange, "army-level-out-of-range"},
     {ProblemCode::UnitTypeOutOfRange, "unit-type-out-of-range"},
     {ProblemCode::ArmyOffMap, "army-off-map"},
     {ProblemCode::CrowdedCell, "crowded-cell"},

@@ -22,6 +22,7 @@ enum class ProblemCode {
     ArmyNumberOutOfRange,
     DuplicateArmyNumber,
     ArmyOwnerOutOfRange,
+    ArmyLevelOutOfRange,
     UnitTypeOutOfRange,
     ArmyOffMap,
     CrowdedCell,

@@ -119,6 +119,10 @@ void checkArmies(const ScenarioContents& c, std::vector<ScenarioProblem>& proble
             record.add(ProblemCode::ArmyOwnerOutOfRange,
                        "владелец " + std::to_string(army.Owner()) + " вне пределов 0.." +
                            std::to_string(LastRaceIndex));
+        if (army.Level() > LastArmyLevel)
+            record.add(ProblemCode::ArmyLevelOutOfRange, "уровень " + std::to_string(army.Level()) +
+                                                             " больше " +
+                                                             std::to_string(LastArmyLevel));
         if (army.UnitType() >= UnitTypeCount)
             record.add(ProblemCode::UnitTypeOutOfRange,
                        "тип войск " + std::to_string(army.UnitType()) + " вне пределов 0.." +

@@ -51,9 +51,9 @@ struct ScenarioProblem {
 };
 
 // Everything a player or the game would trip over, naming the file and the record: cities off
-// the map or off a city cell, city cells without a city, duplicate city names, owners, levels
-// and unit types out of range, army numbers outside 1..3000 or taken twice, crowded cells, too
-// many armies, and a descriptor whose size disagrees with its map.
+// the map or off a city cell, city cells without a city, duplicate city names, owners, city and
+// army levels and unit types out of range, army numbers outside 1..3000 or taken twice, crowded
+// cells, too many armies, and a descriptor whose size disagrees with its map.
 std::vector<ScenarioProblem> findScenarioProblems(const ScenarioContents& contents);
 
 } // namespace terravik

@@ -3,6 +3,7 @@
 #include "core/dialogs/DialogPlacement.h"
 #include "core/flows/UserPrompts.h"
 #include "core/history/EditHistory.h"
+#include "core/scenario/ArmyTable.h"
 #include "core/session/Session.h"
 
 #include <cstdint>
@@ -11,7 +12,6 @@
 
 namespace terravik {
 
-inline constexpr int LastArmyLevel = 12;
 inline constexpr int NamedMaxTyped = 14; // typing stops there; generated names may be longer
 
 enum class TypeKey { Right, Left };

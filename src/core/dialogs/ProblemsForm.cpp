@@ -63,6 +63,8 @@ std::string problemKindTitle(ProblemCode code) {
         return "Повтор номера войска";
     case ProblemCode::ArmyOwnerOutOfRange:
         return "Владелец войска вне пределов";
+    case ProblemCode::ArmyLevelOutOfRange:
+        return "Уровень войска вне пределов";
     case ProblemCode::UnitTypeOutOfRange:
         return "Тип войск вне пределов";
     case ProblemCode::ArmyOffMap:

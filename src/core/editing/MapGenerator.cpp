@@ -1,6 +1,7 @@
 #include "core/editing/MapGenerator.h"
 
 #include "core/editing/Diversify.h"
+#include "core/editing/GeneratedRivers.h"
 #include "core/editing/MapPasses.h"
 #include "core/editing/RenderArea.h"
 #include "core/map/CellCodes.h"
@@ -129,44 +130,6 @@ void paintGround(TMapGrid& grid, const Terrain& land, RandomSource& random) {
         }
 }
 
-// From a high cell downhill, always to the lowest of the four neighbours, until the sea; a
-// river that finds no way down ends in a pond.
-void paintRiver(TMapGrid& grid, const Terrain& land, int x, int y) {
-    for (int step = 0; step < land.width + land.height; ++step) {
-        if (codes::WaterClass.contains(grid.GetBase(x, y)) || grid.GetOverlay(x, y) != 0)
-            return;
-        grid.SetCell(x, y, codes::River);
-        const int dx[4] = {0, 1, 0, -1}, dy[4] = {-1, 0, 1, 0};
-        int bestX = x, bestY = y;
-        double best = land.at(x, y);
-        for (int k = 0; k < 4; ++k) {
-            int nx = x + dx[k], ny = y + dy[k];
-            if (nx < 1 || ny < 1 || nx > land.width || ny > land.height)
-                continue;
-            if (codes::WaterClass.contains(grid.GetBase(nx, ny)))
-                return; // the mouth: the next cell is the sea
-            if (land.at(nx, ny) < best && grid.GetOverlay(nx, ny) == 0)
-                best = land.at(nx, ny), bestX = nx, bestY = ny;
-        }
-        if (bestX == x && bestY == y)
-            return;
-        x = bestX, y = bestY;
-    }
-}
-
-void paintRivers(TMapGrid& grid, const Terrain& land, RandomSource& random) {
-    const int wanted = std::max(3, land.width * land.height / 900);
-    for (int tries = 0, made = 0; made < wanted && tries < wanted * 40; ++tries) {
-        int x = 1 + random.below(land.width), y = 1 + random.below(land.height);
-        double e = land.at(x, y);
-        if (e < land.seaLevel + 0.6 * (land.peakLevel - land.seaLevel) ||
-            grid.GetOverlay(x, y) != 0)
-            continue;
-        paintRiver(grid, land, x, y);
-        ++made;
-    }
-}
-
 } // namespace
 
 void GenerateMap(TMapGrid& grid, PreviewSize size, RandomSource& random, RenderArea openLand) {
@@ -189,7 +152,8 @@ void GenerateMap(TMapGrid& grid, PreviewSize size, RandomSource& random, RenderA
         raiseOpenLand(land);
     }
     paintGround(grid, land, random);
-    paintRivers(grid, land, random);
+    paintRivers(grid, Heights{w, h, &land.elevation},
+                land.seaLevel + 0.6 * (land.peakLevel - land.seaLevel), random);
 }
 
 void FinishMap(TMapGrid& grid, PreviewSize size, const TileRuleTable& rules, RandomSource& random) {

@@ -14,6 +14,8 @@ namespace terravik {
 inline constexpr int MaxArmies = 500;
 inline constexpr int MaxArmyId = 3000;
 inline constexpr int MaxArmiesPerCell = 30;
+// The highest level the army dialogs set.
+inline constexpr int LastArmyLevel = 12;
 inline constexpr std::uint8_t NoUnitType = 100;
 
 enum class AddArmyResult {

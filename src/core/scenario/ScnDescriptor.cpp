@@ -81,7 +81,9 @@ void WriteScnDescriptorFileNames(IniDocument& descriptor, ScenarioState& scn,
     if (cities.Count > 0) {
         if (scn.CitiesFileName.empty())
             scn.CitiesFileName = baseName + ".cts";
-        descriptor.writeString(FilesSection, "Cities", scn.CitiesFileName);
+        // A save of the empty table removed the key; an undo brings the cities back, and the
+        // key its place after the map's.
+        descriptor.writeStringAfter(FilesSection, "Cities", scn.CitiesFileName, "Map");
     } else {
         // A key left behind would bring the old cities back at the next open.
         scn.CitiesFileName.clear();
@@ -91,7 +93,8 @@ void WriteScnDescriptorFileNames(IniDocument& descriptor, ScenarioState& scn,
     if (armies.Count > 0) {
         if (scn.ArmiesFileName.empty())
             scn.ArmiesFileName = baseName + ".uts";
-        descriptor.writeString(FilesSection, "Units", filePart(scn.ArmiesFileName));
+        descriptor.writeStringAfter(FilesSection, "Units", filePart(scn.ArmiesFileName),
+                                    cities.Count > 0 ? "Cities" : "Map");
     } else {
         scn.ArmiesFileName.clear();
         descriptor.removeKey(FilesSection, "Units");

@@ -211,6 +211,16 @@ IniDocument::KeyPlace IniDocument::find(std::string_view section, std::string_vi
 
 void IniDocument::writeString(std::string_view section, std::string_view key,
                               std::string_view value) {
+    writeKey(section, key, value, std::nullopt);
+}
+
+void IniDocument::writeStringAfter(std::string_view section, std::string_view key,
+                                   std::string_view value, std::string_view precedingKey) {
+    writeKey(section, key, value, precedingKey);
+}
+
+void IniDocument::writeKey(std::string_view section, std::string_view key, std::string_view value,
+                           std::optional<std::string_view> precedingKey) {
     std::string wantedSection = encodeCp1251(section);
     std::string wantedKey = encodeCp1251(key);
     std::string encodedValue = encodeCp1251(value);
@@ -230,9 +240,12 @@ void IniDocument::writeString(std::string_view section, std::string_view key,
     };
     Line newKey{wantedKey + "=" + encodedValue, ending};
     if (place.section) {
-        terminateLine(place.lastContent);
-        m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(place.lastContent + 1),
-                       newKey);
+        std::size_t after = place.lastContent;
+        if (precedingKey)
+            if (auto preceding = find(wantedSection, encodeCp1251(*precedingKey)).key)
+                after = *preceding;
+        terminateLine(after);
+        m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(after + 1), newKey);
         return;
     }
     if (!m_lines.empty())

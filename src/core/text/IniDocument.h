@@ -32,6 +32,10 @@ public:
                              std::int32_t defaultValue) const;
 
     void writeString(std::string_view section, std::string_view key, std::string_view value);
+    // The same, but a key the section lacks goes right after `precedingKey` when the section has
+    // that one, so that a key removed and written again comes back to its place.
+    void writeStringAfter(std::string_view section, std::string_view key, std::string_view value,
+                          std::string_view precedingKey);
     void writeInteger(std::string_view section, std::string_view key, std::int32_t value);
     // Removes the key's line from the first section of that name, if it is there.
     void removeKey(std::string_view section, std::string_view key);
@@ -53,6 +57,10 @@ private:
         std::size_t lastContent = 0;
     };
     KeyPlace find(std::string_view section, std::string_view key) const;
+    // Writes the key in place; a new one goes after `precedingKey` where the section has that
+    // one, else at the end of its section (or of a new section at the end).
+    void writeKey(std::string_view section, std::string_view key, std::string_view value,
+                  std::optional<std::string_view> precedingKey);
 
     std::vector<Line> m_lines;
 };

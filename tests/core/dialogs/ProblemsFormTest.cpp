@@ -134,6 +134,12 @@ INSTANTIATE_TEST_SUITE_P(
                                   "войско 1 \"Стрелки\", запись 1",
                                   "(6, 7)",
                                   {ArmyCell, Army}},
+                      ProblemCase{"ArmyLevelOutOfRange",
+                                  [](ScenarioDocument& d) { d.Armies.at(1).setLevel(13); },
+                                  ProblemCode::ArmyLevelOutOfRange,
+                                  "войско 1 \"Стрелки\", запись 1",
+                                  "(6, 7)",
+                                  {ArmyCell, Army}},
                       ProblemCase{
                           "UnitTypeOutOfRange",
                           [](ScenarioDocument& d) { d.Armies.at(1).setUnitType(UnitTypeCount); },

@@ -95,6 +95,34 @@ TEST(IniDocumentWrite, AppendsKeysToTheirSectionAndSectionsAtTheEnd) {
                                     "1=yes\r\n2=no\r\n[MapSize]\r\nX=100\r\n");
 }
 
+TEST(IniDocumentWrite, AKeyWrittenAfterAnotherTakesItsPlaceOnlyWhenNew) {
+    struct Case {
+        const char* name;
+        const char* before;
+        const char* preceding;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"after the key named", "[Files]\r\nMap=a.map\r\nMoney=5\r\n", "map",
+         "[Files]\r\nMap=a.map\r\nCities=new\r\nMoney=5\r\n"},
+        {"the last line, without an ending", "[Files]\r\nMap=a.map", "Map",
+         "[Files]\r\nMap=a.map\r\nCities=new\r\n"},
+        {"in place where it is", "[Files]\r\nMap=a.map\r\nMoney=5\r\nCities=old\r\n", "Map",
+         "[Files]\r\nMap=a.map\r\nMoney=5\r\nCities=new\r\n"},
+        {"at the end without the key named", "[Files]\r\nMoney=5\r\n\r\n[Races]\r\n", "Map",
+         "[Files]\r\nMoney=5\r\nCities=new\r\n\r\n[Races]\r\n"},
+        {"not after a key of another section", "[Races]\r\nMap=x\r\n[Files]\r\nMoney=5\r\n", "Map",
+         "[Races]\r\nMap=x\r\n[Files]\r\nMoney=5\r\nCities=new\r\n"},
+        {"in a new section", "[Races]\r\n1=yes\r\n", "Map",
+         "[Races]\r\n1=yes\r\n[Files]\r\nCities=new\r\n"},
+    };
+    for (const Case& c : cases) {
+        IniDocument document = IniDocument::parse(c.before);
+        document.writeStringAfter("Files", "Cities", "new", c.preceding);
+        EXPECT_EQ(document.serialize(), c.after) << c.name;
+    }
+}
+
 TEST(IniDocumentWrite, StoresWindows1251) {
     IniDocument document;
     document.writeString("Files", "Autor", "Народ");
