@@ -91,7 +91,7 @@ int runEditor(int argc, char** argv) {
         utf8(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)) + "/cit";
     int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
     std::filesystem::path homeDir = std::filesystem::current_path();
-    if (Status started = runCoreStartup(*session, homeDir, screenWidth); !started)
+    if (Status started = runCoreStartup(*session, homeDir, screenWidth, &prompts); !started)
         return failStartupIn(prompts, homeDir, started.message());
     auto lists = loadImageLists(*session);
     if (!lists)

@@ -1,5 +1,7 @@
 #include "core/common/SafeFileSet.h"
 
+#include "core/common/SaveJournal.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <set>
@@ -62,30 +64,30 @@ std::filesystem::path sameFileKey(const std::filesystem::path& path) {
     return std::filesystem::absolute(path, ignored).lexically_normal();
 }
 
-void removeLeftovers(const std::filesystem::path& target) {
-    std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
-    std::string name = target.filename().string();
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        std::string found = entry.path().filename().string();
-        if (TemporaryFile::isTemporaryOf(found, name) && entry.is_regular_file(error) &&
-            !entry.is_symlink(error))
-            std::filesystem::remove(entry.path(), error);
-    }
+std::uint64_t inodeOf(const std::filesystem::path& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 ? std::uint64_t(info.st_ino) : 0;
 }
 
-// The renames reach the disk: each folder that received one is flushed.
-void flushFolders(const std::deque<TemporaryFile>& files) {
-    std::set<std::filesystem::path> folders;
-    for (const TemporaryFile& file : files)
-        folders.insert(file.target().parent_path().empty() ? "." : file.target().parent_path());
-    for (const std::filesystem::path& folder : folders) {
-        int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        ::fsync(fd);
-        ::close(fd);
-    }
+// The target as it is now: something other than a regular file may have taken its place
+// since the set was started.
+Result<std::uint64_t> targetFile(const TemporaryFile& file) {
+    struct stat info {};
+    if (::lstat(file.target().c_str(), &info) != 0)
+        return errno == ENOENT ? Result<std::uint64_t>(std::uint64_t(0))
+                               : fileError(file.shown(), "не удалось записать", errno);
+    if (!S_ISREG(info.st_mode))
+        return Error(describeFile(file.shown()) +
+                     ": не удалось записать: " + fileKindReason(info.st_mode));
+    return std::uint64_t(info.st_ino);
+}
+
+// Undoes the exchanges of the first `placed` entries, the last first.
+int takeBack(const std::vector<JournalEntry>& entries, std::size_t placed, FileCalls& calls) {
+    while (placed-- > 0)
+        if (int failure = takeBackEntry(entries[placed], calls); failure != 0)
+            return failure;
+    return 0;
 }
 
 } // namespace
@@ -123,15 +125,100 @@ Status SafeFileSet::add(const std::filesystem::path& path, const Bytes& bytes) {
 
 Status SafeFileSet::commit() {
     for (TemporaryFile& file : m_files)
-        if (Status finished = file.finish(); !finished)
+        if (Status finished = file.finish(m_calls); !finished)
             return finished;
-    for (TemporaryFile& file : m_files)
-        if (Status moved = file.moveIntoPlace(); !moved)
-            return moved;
-    flushFolders(m_files);
-    for (const TemporaryFile& file : m_files)
-        removeLeftovers(file.target());
+    if (m_files.empty())
+        return {};
+    Status committed = m_files.size() == 1 ? commitOne() : commitTogether();
+    if (committed)
+        removeLeftovers();
+    return committed;
+}
+
+// One file needs no journal: its rename is one step.
+Status SafeFileSet::commitOne() {
+    TemporaryFile& file = m_files.front();
+    if (Status moved = file.moveIntoPlace(m_calls); !moved)
+        return moved;
+    if (int failure = flushFolder(m_calls, folderOf(file.target())); failure != 0)
+        return Error(describeFile(file.shown()) +
+                     ": ошибка записи на диск: " + systemReason(failure));
     return {};
+}
+
+Status SafeFileSet::commitTogether() {
+    std::filesystem::path folder = folderOf(m_files.front().shown());
+    auto settled = finishInterruptedSaves(folder, m_calls);
+    if (!settled)
+        return settled.error();
+    m_notices = std::move(*settled);
+
+    std::vector<JournalEntry> entries;
+    for (const TemporaryFile& file : m_files) {
+        auto old = targetFile(file);
+        if (!old)
+            return old.error();
+        entries.push_back({file.target(), file.path(), inodeOf(file.path()), *old});
+    }
+    auto journal = SaveJournal::begin(folder, entries, m_calls);
+    if (!journal)
+        return journal.error();
+
+    bool exchange = true;
+    std::size_t placed = 0;
+    int failure = 0;
+    while (placed < entries.size()) {
+        failure = placeEntry(entries[placed], exchange, m_calls);
+        if (failure == 0) {
+            ++placed;
+        } else if (exchange && exchangeUnsupported(failure) && entries[placed].oldFile != 0) {
+            // This file system cannot exchange: the files go in by renames, from the first.
+            failure = takeBack(entries, placed, m_calls);
+            if (failure != 0)
+                break;
+            exchange = false;
+            placed = 0;
+        } else {
+            break;
+        }
+    }
+    std::size_t failed = placed;
+    if (failure == 0)
+        failure = flushEntryFolders(entries, m_calls, folder);
+    if (failure != 0) {
+        std::string where = failed < entries.size()
+                                ? describeFile(m_files[failed].shown()) + ": не удалось записать"
+                                : describeFolder(folder) + ": ошибка записи на диск";
+        where += ": " + systemReason(failure);
+        // Renames over the old files cannot be taken back; exchanges can.
+        if ((exchange || placed == 0) && takeBack(entries, placed, m_calls) == 0 &&
+            flushEntryFolders(entries, m_calls, folder) == 0) {
+            journal->remove(m_calls);
+            return Error(where + "; ни один файл не заменён");
+        }
+        for (TemporaryFile& file : m_files)
+            file.release();
+        return Error(where + "; сохранение не закончено, его завершит или отменит следующее "
+                             "открытие сценария");
+    }
+    journal->remove(m_calls);
+    for (TemporaryFile& file : m_files) {
+        // After an exchange the temporary's name holds the old contents.
+        if (exchange && inodeOf(file.path()) != 0)
+            m_calls.remove(file.path());
+        file.release();
+    }
+    return {};
+}
+
+// Only the program's own temporaries are removed, and only those of processes that are gone:
+// a running save elsewhere keeps its own, and a user's ".north.map.backup" is never touched.
+void SafeFileSet::removeLeftovers() const {
+    std::set<std::filesystem::path> folders;
+    for (const TemporaryFile& file : m_files)
+        folders.insert(folderOf(file.target()));
+    for (const std::filesystem::path& folder : folders)
+        removeEndedTemporaries(folder, m_calls);
 }
 
 Status saveFileSafely(const std::filesystem::path& path, const Bytes& bytes) {

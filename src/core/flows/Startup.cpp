@@ -83,7 +83,8 @@ void setUpDefaultScenario(Session& session) {
     scn.ScnAuthor = DefaultAuthor;
 }
 
-Status runCoreStartup(Session& session, const std::filesystem::path& homeDir, int screenWidth) {
+Status runCoreStartup(Session& session, const std::filesystem::path& homeDir, int screenWidth,
+                      UserPrompts* prompts) {
     session.View.GridOn = true;
     session.PaintPending = false;
     session.MapInputOn = true;
@@ -101,7 +102,7 @@ Status runCoreStartup(Session& session, const std::filesystem::path& homeDir, in
         setUpDefaultScenario(session);
     } else {
         session.Scn.ScnDir = configuredScenarioFolder(homeDir, session.Config.ScnSubDir);
-        if (Status opened = loadConfiguredScenario(session); !opened)
+        if (Status opened = loadConfiguredScenario(session, prompts); !opened)
             return opened;
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/Result.h"
+#include "core/flows/UserPrompts.h"
 #include "core/session/Session.h"
 #include "core/session/SharedDataFiles.h"
 
@@ -14,7 +15,10 @@ namespace terravik {
 // The part of start-up that needs no picture, in its fixed order: the shared data files of
 // the home folder, mapkraft.ini, the tile rules, the display mode, the first scenario and the
 // army kinds. The first step that fails stops the sequence and says which file and why.
-Status runCoreStartup(Session& session, const std::filesystem::path& homeDir, int screenWidth);
+// A save of the configured scenario that was cut short is settled first and, with `prompts`,
+// the user told so.
+Status runCoreStartup(Session& session, const std::filesystem::path& homeDir, int screenWidth,
+                      UserPrompts* prompts = nullptr);
 
 // The first steps of start-up alone, for tools that work on scenarios without a window: the
 // name books and unit types of `homeDir`, mapkraft.ini and the tile rules it names. No
