@@ -1,6 +1,7 @@
 #include "app/cli/Commands.h"
 
 #include "app/cli/CommandHandlers.h"
+#include "core/common/FileIo.h"
 
 #include <array>
 #include <iostream>
@@ -185,8 +186,9 @@ int runWithoutCommand(const std::vector<std::string>& args) {
 
 } // namespace
 
+// One line whatever the message holds: a path may carry a line break.
 void reportError(const std::string& message) {
-    std::cerr << ToolName << ": " << message << "\n";
+    std::cerr << ToolName << ": " << printableText(message) << "\n";
 }
 
 std::span<const Command> commands() {

@@ -93,6 +93,8 @@ Status ScenarioFlows::Save() {
         auto chosen = m_prompts.chooseFileToSave(saveRequest());
         if (!chosen)
             return {};
+        if (Status storable = checkDescriptorName(nameDescriptor(chosen->string())); !storable)
+            return storable;
         takeChosenName(*chosen);
     }
     if (!askToOverwrite())
@@ -116,6 +118,8 @@ Status ScenarioFlows::SaveAs() {
     auto chosen = m_prompts.chooseFileToSave(saveRequest());
     if (!chosen)
         return {};
+    if (Status storable = checkDescriptorName(nameDescriptor(chosen->string())); !storable)
+        return storable;
     ScenarioState& scn = m_session.Scn;
     scn.MapFileName.clear();
     scn.CitiesFileName.clear();
