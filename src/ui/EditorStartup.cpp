@@ -25,7 +25,10 @@ namespace {
 
 constexpr int StartupFailed = 1;
 
+// Said on standard error too, for a start from a terminal or a script, where no one may be
+// there to read the box.
 int failStartup(QtPrompts& prompts, const std::string& message) {
+    std::cerr << "terravik: " << message << "\n";
     prompts.showError("Terravik не может запуститься.\n" + message);
     return StartupFailed;
 }
@@ -37,7 +40,6 @@ int failStartupIn(QtPrompts& prompts, const std::filesystem::path& homeDir,
     std::string report = missingSharedDataReport(homeDir);
     if (report.empty())
         return failStartup(prompts, message);
-    std::cerr << "terravik: " << report << "\n";
     return failStartup(prompts, report);
 }
 // For the start-up benchmark, which times the whole process: with TERRAVIK_QUIT_AFTER_FIRST_PAINT

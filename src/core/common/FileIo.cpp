@@ -261,7 +261,8 @@ Result<Bytes> readAll(int fd, const std::filesystem::path& name, std::size_t lim
         }
         done += std::size_t(n);
         if (done > limit)
-            return Error(describeFile(name) + ": больше " + std::to_string(limit) + " байт");
+            return Error(describeFile(name) + ": слишком велик, допустимо не больше " +
+                         std::to_string(limit) + " байт");
         if (n == 0) {
             bytes.resize(done);
             return bytes;
