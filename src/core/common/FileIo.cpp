@@ -112,21 +112,6 @@ namespace {
 
 constexpr std::size_t ReadChunk = 1 << 16;
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int fd() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
 Error tooLarge(const std::filesystem::path& path, std::uint64_t size, std::size_t limit) {
     return Error(describeFile(path) + ": файл слишком велик (" + std::to_string(size) +
                  " байт), допустимо не больше " + std::to_string(limit) + " байт");
@@ -175,7 +160,7 @@ Result<FileHead> readStart(const std::filesystem::path& path, std::size_t limit,
     auto file = openRegularFile(path);
     if (!file)
         return file.error();
-    Descriptor open(file->fd);
+    OwnedDescriptor open(file->fd);
     if (refuseLonger && file->size > limit)
         return tooLarge(path, file->size, limit);
     FileHead head;
@@ -191,6 +176,11 @@ Result<FileHead> readStart(const std::filesystem::path& path, std::size_t limit,
 }
 
 } // namespace
+
+OwnedDescriptor::~OwnedDescriptor() {
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
 
 Result<OpenedFile> openRegularFile(const std::filesystem::path& path) {
     // Told before the open: opening a named pipe for reading waits for a writer, and opening

@@ -30,6 +30,19 @@ struct OpenedFile {
 };
 Result<OpenedFile> openRegularFile(const std::filesystem::path& path);
 
+// An open descriptor, closed with its owner; -1 holds none.
+class OwnedDescriptor {
+public:
+    explicit OwnedDescriptor(int fd) : m_fd(fd) {}
+    ~OwnedDescriptor();
+    OwnedDescriptor(const OwnedDescriptor&) = delete;
+    OwnedDescriptor& operator=(const OwnedDescriptor&) = delete;
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
 // Nothing at all is there: no file and no link. A link to a missing file, a file that may not
 // be read and any other failure are no absence; the readers that take a missing file as empty
 // ask this, and let the read report the rest.

@@ -1,5 +1,6 @@
 #include "core/common/SafeFileSet.h"
 
+#include "core/common/InterruptedSaves.h"
 #include "core/common/SaveJournal.h"
 
 #include <cerrno>

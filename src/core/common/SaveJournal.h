@@ -5,7 +5,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <sys/types.h>
 #include <vector>
 
 namespace terravik {
@@ -24,7 +27,8 @@ struct JournalEntry {
 // files are named in: the journal names the complete and flushed temporaries and is itself
 // flushed before the first of them takes its target's place, and it is removed once the last
 // has. The save holds it locked while it runs, so that no other process takes a running save
-// for an interrupted one; the lock goes with the process, however it ends.
+// for an interrupted one; the lock goes with the process, however it ends. What a journal left
+// is settled by finishInterruptedSaves (InterruptedSaves.h).
 class SaveJournal {
 public:
     // Writes and flushes the journal, and the folders of the files.
@@ -40,8 +44,13 @@ public:
     // The save is on the disk as a whole: the journal goes.
     void remove(FileCalls& calls);
 
-    // Whether a file name is a journal's.
+    // Whether a file name is a journal's, and the process that wrote it.
     static bool isJournalName(const std::string& name);
+    static std::optional<pid_t> ownerOf(const std::string& name);
+    // The entries of a whole journal found in `folder`; nothing for one that a crash cut short
+    // while it was written.
+    static std::optional<std::vector<JournalEntry>> parse(const std::filesystem::path& folder,
+                                                          std::string_view text);
 
 private:
     SaveJournal(std::filesystem::path path, int fd) : m_path(std::move(path)), m_fd(fd) {}
@@ -61,16 +70,5 @@ int placeEntry(const JournalEntry& entry, bool exchange, FileCalls& calls);
 // Undoes placeEntry: the old file back under the target's name, the new one under the
 // temporary's. Impossible after a rename over an old file.
 int takeBackEntry(const JournalEntry& entry, FileCalls& calls);
-
-// Removes the program's temporaries in `folder` whose processes have ended: a save that was
-// cut short before its journal was whole. A running save's, and any file a user named, stay.
-void removeEndedTemporaries(const std::filesystem::path& folder, FileCalls& calls);
-
-// Finishes, or where it cannot undoes, the saves that a crash, a kill or a lost drive cut
-// short in `folder`, as their journals show, and says what it did, one line for each; then
-// removes what such saves left (removeEndedTemporaries). A journal that cannot be settled
-// stays for the next try, and its save is the error.
-Result<std::vector<std::string>> finishInterruptedSaves(const std::filesystem::path& folder,
-                                                        FileCalls& calls = systemFileCalls());
 
 } // namespace terravik

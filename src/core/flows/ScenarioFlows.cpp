@@ -2,7 +2,7 @@
 
 #include "core/common/FileIo.h"
 #include "core/common/Paths.h"
-#include "core/common/SaveJournal.h"
+#include "core/common/InterruptedSaves.h"
 #include "core/flows/CloseQuery.h"
 #include "core/flows/DescriptorNaming.h"
 #include "core/flows/ProblemsBeforeSave.h"

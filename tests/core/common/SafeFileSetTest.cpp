@@ -19,13 +19,6 @@ protected:
     Status save(const std::string& name, std::string_view text) {
         return saveFileSafely(file(name), bytes(text));
     }
-    std::vector<std::string> hiddenFiles() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder()))
-            if (entry.path().filename().string().front() == '.')
-                names.push_back(entry.path().filename().string());
-        return names;
-    }
     static mode_t modeOf(const fs::path& path) {
         struct stat info {};
         EXPECT_EQ(::stat(path.c_str(), &info), 0);

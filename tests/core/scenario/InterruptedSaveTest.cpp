@@ -1,7 +1,7 @@
 // A save cut short at any flush or rename, by an error or by the end of the process, leaves
 // each file whole, old or new, and the next open settles them into one scenario.
 
-#include "core/common/SaveJournal.h"
+#include "core/common/InterruptedSaves.h"
 #include "core/flows/ScenarioFlows.h"
 #include "core/map/CellCodes.h"
 #include "core/scenario/ScenarioFiles.h"
@@ -115,13 +115,6 @@ protected:
         for (std::size_t i = 0; i < now.size(); ++i)
             which += now[i] == oldFiles[i] ? 'o' : now[i] == newFiles[i] ? 'n' : '?';
         return which;
-    }
-    std::vector<std::string> hiddenFiles() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder()))
-            if (entry.path().filename().string().front() == '.')
-                names.push_back(entry.path().filename().string());
-        return names;
     }
     // Opens the scenario as the editor opens it at start: what an interrupted save left is
     // settled first, and the user told.
