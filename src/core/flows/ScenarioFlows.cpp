@@ -1,8 +1,8 @@
 #include "core/flows/ScenarioFlows.h"
 
 #include "core/common/FileIo.h"
-#include "core/common/Paths.h"
 #include "core/common/InterruptedSaves.h"
+#include "core/common/Paths.h"
 #include "core/flows/CloseQuery.h"
 #include "core/flows/DescriptorNaming.h"
 #include "core/flows/ProblemsBeforeSave.h"

@@ -4,7 +4,6 @@
 #include "core/text/Cp1251.h"
 #include "core/text/IniDocument.h"
 
-
 namespace terravik {
 
 namespace {
