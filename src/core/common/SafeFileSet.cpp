@@ -91,6 +91,51 @@ int takeBack(const std::vector<JournalEntry>& entries, std::size_t placed, FileC
     return 0;
 }
 
+// How far putting the files in place got.
+struct Placing {
+    std::size_t placed = 0;
+    int failure = 0;      // the error that stopped it at entry `placed`, or 0
+    bool exchange = true; // false once the file system refused an exchange
+};
+
+// Puts every temporary in its target's place in order, by exchanges, or by renames from the
+// first where the file system cannot exchange.
+Placing placeAll(const std::vector<JournalEntry>& entries, FileCalls& calls) {
+    Placing placing;
+    while (placing.placed < entries.size()) {
+        const JournalEntry& entry = entries[placing.placed];
+        placing.failure = placeEntry(entry, placing.exchange, calls);
+        if (placing.failure == 0) {
+            ++placing.placed;
+            continue;
+        }
+        if (!placing.exchange || !exchangeUnsupported(placing.failure) || entry.oldFile == 0)
+            break;
+        placing.failure = takeBack(entries, placing.placed, calls);
+        if (placing.failure != 0)
+            break;
+        placing = {0, 0, false};
+    }
+    return placing;
+}
+
+// Exchanges can be taken back, renames over the old files cannot: those are left, with their
+// journal and the temporaries, for the next open to finish.
+Status giveBack(std::deque<TemporaryFile>& files, const std::vector<JournalEntry>& entries,
+                const Placing& placing, SaveJournal& journal, FileCalls& calls,
+                const std::string& failure) {
+    if ((placing.exchange || placing.placed == 0) &&
+        takeBack(entries, placing.placed, calls) == 0 &&
+        flushEntryFolders(entries, calls, folderOf(files.front().shown())) == 0) {
+        journal.remove(calls);
+        return Error(failure + "; ни один файл не заменён");
+    }
+    for (TemporaryFile& file : files)
+        file.release();
+    return Error(failure +
+                 "; сохранение не закончено, его завершит или отменит следующее открытие сценария");
+}
+
 } // namespace
 
 Status SafeFileSet::add(const std::filesystem::path& path, std::span<const ByteSpan> pieces) {
@@ -149,10 +194,10 @@ Status SafeFileSet::commitOne() {
 
 Status SafeFileSet::commitTogether() {
     std::filesystem::path folder = folderOf(m_files.front().shown());
-    auto settled = finishInterruptedSaves(folder, m_calls);
-    if (!settled)
+    // The flows settle the folder and tell the user before they save; this is for a journal
+    // that a crash left since, which must not be finished over the files saved now.
+    if (auto settled = finishInterruptedSaves(folder, m_calls); !settled)
         return settled.error();
-    m_notices = std::move(*settled);
 
     std::vector<JournalEntry> entries;
     for (const TemporaryFile& file : m_files) {
@@ -165,47 +210,20 @@ Status SafeFileSet::commitTogether() {
     if (!journal)
         return journal.error();
 
-    bool exchange = true;
-    std::size_t placed = 0;
-    int failure = 0;
-    while (placed < entries.size()) {
-        failure = placeEntry(entries[placed], exchange, m_calls);
-        if (failure == 0) {
-            ++placed;
-        } else if (exchange && exchangeUnsupported(failure) && entries[placed].oldFile != 0) {
-            // This file system cannot exchange: the files go in by renames, from the first.
-            failure = takeBack(entries, placed, m_calls);
-            if (failure != 0)
-                break;
-            exchange = false;
-            placed = 0;
-        } else {
-            break;
-        }
-    }
-    std::size_t failed = placed;
-    if (failure == 0)
-        failure = flushEntryFolders(entries, m_calls, folder);
-    if (failure != 0) {
-        std::string where = failed < entries.size()
-                                ? describeFile(m_files[failed].shown()) + ": не удалось записать"
-                                : describeFolder(folder) + ": ошибка записи на диск";
-        where += ": " + systemReason(failure);
-        // Renames over the old files cannot be taken back; exchanges can.
-        if ((exchange || placed == 0) && takeBack(entries, placed, m_calls) == 0 &&
-            flushEntryFolders(entries, m_calls, folder) == 0) {
-            journal->remove(m_calls);
-            return Error(where + "; ни один файл не заменён");
-        }
-        for (TemporaryFile& file : m_files)
-            file.release();
-        return Error(where + "; сохранение не закончено, его завершит или отменит следующее "
-                             "открытие сценария");
-    }
+    Placing placing = placeAll(entries, m_calls);
+    std::string where =
+        placing.placed < entries.size()
+            ? describeFile(m_files[placing.placed].shown()) + ": не удалось записать"
+            : describeFolder(folder) + ": ошибка записи на диск";
+    if (placing.failure == 0)
+        placing.failure = flushEntryFolders(entries, m_calls, folder);
+    if (placing.failure != 0)
+        return giveBack(m_files, entries, placing, *journal, m_calls,
+                        where + ": " + systemReason(placing.failure));
     journal->remove(m_calls);
     for (TemporaryFile& file : m_files) {
         // After an exchange the temporary's name holds the old contents.
-        if (exchange && inodeOf(file.path()) != 0)
+        if (placing.exchange && inodeOf(file.path()) != 0)
             m_calls.remove(file.path());
         file.release();
     }

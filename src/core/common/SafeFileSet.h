@@ -44,9 +44,6 @@ public:
     // the same files left when their processes ended.
     Status commit();
 
-    // What the commit found and settled of earlier saves that were cut short in the folder.
-    const std::vector<std::string>& notices() const { return m_notices; }
-
 private:
     Status commitOne();
     Status commitTogether();
@@ -54,7 +51,6 @@ private:
 
     FileCalls& m_calls;
     std::deque<TemporaryFile> m_files; // a deque: started files stay where they are
-    std::vector<std::string> m_notices;
 };
 
 // One file saved as a set of one.
