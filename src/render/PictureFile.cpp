@@ -17,10 +17,6 @@ namespace {
 
 // What the bitmap decoder may allocate, in megabytes: the largest picture at four bytes a pixel.
 constexpr int BitmapAllocationLimitMb = int(MaxBitmapPixels * 4 / (1024 * 1024));
-// The file of the largest bitmap: its rows at 32 bits a pixel, padded, and room for the
-// headers and a colour table. No picture the program reads needs a longer file.
-constexpr std::size_t MaxPictureFileSize =
-    std::size_t(MaxBitmapPixels) * 4 + std::size_t(MaxBitmapSide) * 4 + 64 * 1024;
 // The import's pictures fit in the map; even at eight bytes a pixel that is under 2 MB.
 constexpr int ImportAllocationLimitMb = 8;
 
@@ -123,21 +119,36 @@ Result<QImage> decodeCheckedBitmap(const Bytes& bytes, const BmpHeader& header,
 
 } // namespace
 
-Result<QImage> readBitmapFile(const std::filesystem::path& path) {
-    auto bytes = readFileBytes(path, MaxPictureFileSize);
-    if (!bytes)
-        return bytes.error();
-    return decodeBitmap(*bytes, path);
-}
+namespace {
 
-Result<QImage> decodeBitmap(const Bytes& bytes, const std::filesystem::path& path) {
+Result<QImage> decodeBitmapAsStored(const Bytes& bytes, const std::filesystem::path& path) {
     auto header = readBmpHeader(bytes, path);
     if (!header)
         return header.error();
-    auto image = decodeCheckedBitmap(bytes, *header, path);
-    if (!image)
-        return image.error();
-    return image->convertToFormat(QImage::Format_RGB32);
+    return decodeCheckedBitmap(bytes, *header, path);
+}
+
+} // namespace
+
+Result<QImage> readBitmapFile(const std::filesystem::path& path) {
+    // The file's bytes go before the pixels are converted, in place where the depth allows: the
+    // largest sheet is then in memory at most twice, never three times.
+    Result<QImage> image = [&]() -> Result<QImage> {
+        auto bytes = readFileBytes(path, MaxPictureFileSize);
+        if (!bytes)
+            return bytes.error();
+        return decodeBitmapAsStored(*bytes, path);
+    }();
+    if (image)
+        image->convertTo(QImage::Format_RGB32);
+    return image;
+}
+
+Result<QImage> decodeBitmap(const Bytes& bytes, const std::filesystem::path& path) {
+    auto image = decodeBitmapAsStored(bytes, path);
+    if (image)
+        image->convertTo(QImage::Format_RGB32);
+    return image;
 }
 
 Result<QImage> readImportPicture(const std::filesystem::path& path) {

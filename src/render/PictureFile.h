@@ -2,12 +2,19 @@
 
 #include "core/common/FileIo.h"
 #include "core/common/Result.h"
+#include "render/BmpHeader.h"
 
 #include <QImage>
 #include <QString>
 #include <filesystem>
 
 namespace terravik {
+
+// The file of the largest bitmap: its rows at 32 bits a pixel, padded, and room for the
+// headers and a colour table, some 16 MB. No picture the program reads needs more, from a file
+// or a stream.
+inline constexpr std::size_t MaxPictureFileSize =
+    std::size_t(MaxBitmapPixels) * 4 + std::size_t(MaxBitmapSide) * 4 + 64 * 1024;
 
 // Reads a bitmap picture without trusting its header: the pixel data must fit in the file
 // and the picture must stay within a sane size before anything is decoded. Run-length

@@ -28,7 +28,10 @@ namespace {
 constexpr int StartupFailed = 1;
 constexpr int BadStart = 2;
 
+// Said on standard error too, for a start from a terminal or a script, where no one may be
+// there to read the box.
 int failStartup(QtPrompts& prompts, const std::string& message) {
+    std::cerr << "terravik: " << message << "\n";
     prompts.showError("Terravik не может запуститься.\n" + message);
     return StartupFailed;
 }
@@ -62,7 +65,6 @@ int failStartupIn(QtPrompts& prompts, const std::filesystem::path& homeDir,
     std::string report = missingSharedDataReport(homeDir, installedDir);
     if (report.empty())
         return failStartup(prompts, message);
-    std::cerr << "terravik: " << report << "\n";
     return failStartup(prompts, report);
 }
 
@@ -144,7 +146,7 @@ int runEditor(const EditorStart& start, char* program) {
     int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
     std::filesystem::path homeDir = std::filesystem::current_path();
     FirstScenario first = start.scenario ? FirstScenario::Default : FirstScenario::Configured;
-    if (Status started = runCoreStartup(*session, homeDir, screenWidth, first); !started)
+    if (Status started = runCoreStartup(*session, homeDir, screenWidth, first, &prompts); !started)
         return failStartupIn(prompts, homeDir, installedDir, started.message());
     auto lists = loadImageLists(*session);
     if (!lists)

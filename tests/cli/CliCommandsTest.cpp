@@ -141,6 +141,31 @@ TEST(CliSaveAs, WritesAFreshDescriptorAndFilesNamedAfterTheNewName) {
     EXPECT_EQ(refused.status, 2);
     EXPECT_NE(refused.err.find("--force"), std::string::npos) << refused.err;
     EXPECT_EQ(runCli(folder, {"save-as", "old.scn", "copy.scn", "--force"}).status, 0);
+
+    // Only a final ".scn", in any case, is taken off the name.
+    for (auto [name, descriptor, map] :
+         {std::tuple{"plan.scn.old", "plan.scn.old.scn", "plan.scn.old.map"},
+          std::tuple{"my.scnario.scn", "my.scnario.scn", "my.scnario.map"},
+          std::tuple{"LOUD.SCN", "LOUD.SCN", "LOUD.map"}}) {
+        CliRun named = runCli(folder, {"save-as", "old.scn", name});
+        ASSERT_EQ(named.status, 0) << named.err;
+        EXPECT_EQ(opened(folder, descriptor)->Scn.MapFileName, map);
+    }
+}
+
+// The save removes the program's own temporaries only: files of the user's that look like
+// them stay.
+TEST(CliSaveAs, KeepsTheUsersFilesThatLookLikeTemporaries) {
+    TempFolder folder;
+    ASSERT_EQ(runCli(folder, {"new", "T.scn", "--size", "20x20"}).status, 0);
+    folder.write(".T.map.backup", "notes\n");
+    folder.write(".T.scn.Notes1", "x\n");
+    CliRun run = runCli(folder, {"diversify", "T.scn"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(folder.read(".T.map.backup"), "notes\n");
+    EXPECT_EQ(folder.read(".T.scn.Notes1"), "x\n");
+    EXPECT_EQ(filesIn(folder),
+              (std::vector<std::string>{".T.map.backup", ".T.scn.Notes1", "T.map", "T.scn"}));
 }
 
 TEST(CliRender, RunsTheEditorsPassesOverTheWholeMapAndSavesInPlace) {

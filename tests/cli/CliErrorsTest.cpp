@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <sys/stat.h>
 
 namespace terravik::test {
 namespace {
@@ -62,6 +63,22 @@ TEST(CliErrors, BadInputIsOneClearLineAndNoFile) {
         {"compression beyond 9",
          {"export-png", "s.scn", "out.png", "--compression", "10"},
          {"--compression", "10"}},
+        // What is no file is refused for what it is, at once.
+        {"a folder in place of the descriptor", {"info", "dir.scn"}, {"dir.scn", "это папка"}},
+        {"a pipe in place of the map", {"render", "pipemap.scn"}, {"pipe.map", "канал"}},
+        {"a link loop", {"check", "loop.scn"}, {"loop.scn", "петлю"}},
+        {"a picture linked to /dev/zero",
+         importArgs("zero.png", "out.scn"),
+         {"zero.png", "устройство"}},
+        // An army file behind a drive not mounted is not "no armies": the save would drop them.
+        {"a dangling army file", {"render", "dangling.scn"}, {"gone.uts", "отсутствующий файл"}},
+        {"a size beyond 32 bits", {"info", "bigsize.scn"}, {"99999999999 × -2147483648"}},
+        {"a path with a line break", {"info", "two\nlines.scn"}, {"two\\nlines.scn"}},
+        // Names that the descriptor's Windows-1251 lines cannot hold.
+        {"a snowman in a name", {"save-as", "s.scn", "snow☃.scn"}, {"\"☃\"", "Windows-1251"}},
+        {"a line break in a new name", {"new", "a\nb.scn", "--size", "4x4"}, {"перевода строки"}},
+        {"a generated name outside the code page", {"generate", "☃.scn", "--size", "20x20"}, {"☃"}},
+        {"an imported name with a tab", importArgs("pic.png", "a\tb.scn"), {"табуляции"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -81,8 +98,25 @@ TEST(CliErrors, BadInputIsOneClearLineAndNoFile) {
         badArmies.write(folder, "baduts.scn");
         folder.write("bad.uts", std::string(100, '\0'));
         folder.write("cut.png", pngBytes().substr(0, 60));
+        folder.write("pic.png", pngBytes());
+        std::filesystem::create_directory(folder.file("dir.scn"));
+        ScenarioFixture piped;
+        piped.mapName = "pipe.map";
+        piped.write(folder, "pipemap.scn");
+        std::filesystem::remove(folder.file("pipe.map"));
+        ASSERT_EQ(::mkfifo(folder.file("pipe.map").c_str(), 0644), 0);
+        std::filesystem::create_symlink("loop.scn", folder.file("loop.scn"));
+        std::filesystem::create_symlink("/dev/zero", folder.file("zero.png"));
+        ScenarioFixture dangling;
+        dangling.armiesName = "gone.uts";
+        dangling.write(folder, "dangling.scn");
+        std::filesystem::remove(folder.file("gone.uts"));
+        std::filesystem::create_symlink("/media/unmounted/gone.uts", folder.file("gone.uts"));
+        folder.write("bigsize.scn", "[Files]\r\nMap=s.map\r\n[MapSize]\r\nX=99999999999\r\n"
+                                    "Y=-2147483648\r\n");
         std::vector<std::string> before = filesIn(folder);
-        std::string scenario = folder.read("s.map") + folder.read("s.cts") + folder.read("s.uts");
+        std::string scenario = folder.read("s.map") + folder.read("s.cts") + folder.read("s.uts") +
+                               folder.read("dangling.scn");
 
         CliRun run = runCli(folder, c.args);
         EXPECT_EQ(run.status, 2);
@@ -91,7 +125,9 @@ TEST(CliErrors, BadInputIsOneClearLineAndNoFile) {
         for (const std::string& mention : c.mentions)
             EXPECT_NE(run.err.find(mention), std::string::npos) << mention << " in " << run.err;
         EXPECT_EQ(filesIn(folder), before);
-        EXPECT_EQ(folder.read("s.map") + folder.read("s.cts") + folder.read("s.uts"), scenario);
+        EXPECT_EQ(folder.read("s.map") + folder.read("s.cts") + folder.read("s.uts") +
+                      folder.read("dangling.scn"),
+                  scenario);
     }
 }
 
@@ -113,6 +149,23 @@ TEST(CliErrors, AFailedSaveLeavesNoPartialFile) {
     CliRun nowhere = runCli(folder, {"new", "missing/out.scn", "--size", "4x4"});
     EXPECT_EQ(nowhere.status, 2);
     EXPECT_NE(nowhere.err.find("missing/out"), std::string::npos) << nowhere.err;
+}
+
+// A race.nm that is there but cannot be read stops info, as every reader of it stops; with
+// none, the races are listed without names.
+TEST(CliErrors, InfoRefusesARaceFileItCannotRead) {
+    TempFolder folder;
+    TempFolder data;
+    ScenarioFixture().write(folder);
+    std::filesystem::copy(DataFolder, data.path(), std::filesystem::copy_options::recursive);
+    std::filesystem::remove(data.file("race.nm"));
+    CliRun unnamed = runCli(folder, {"info", "s.scn", "--data", data.path().string()}, false);
+    EXPECT_EQ(unnamed.status, 0) << unnamed.err;
+    std::filesystem::create_symlink("/media/unmounted/race.nm", data.file("race.nm"));
+    CliRun run = runCli(folder, {"info", "s.scn", "--data", data.path().string()}, false);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(lineCount(run.err), 1) << run.err;
+    EXPECT_NE(run.err.find("race.nm"), std::string::npos) << run.err;
 }
 
 TEST(CliErrors, SharedDataIsLookedUpInTheDataFolder) {

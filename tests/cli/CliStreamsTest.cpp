@@ -64,12 +64,13 @@ TEST(CliStreams, ImportReadsThePictureFromStandardInput) {
     EXPECT_NE(garbage.err.find("стандартный ввод"), std::string::npos) << garbage.err;
     EXPECT_FALSE(std::filesystem::exists(folder.file("bad.scn")));
 
-    // An endless stream is cut off at 64 MB rather than read into memory.
+    // An endless stream is cut off at the largest picture's file rather than read into memory.
     std::string endless = "cd " + quoted(folder.path().string()) + " && cat /dev/zero | " +
                           cliCommand(importArgs("-", "bad.scn")) + " 2>.cli-err";
     int raw = std::system(endless.c_str());
     EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 2);
     EXPECT_NE(folder.read(".cli-err").find("стандартный ввод"), std::string::npos);
+    EXPECT_NE(folder.read(".cli-err").find("слишком велик"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(folder.file("bad.scn")));
 }
 

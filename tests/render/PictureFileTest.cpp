@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 
 namespace terravik {
 namespace {
@@ -49,6 +50,27 @@ TEST_F(PictureFileTest, RefusesAHeaderClaimingAHugePictureBeforeDecoding) {
     ASSERT_FALSE(result.ok());
     EXPECT_NE(result.message().find("huge.bmp"), std::string::npos);
     EXPECT_NE(result.message().find("5000 × 5000"), std::string::npos) << result.message();
+}
+
+// A picture is read from a file only: a pipe, a device or a folder in its place is refused at
+// once, a link to /dev/zero included, which would otherwise be read to the limit.
+TEST_F(PictureFileTest, BothReadersRefuseWhatIsNoFileAtOnce) {
+    ASSERT_EQ(::mkfifo(folder.file("pipe.bmp").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", folder.file("zero.bmp"));
+    std::filesystem::create_directories(folder.file("folder.bmp"));
+    struct Case {
+        const char* name;
+        const char* words;
+    };
+    for (Case c : {Case{"pipe.bmp", "именованный канал"}, Case{"zero.bmp", "устройство"},
+                   Case{"folder.bmp", "папка"}}) {
+        for (const Result<QImage>& read :
+             {readBitmapFile(folder.file(c.name)), readImportPicture(folder.file(c.name))}) {
+            ASSERT_FALSE(read.ok()) << c.name;
+            EXPECT_NE(read.message().find(c.name), std::string::npos) << read.message();
+            EXPECT_NE(read.message().find(c.words), std::string::npos) << read.message();
+        }
+    }
 }
 
 TEST_F(PictureFileTest, ImportPixelsPutRedInTheLowByteRowByRow) {

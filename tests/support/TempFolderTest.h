@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace terravik::testing {
 
@@ -29,6 +30,14 @@ protected:
     std::string readText(const std::string& name) const {
         Bytes bytes = readBytes(name);
         return std::string(bytes.begin(), bytes.end());
+    }
+    // The names beginning with a dot: temporaries and journals of saves, and look-alikes.
+    std::vector<std::string> hiddenFiles() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder()))
+            if (entry.path().filename().string().front() == '.')
+                names.push_back(entry.path().filename().string());
+        return names;
     }
 
 private:

@@ -1,7 +1,10 @@
+#include "app/cli/CliPrompts.h"
 #include "app/cli/CommandHandlers.h"
 #include "app/cli/JsonWriter.h"
 #include "app/cli/OptionValues.h"
 #include "core/check/ScenarioCheck.h"
+#include "core/common/FileCalls.h"
+#include "core/flows/ScenarioFlows.h"
 
 #include <algorithm>
 #include <iostream>
@@ -29,6 +32,14 @@ struct CheckSummary {
     int unreadable = 0;
     std::size_t problems = 0;
 };
+
+// A save cut short in the scenario's folder is settled first, as opening the scenario does.
+Result<std::vector<ScenarioProblem>> checkSettled(const std::filesystem::path& descriptor) {
+    CliPrompts prompts;
+    if (Status settled = settleInterruptedSaves(folderOf(descriptor), &prompts); !settled)
+        return settled.error();
+    return checkScenarioFiles(descriptor);
+}
 
 CheckSummary summarize(const std::vector<CheckedScenario>& checked) {
     CheckSummary summary;
@@ -142,7 +153,7 @@ CommandResult runCheck(const CommandLine& line) {
     std::vector<CheckedScenario> checked;
     int status = ExitSuccess;
     for (std::size_t i = 0; i < line.operands.size(); ++i) {
-        checked.push_back({line.operands[i], checkScenarioFiles(operandPath(line, i))});
+        checked.push_back({line.operands[i], checkSettled(operandPath(line, i))});
         status = std::max(status, checked.back().exitStatus());
         if (!checked.back().problems)
             reportError(checked.back().problems.message());

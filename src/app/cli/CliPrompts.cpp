@@ -1,5 +1,6 @@
 #include "app/cli/CliPrompts.h"
 
+#include "app/cli/Commands.h"
 #include "core/flows/ScenarioFlows.h"
 
 namespace terravik::cli {
@@ -12,6 +13,10 @@ Answer CliPrompts::confirm(const std::string& question, bool) {
     // A command works on a scenario it has just read or made: there are no changes of
     // another scenario to save first.
     return Answer::No;
+}
+
+void CliPrompts::showMessage(const std::string& text) {
+    reportError(text);
 }
 
 void CliPrompts::showError(const std::string& text) {

@@ -12,8 +12,9 @@
 namespace terravik::cli {
 
 // The answers a command gives the flows in place of a user: the files named on the command
-// line, and whether an existing scenario may be replaced. Nothing is shown; what a box would
-// have said is kept for the command to report.
+// line, and whether an existing scenario may be replaced. No question is shown; what an error
+// box would have said is kept for the command to report, and a message (a save cut short and
+// now settled) goes to standard error as a line of its own.
 class CliPrompts final : public UserPrompts {
 public:
     std::optional<std::filesystem::path> fileToOpen;
@@ -24,7 +25,7 @@ public:
 
     Answer confirm(const std::string& question, bool withCancel) override;
     void showError(const std::string& text) override;
-    void showMessage(const std::string&) override {}
+    void showMessage(const std::string& text) override;
     std::optional<std::filesystem::path> chooseFileToOpen(const FileDialogRequest&) override {
         return fileToOpen;
     }

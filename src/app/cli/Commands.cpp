@@ -188,8 +188,9 @@ int runCommand(std::vector<std::string> args) {
 
 } // namespace
 
+// One line whatever the message holds: a path may carry a line break.
 void reportError(const std::string& message) {
-    std::cerr << CliToolName << ": " << message << "\n";
+    std::cerr << CliToolName << ": " << printableText(message) << "\n";
 }
 
 std::span<const Command> commands() {

@@ -2,6 +2,7 @@
 #include "app/cli/InfoJson.h"
 #include "app/cli/OptionValues.h"
 #include "app/cli/ScenarioStore.h"
+#include "core/common/FileIo.h"
 #include "core/dialogs/RaceNameFile.h"
 #include "core/flows/Startup.h"
 
@@ -11,10 +12,16 @@ namespace terravik::cli {
 
 namespace {
 
-// The races' names, when the data folder has them: they only label the numbers.
-std::vector<std::string> raceNames(const Session& session) {
-    auto lines = readTextLines(session.dataFile(RaceNameFileName));
-    return lines ? raceListItems(*lines) : std::vector<std::string>();
+// The races' names, when the data folder has them: they only label the numbers. A race.nm
+// that is there but cannot be read is an error, not a list without names.
+Result<std::vector<std::string>> raceNames(const Session& session) {
+    std::filesystem::path path = session.dataFile(RaceNameFileName);
+    if (isAbsent(path))
+        return std::vector<std::string>();
+    auto lines = readTextLines(path);
+    if (!lines)
+        return lines.error();
+    return raceListItems(*lines);
 }
 
 // The race index and its name, in two fields of a listing; the name is empty when race.nm
@@ -87,12 +94,17 @@ CommandResult runInfo(const CommandLine& line) {
     std::filesystem::path descriptor = operandPath(line, 0);
     if (Status opened = openScenario(*session, descriptor); !opened)
         return opened.error();
-    InfoLabels labels{line.operands[0], raceNames(*session), false};
-    // The JSON document always lists the armies; it names their types when it can.
+    auto names = raceNames(*session);
+    if (!names)
+        return names.error();
+    InfoLabels labels{line.operands[0], std::move(*names), false};
+    // The JSON document always lists the armies; it names their types when the data folder
+    // has them.
     bool json = line.has("--json");
     if (line.has("--armies") || json) {
-        Status read = session->UnitTypes.LoadUnitTypes(session->dataFile(UnitTypesFileName));
-        if (!read && line.has("--armies"))
+        std::filesystem::path unitTypes = session->dataFile(UnitTypesFileName);
+        Status read = session->UnitTypes.LoadUnitTypes(unitTypes);
+        if (!read && (line.has("--armies") || !isAbsent(unitTypes)))
             return read.error();
         labels.unitTypesRead = read.ok();
     }

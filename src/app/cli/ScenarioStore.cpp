@@ -26,8 +26,9 @@ std::unique_ptr<Session> newSession(const CommandLine& line) {
 }
 
 Status openScenario(Session& session, const std::filesystem::path& descriptor) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(descriptor, error))
+    // The editor's Open reads a missing descriptor as defaults; a command names one that is
+    // there. Anything else in its place the descriptor's reader refuses for what it is.
+    if (isAbsent(descriptor))
         return Error(describeFile(descriptor) + ": " + systemReason(ENOENT));
     CliPrompts prompts;
     prompts.fileToOpen = descriptor;

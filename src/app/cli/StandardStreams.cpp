@@ -3,6 +3,7 @@
 #include "app/cli/OptionValues.h"
 #include "app/cli/ScenarioStore.h"
 #include "core/common/SafeFileSet.h"
+#include "render/PictureFile.h"
 
 #include <charconv>
 #include <system_error>
@@ -12,8 +13,6 @@ namespace terravik::cli {
 
 namespace {
 
-// Pictures for the import, from a file or from standard input.
-constexpr std::size_t PictureInputLimit = std::size_t(64) << 20;
 constexpr char StandardInputName[] = "стандартный ввод";
 constexpr char StandardOutputName[] = "стандартный вывод";
 
@@ -62,9 +61,10 @@ OutputTarget outputTarget(const CommandLine& line, std::size_t operand) {
 }
 
 Result<Bytes> readInput(const InputSource& source) {
+    // A stream is read only as far as a file may go.
     if (!source.standardInput)
-        return readFileBytes(source.path, PictureInputLimit);
-    return readAll(STDIN_FILENO, source.path, PictureInputLimit);
+        return readFileBytes(source.path, MaxPictureFileSize);
+    return readAll(STDIN_FILENO, source.path, MaxPictureFileSize);
 }
 
 Status checkOutputFree(const OutputTarget& target, bool force) {

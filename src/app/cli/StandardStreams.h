@@ -33,8 +33,8 @@ struct OutputTarget {
 InputSource inputSource(const CommandLine& line, std::size_t operand);
 OutputTarget outputTarget(const CommandLine& line, std::size_t operand);
 
-// The whole input. Standard input is read up to a bound, far above any picture the map grid
-// takes, so that an endless stream is refused instead of filling the memory.
+// The whole input, a file or standard input, read no further than the largest picture file
+// (MaxPictureFileSize): an endless stream or a device is refused instead of filling the memory.
 Result<Bytes> readInput(const InputSource& source);
 
 // Refuses to replace an existing file without `force`; a stream is always free.

@@ -51,8 +51,7 @@ NamedFiles nameFiles(const ScenarioState& scn) {
 } // namespace
 
 Result<std::vector<ScenarioProblem>> checkScenarioFiles(const std::filesystem::path& descriptor) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(descriptor, error))
+    if (isAbsent(descriptor))
         return Error(describeFile(descriptor) + ": " + systemReason(ENOENT));
     ScenarioContents contents;
     ScenarioState& scn = contents.Scn;

@@ -11,8 +11,34 @@
 
 namespace terravik {
 
+std::string printableText(std::string_view path) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string shown;
+    for (char c : path) {
+        auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7F) {
+            shown += c;
+        } else if (c == '\n') {
+            shown += "\\n";
+        } else if (c == '\t') {
+            shown += "\\t";
+        } else if (c == '\r') {
+            shown += "\\r";
+        } else {
+            shown += "\\x";
+            shown += Hex[byte >> 4];
+            shown += Hex[byte & 0xF];
+        }
+    }
+    return shown;
+}
+
 std::string describeFile(const std::filesystem::path& path) {
-    return "Файл \"" + path.string() + "\"";
+    return "Файл \"" + printableText(path.string()) + "\"";
+}
+
+std::string describeFolder(const std::filesystem::path& path) {
+    return "Папка \"" + printableText(path.string()) + "\"";
 }
 
 std::string systemReason(int errorNumber) {
@@ -26,13 +52,58 @@ std::string systemReason(int errorNumber) {
         return "это папка, а не файл";
     case ENOSPC:
         return "нет места на диске";
+    case EDQUOT:
+        return "превышена дисковая квота";
     case EROFS:
         return "диск только для чтения";
     case EPIPE:
         return "читающая сторона канала закрыта";
+    case EIO:
+        return "ошибка ввода-вывода";
+    case ELOOP:
+        return "ссылки образуют петлю или их слишком много";
+    case ENAMETOOLONG:
+        return "слишком длинное имя";
+    case ENOTDIR:
+        return "часть пути не является папкой";
+    case EMFILE:
+    case ENFILE:
+        return "открыто слишком много файлов";
+    case ENOMEM:
+        return "не хватает памяти";
+    case EBUSY:
+    case ETXTBSY:
+        return "файл занят";
+    case EFBIG:
+        return "файл слишком велик";
+    case ENXIO:
+    case ENODEV:
+        return "устройство недоступно";
+    case EXDEV:
+        return "файлы на разных дисках";
+    case EEXIST:
+        return "файл уже существует";
+    case EAGAIN:
+        return "файл временно недоступен";
+    case EINVAL:
+    case ENOSYS:
+    case EOPNOTSUPP:
+        return "файловая система не поддерживает эту операцию";
     default:
-        return std::strerror(errorNumber);
+        return "системная ошибка " + std::to_string(errorNumber);
     }
+}
+
+std::string fileKindReason(mode_t mode) {
+    if (S_ISDIR(mode))
+        return systemReason(EISDIR);
+    if (S_ISFIFO(mode))
+        return "это именованный канал, а не файл";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "это устройство, а не файл";
+    if (S_ISSOCK(mode))
+        return "это сокет, а не файл";
+    return "это не обычный файл";
 }
 
 Error fileError(const std::filesystem::path& path, const std::string& what, int errorNumber) {
@@ -43,31 +114,13 @@ namespace {
 
 constexpr std::size_t ReadChunk = 1 << 16;
 
-class OpenForReading {
-public:
-    explicit OpenForReading(const std::filesystem::path& path)
-        : m_fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
-    ~OpenForReading() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    OpenForReading(const OpenForReading&) = delete;
-    OpenForReading& operator=(const OpenForReading&) = delete;
-    int fd() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
-Error tooLarge(const std::filesystem::path& path, std::uint64_t size, bool sizeKnown,
-               std::size_t limit) {
-    return Error(describeFile(path) + ": файл слишком велик" +
-                 (sizeKnown ? " (" + std::to_string(size) + " байт)" : std::string()) +
-                 ", допустимо не больше " + std::to_string(limit) + " байт");
+Error tooLarge(const std::filesystem::path& path, std::uint64_t size, std::size_t limit) {
+    return Error(describeFile(path) + ": файл слишком велик (" + std::to_string(size) +
+                 " байт), допустимо не больше " + std::to_string(limit) + " байт");
 }
 
-// Reads until the end of the file or `most` bytes; `expected` sizes the first buffer. The
-// buffer has room for one byte beyond what is expected, so the end is found without growing.
+// Reads until the end of the file or `most` bytes into a buffer sized for `expected`, with
+// room for one byte beyond it, so the end is found without growing.
 int readUpTo(int fd, Bytes& bytes, std::size_t most, std::size_t expected) {
     bytes.resize(std::min(most, expected + 1));
     std::size_t done = 0;
@@ -88,57 +141,76 @@ int readUpTo(int fd, Bytes& bytes, std::size_t most, std::size_t expected) {
     return 0;
 }
 
-// The opened file's length when the system knows it (a regular file), else nothing.
-struct Length {
-    bool known = false;
-    std::uint64_t size = 0;
-};
-
-Result<Length> lengthOf(int fd, const std::filesystem::path& path) {
-    struct stat info {};
-    if (::fstat(fd, &info) != 0)
-        return fileError(path, "ошибка чтения", errno);
-    if (S_ISDIR(info.st_mode))
-        return fileError(path, "не удалось открыть", EISDIR);
-    if (!S_ISREG(info.st_mode))
-        return Length{};
-    return Length{true, std::uint64_t(info.st_size)};
+// Why `path` cannot be opened when stat() fails with `errorNumber`: a link whose target is
+// missing (a drive not mounted, a file moved) is no missing file.
+Error statError(const std::filesystem::path& path, int errorNumber) {
+    struct stat link {};
+    if (errorNumber == ENOENT && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        std::error_code ignored;
+        std::filesystem::path target = std::filesystem::read_symlink(path, ignored);
+        return Error(describeFile(path) +
+                     ": не удалось открыть: это ссылка на отсутствующий файл \"" +
+                     printableText(target.string()) + "\"");
+    }
+    return fileError(path, "не удалось открыть", errorNumber);
 }
 
 // The start of the file, up to `limit` bytes. A file that goes on beyond the limit is cut
-// there, or, with `refuseLonger`, refused, before anything is read where its length is known.
+// there, or, with `refuseLonger`, refused before anything is read.
 Result<FileHead> readStart(const std::filesystem::path& path, std::size_t limit,
                            bool refuseLonger) {
-    OpenForReading file(path);
-    if (file.fd() < 0)
-        return fileError(path, "не удалось открыть", errno);
-    auto length = lengthOf(file.fd(), path);
-    if (!length)
-        return length.error();
-    if (refuseLonger && length->known && length->size > limit)
-        return tooLarge(path, length->size, true, limit);
+    auto file = openRegularFile(path);
+    if (!file)
+        return file.error();
+    OwnedDescriptor open(file->fd);
+    if (refuseLonger && file->size > limit)
+        return tooLarge(path, file->size, limit);
     FileHead head;
     std::size_t most = refuseLonger ? limit + 1 : limit;
-    std::size_t expected =
-        length->known ? std::size_t(std::min<std::uint64_t>(length->size, most)) : ReadChunk;
-    if (int failure = readUpTo(file.fd(), head.bytes, most, expected); failure != 0)
+    std::size_t expected = std::size_t(std::min<std::uint64_t>(file->size, most));
+    if (int failure = readUpTo(open.fd(), head.bytes, most, expected); failure != 0)
         return fileError(path, "ошибка чтения", failure);
-    // A file that grew while it was read, or one whose length the system does not know.
+    // A file that grew while it was read.
     if (refuseLonger && head.bytes.size() > limit)
-        return tooLarge(path, 0, false, limit);
-    head.size = head.bytes.size();
-    if (length->known) {
-        head.size = std::max<std::uint64_t>(head.size, length->size);
-    } else if (head.bytes.size() == limit) {
-        // A pipe or device: one byte more tells whether anything follows the head.
-        std::uint8_t probe = 0;
-        if (::read(file.fd(), &probe, 1) == 1)
-            head.size = limit + 1;
-    }
+        return tooLarge(path, head.bytes.size(), limit);
+    head.size = std::max<std::uint64_t>(head.bytes.size(), file->size);
     return head;
 }
 
 } // namespace
+
+OwnedDescriptor::~OwnedDescriptor() {
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+Result<OpenedFile> openRegularFile(const std::filesystem::path& path) {
+    // Told before the open: opening a named pipe for reading waits for a writer, and opening
+    // a device may start it.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return statError(path, errno);
+    if (!S_ISREG(info.st_mode))
+        return Error(describeFile(path) + ": не удалось открыть: " + fileKindReason(info.st_mode));
+    // Non-blocking, for a file that was swapped for a pipe after the look; checked again below.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return fileError(path, "не удалось открыть", errno);
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        int failure = errno;
+        bool regular = S_ISREG(info.st_mode);
+        ::close(fd);
+        if (regular)
+            return fileError(path, "ошибка чтения", failure);
+        return Error(describeFile(path) + ": не удалось открыть: " + fileKindReason(info.st_mode));
+    }
+    return OpenedFile{fd, std::uint64_t(info.st_size)};
+}
+
+bool isAbsent(const std::filesystem::path& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) != 0 && errno == ENOENT;
+}
 
 Result<Bytes> readFileBytes(const std::filesystem::path& path, std::size_t limit) {
     auto whole = readStart(path, limit, true);
@@ -167,19 +239,26 @@ Status writeAll(int fd, ByteSpan bytes) {
 
 Result<Bytes> readAll(int fd, const std::filesystem::path& name, std::size_t limit) {
     Bytes bytes;
-    std::uint8_t buffer[1 << 16];
+    // Room for the most that is read, taken by the system only as it is filled, so a stream
+    // costs what it brings and no more than the limit.
+    bytes.reserve(std::min(limit, std::size_t(64) << 20) + ReadChunk);
+    std::size_t done = 0;
     for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        bytes.resize(done + ReadChunk);
+        ssize_t n = ::read(fd, bytes.data() + done, ReadChunk);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
             return fileError(name, "ошибка чтения", errno);
         }
-        if (n == 0)
+        done += std::size_t(n);
+        if (done > limit)
+            return Error(describeFile(name) + ": слишком велик, допустимо не больше " +
+                         std::to_string(limit) + " байт");
+        if (n == 0) {
+            bytes.resize(done);
             return bytes;
-        if (bytes.size() + static_cast<std::size_t>(n) > limit)
-            return Error(describeFile(name) + ": больше " + std::to_string(limit) + " байт");
-        bytes.insert(bytes.end(), buffer, buffer + n);
+        }
     }
 }
 
@@ -202,9 +281,9 @@ Status writeFileAtomically(const std::filesystem::path& path, const Bytes& bytes
     ByteSpan whole(bytes);
     if (Status written = temporary->write({&whole, 1}); !written)
         return written;
-    if (Status finished = temporary->finish(); !finished)
+    if (Status finished = temporary->finish(systemFileCalls()); !finished)
         return finished;
-    return temporary->moveIntoPlace();
+    return temporary->moveIntoPlace(systemFileCalls());
 }
 
 } // namespace terravik

@@ -1,5 +1,8 @@
 #include "core/common/SafeFileSet.h"
 
+#include "core/common/InterruptedSaves.h"
+#include "core/common/SaveJournal.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <set>
@@ -62,30 +65,75 @@ std::filesystem::path sameFileKey(const std::filesystem::path& path) {
     return std::filesystem::absolute(path, ignored).lexically_normal();
 }
 
-void removeLeftovers(const std::filesystem::path& target) {
-    std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
-    std::string name = target.filename().string();
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        std::string found = entry.path().filename().string();
-        if (TemporaryFile::isTemporaryOf(found, name) && entry.is_regular_file(error) &&
-            !entry.is_symlink(error))
-            std::filesystem::remove(entry.path(), error);
-    }
+std::uint64_t inodeOf(const std::filesystem::path& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 ? std::uint64_t(info.st_ino) : 0;
 }
 
-// The renames reach the disk: each folder that received one is flushed.
-void flushFolders(const std::deque<TemporaryFile>& files) {
-    std::set<std::filesystem::path> folders;
-    for (const TemporaryFile& file : files)
-        folders.insert(file.target().parent_path().empty() ? "." : file.target().parent_path());
-    for (const std::filesystem::path& folder : folders) {
-        int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0)
+// The target as it is now: something other than a regular file may have taken its place
+// since the set was started.
+Result<std::uint64_t> targetFile(const TemporaryFile& file) {
+    struct stat info {};
+    if (::lstat(file.target().c_str(), &info) != 0)
+        return errno == ENOENT ? Result<std::uint64_t>(std::uint64_t(0))
+                               : fileError(file.shown(), "не удалось записать", errno);
+    if (!S_ISREG(info.st_mode))
+        return Error(describeFile(file.shown()) +
+                     ": не удалось записать: " + fileKindReason(info.st_mode));
+    return std::uint64_t(info.st_ino);
+}
+
+// Undoes the exchanges of the first `placed` entries, the last first.
+int takeBack(const std::vector<JournalEntry>& entries, std::size_t placed, FileCalls& calls) {
+    while (placed-- > 0)
+        if (int failure = takeBackEntry(entries[placed], calls); failure != 0)
+            return failure;
+    return 0;
+}
+
+// How far putting the files in place got.
+struct Placing {
+    std::size_t placed = 0;
+    int failure = 0;      // the error that stopped it at entry `placed`, or 0
+    bool exchange = true; // false once the file system refused an exchange
+};
+
+// Puts every temporary in its target's place in order, by exchanges, or by renames from the
+// first where the file system cannot exchange.
+Placing placeAll(const std::vector<JournalEntry>& entries, FileCalls& calls) {
+    Placing placing;
+    while (placing.placed < entries.size()) {
+        const JournalEntry& entry = entries[placing.placed];
+        placing.failure = placeEntry(entry, placing.exchange, calls);
+        if (placing.failure == 0) {
+            ++placing.placed;
             continue;
-        ::fsync(fd);
-        ::close(fd);
+        }
+        if (!placing.exchange || !exchangeUnsupported(placing.failure) || entry.oldFile == 0)
+            break;
+        placing.failure = takeBack(entries, placing.placed, calls);
+        if (placing.failure != 0)
+            break;
+        placing = {0, 0, false};
     }
+    return placing;
+}
+
+// Exchanges can be taken back, renames over the old files cannot: those are left, with their
+// journal and the temporaries, for the next open to finish.
+Status giveBack(std::deque<TemporaryFile>& files, const std::vector<JournalEntry>& entries,
+                const Placing& placing, SaveJournal& journal, FileCalls& calls,
+                const std::string& failure) {
+    if ((placing.exchange || placing.placed == 0) &&
+        takeBack(entries, placing.placed, calls) == 0 &&
+        flushEntryFolders(entries, calls, folderOf(files.front().shown())) == 0) {
+        journal.remove(calls);
+        return Error(failure + "; ни один файл не заменён");
+    }
+    for (TemporaryFile& file : files)
+        file.release();
+    return Error(failure +
+                 "; сохранение не закончено, его завершит или отменит следующее открытие сценария");
 }
 
 } // namespace
@@ -123,15 +171,73 @@ Status SafeFileSet::add(const std::filesystem::path& path, const Bytes& bytes) {
 
 Status SafeFileSet::commit() {
     for (TemporaryFile& file : m_files)
-        if (Status finished = file.finish(); !finished)
+        if (Status finished = file.finish(m_calls); !finished)
             return finished;
-    for (TemporaryFile& file : m_files)
-        if (Status moved = file.moveIntoPlace(); !moved)
-            return moved;
-    flushFolders(m_files);
-    for (const TemporaryFile& file : m_files)
-        removeLeftovers(file.target());
+    if (m_files.empty())
+        return {};
+    Status committed = m_files.size() == 1 ? commitOne() : commitTogether();
+    if (committed)
+        removeLeftovers();
+    return committed;
+}
+
+// One file needs no journal: its rename is one step.
+Status SafeFileSet::commitOne() {
+    TemporaryFile& file = m_files.front();
+    if (Status moved = file.moveIntoPlace(m_calls); !moved)
+        return moved;
+    if (int failure = flushFolder(m_calls, folderOf(file.target())); failure != 0)
+        return Error(describeFile(file.shown()) +
+                     ": ошибка записи на диск: " + systemReason(failure));
     return {};
+}
+
+Status SafeFileSet::commitTogether() {
+    std::filesystem::path folder = folderOf(m_files.front().shown());
+    // The flows settle the folder and tell the user before they save; this is for a journal
+    // that a crash left since, which must not be finished over the files saved now.
+    if (auto settled = finishInterruptedSaves(folder, m_calls); !settled)
+        return settled.error();
+
+    std::vector<JournalEntry> entries;
+    for (const TemporaryFile& file : m_files) {
+        auto old = targetFile(file);
+        if (!old)
+            return old.error();
+        entries.push_back({file.target(), file.path(), inodeOf(file.path()), *old});
+    }
+    auto journal = SaveJournal::begin(folder, entries, m_calls);
+    if (!journal)
+        return journal.error();
+
+    Placing placing = placeAll(entries, m_calls);
+    std::string where =
+        placing.placed < entries.size()
+            ? describeFile(m_files[placing.placed].shown()) + ": не удалось записать"
+            : describeFolder(folder) + ": ошибка записи на диск";
+    if (placing.failure == 0)
+        placing.failure = flushEntryFolders(entries, m_calls, folder);
+    if (placing.failure != 0)
+        return giveBack(m_files, entries, placing, *journal, m_calls,
+                        where + ": " + systemReason(placing.failure));
+    journal->remove(m_calls);
+    for (TemporaryFile& file : m_files) {
+        // After an exchange the temporary's name holds the old contents.
+        if (placing.exchange && inodeOf(file.path()) != 0)
+            m_calls.remove(file.path());
+        file.release();
+    }
+    return {};
+}
+
+// Only the program's own temporaries are removed, and only those of processes that are gone:
+// a running save elsewhere keeps its own, and a user's ".north.map.backup" is never touched.
+void SafeFileSet::removeLeftovers() const {
+    std::set<std::filesystem::path> folders;
+    for (const TemporaryFile& file : m_files)
+        folders.insert(folderOf(file.target()));
+    for (const std::filesystem::path& folder : folders)
+        removeEndedTemporaries(folder, m_calls);
 }
 
 Status saveFileSafely(const std::filesystem::path& path, const Bytes& bytes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/FileCalls.h"
 #include "core/common/FileIo.h"
 #include "core/common/Result.h"
 #include "core/common/TemporaryFile.h"
@@ -7,19 +8,31 @@
 #include <deque>
 #include <filesystem>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace terravik {
 
-// A save of the user's files that reach the disk together. Each file is written to a hidden
-// temporary beside its target; only when every one is complete are they flushed and then
-// renamed into place, one after the other, so that a crash leaves the old files or the new
-// ones. A link is written through: the new file replaces the link's target, and the link
-// stays. A file being replaced keeps its mode (and its owner where the user may give it).
-// A target that is no regular file, or that the user may not write, is refused before
-// anything is written. Temporaries of a save that does not commit are removed.
+// A save of the user's files that reach the disk as one step: after a crash, a kill or an
+// error at any moment the disk holds the old files or the new ones, never some of each.
+//
+// Each file is written to a hidden temporary beside its target and flushed. A set of several
+// then writes and flushes a journal naming them (SaveJournal) and exchanges each temporary
+// with its target, so that an error half way is undone by exchanging back; once all are in
+// place and the folders flushed, the journal goes, and then the old contents, which the
+// temporaries' names now hold. What a journal left behind is finished or undone by the next
+// open or save in that folder. Where the file system cannot exchange two names the files are
+// renamed over their targets instead, the descriptor last: an interrupted save is then
+// finished by the next open, but an error half way cannot be undone.
+//
+// A link is written through: the new file replaces the link's target, and the link stays. A
+// file being replaced keeps its mode (and its owner where the user may give it). A target
+// that is no regular file, or that the user may not write, is refused before anything is
+// written. Temporaries of a save that does not commit are removed.
 class SafeFileSet {
 public:
+    explicit SafeFileSet(FileCalls& calls = systemFileCalls()) : m_calls(calls) {}
+
     // Writes the pieces, one after the other, to the temporary of `path`.
     Status add(const std::filesystem::path& path, std::span<const ByteSpan> pieces);
     Status add(const std::filesystem::path& path, const Bytes& bytes);
@@ -27,11 +40,16 @@ public:
     // in memory first. It stays the set's, valid until the commit.
     Result<TemporaryFile*> start(const std::filesystem::path& path);
 
-    // Flushes every temporary, renames them into place in the order they were added, and
-    // removes the temporaries that earlier saves of the same files left behind.
+    // Puts every file in place as one step (above), and removes the temporaries that saves of
+    // the same files left when their processes ended.
     Status commit();
 
 private:
+    Status commitOne();
+    Status commitTogether();
+    void removeLeftovers() const;
+
+    FileCalls& m_calls;
     std::deque<TemporaryFile> m_files; // a deque: started files stay where they are
 };
 

@@ -5,6 +5,7 @@
 #include <climits>
 #include <fcntl.h>
 #include <random>
+#include <string_view>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -15,8 +16,9 @@ namespace terravik {
 namespace {
 
 constexpr char SuffixLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-constexpr std::size_t SuffixLength = 6;
+constexpr std::size_t SuffixLength = 8;
 constexpr int CreateAttempts = 100;
+constexpr std::string_view Marker = ".terravik-";
 
 std::string randomSuffix(std::random_device& random) {
     std::uniform_int_distribution<std::size_t> letter(0, sizeof SuffixLetters - 2);
@@ -28,6 +30,24 @@ std::string randomSuffix(std::random_device& random) {
 
 bool isSuffixLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+// The owner of a name's tail "PID-XXXXXXXX", the part after the marker.
+std::optional<pid_t> ownerOfTail(std::string_view tail) {
+    std::size_t dash = tail.find('-');
+    if (dash == 0 || dash == std::string_view::npos || dash > 9 ||
+        tail.size() != dash + 1 + SuffixLength)
+        return std::nullopt;
+    pid_t pid = 0;
+    for (char c : tail.substr(0, dash)) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        pid = pid * 10 + (c - '0');
+    }
+    std::string_view suffix = tail.substr(dash + 1);
+    if (!std::all_of(suffix.begin(), suffix.end(), isSuffixLetter))
+        return std::nullopt;
+    return pid;
 }
 
 // Writes every piece, in as few calls as the system allows.
@@ -69,7 +89,8 @@ Result<TemporaryFile> TemporaryFile::createBeside(const std::filesystem::path& t
                                                   bool exactMode) {
     std::filesystem::path folder = target.parent_path();
     std::string stem = (folder.empty() ? std::string(".") : folder.string()) + "/." +
-                       target.filename().string() + ".";
+                       target.filename().string() + std::string(Marker) +
+                       std::to_string(::getpid()) + "-";
     std::random_device random;
     for (int attempt = 0; attempt < CreateAttempts; ++attempt) {
         std::string name = stem + randomSuffix(random);
@@ -122,32 +143,30 @@ Status TemporaryFile::write(std::span<const ByteSpan> pieces) {
     return {};
 }
 
-Status TemporaryFile::finish() {
+Status TemporaryFile::finish(FileCalls& calls) {
     int fd = m_fd;
     m_fd = -1;
-    if (::fsync(fd) != 0) {
-        int saved = errno;
+    if (int failure = calls.flush(fd); failure != 0) {
         ::close(fd);
-        return writeError(saved);
+        return writeError(failure);
     }
     if (::close(fd) != 0)
         return writeError(errno);
     return {};
 }
 
-Status TemporaryFile::moveIntoPlace() {
-    if (::rename(m_path.c_str(), m_target.c_str()) != 0)
-        return fileError(m_shown, "не удалось записать", errno);
+Status TemporaryFile::moveIntoPlace(FileCalls& calls) {
+    if (int failure = calls.rename(m_path, m_target, RenameMode::Replace); failure != 0)
+        return fileError(m_shown, "не удалось записать", failure);
     m_path.clear();
     return {};
 }
 
-bool TemporaryFile::isTemporaryOf(const std::string& name, const std::string& targetName) {
-    std::size_t stem = 1 + targetName.size() + 1;
-    if (name.size() != stem + SuffixLength || name[0] != '.' ||
-        name.compare(1, targetName.size(), targetName) != 0 || name[stem - 1] != '.')
-        return false;
-    return std::all_of(name.begin() + std::ptrdiff_t(stem), name.end(), isSuffixLetter);
+std::optional<pid_t> TemporaryFile::ownerOf(const std::string& name) {
+    std::size_t marker = name.rfind(Marker);
+    if (!name.starts_with('.') || marker == std::string::npos || marker < 2)
+        return std::nullopt;
+    return ownerOfTail(std::string_view(name).substr(marker + Marker.size()));
 }
 
 } // namespace terravik

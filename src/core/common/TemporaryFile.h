@@ -1,16 +1,21 @@
 #pragma once
 
+#include "core/common/FileCalls.h"
 #include "core/common/FileIo.h"
 #include "core/common/Result.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <sys/types.h>
 
 namespace terravik {
 
-// A hidden file ".name.XXXXXX" beside the file it will replace, removed again unless it was
-// renamed into place. Errors name `shown`, the file as the user knows it.
+// A hidden file ".name.terravik-PID-XXXXXXXX" beside the file it will replace, removed again
+// unless it was renamed into place or handed on. No user names a file so: the marker, the
+// process that owns it and a random part tell the program's own temporaries from a user's
+// ".name.backup", and a save removes only those whose process is gone. Errors name `shown`,
+// the file as the user knows it.
 class TemporaryFile {
 public:
     // `mode` is the new file's permissions; creation applies the umask first, then the exact
@@ -28,14 +33,20 @@ public:
     void takeOwner(uid_t owner, gid_t group);
     Status write(std::span<const ByteSpan> pieces);
     // Flushes the file to the disk and closes it.
-    Status finish();
+    Status finish(FileCalls& calls);
     // Renames the finished file onto its target.
-    Status moveIntoPlace();
+    Status moveIntoPlace(FileCalls& calls);
+    // The name is no longer this object's to remove: a save that exchanged it with its target,
+    // or one that must leave it for the next open to finish.
+    void release() { m_path.clear(); }
 
     const std::filesystem::path& target() const { return m_target; }
+    const std::filesystem::path& shown() const { return m_shown; }
+    const std::filesystem::path& path() const { return m_path; }
 
-    // Whether `name` is a temporary that a save of `targetName` made (and a crash left).
-    static bool isTemporaryOf(const std::string& name, const std::string& targetName);
+    // The process that made `name` when it is the name of a temporary.
+    static std::optional<pid_t> ownerOf(const std::string& name);
+    static bool isTemporaryName(const std::string& name) { return ownerOf(name).has_value(); }
 
 private:
     TemporaryFile(std::filesystem::path target, std::filesystem::path shown,

@@ -1,12 +1,57 @@
 #include "core/flows/DescriptorNaming.h"
 
+#include "core/common/FileIo.h"
 #include "core/common/Paths.h"
+#include "core/text/Cp1251.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace terravik {
 
 namespace {
 
-constexpr char Extension[] = ".scn";
+constexpr std::string_view Extension = ".scn";
+
+bool endsWithExtension(const std::string& name) {
+    if (name.size() < Extension.size())
+        return false;
+    return std::equal(Extension.begin(), Extension.end(), name.end() - Extension.size(),
+                      [](char wanted, char c) {
+                          return wanted == (c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c);
+                      });
+}
+
+std::string controlCharacterName(unsigned char c) {
+    switch (c) {
+    case '\n':
+        return "перевода строки";
+    case '\r':
+        return "возврата каретки";
+    case '\t':
+        return "табуляции";
+    default:
+        static constexpr char Hex[] = "0123456789ABCDEF";
+        return std::string("управляющий U+00") + Hex[c >> 4] + Hex[c & 0xF];
+    }
+}
+
+// What keeps the name out of a descriptor's line, or nothing.
+std::optional<std::string> unstorable(const DescriptorName& name) {
+    const std::string& text = name.scnName;
+    for (char c : text)
+        if (auto byte = static_cast<unsigned char>(c); byte < 0x20 || byte == 0x7F)
+            return "знак " + controlCharacterName(byte) +
+                   " нельзя сохранить в строке файла сценария";
+    if (auto outside = firstCharacterOutsideCp1251(text))
+        return "знак \"" + *outside +
+               "\" нельзя сохранить в файле сценария (кодировка Windows-1251)";
+    if (name.baseName.empty())
+        return "перед \".scn\" нет имени";
+    if (name.baseName.front() == ' ')
+        return "пробел в начале имени не сохраняется в файле сценария";
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -14,11 +59,19 @@ DescriptorName nameDescriptor(const std::string& chosen) {
     DescriptorName name;
     name.scnName = filePart(chosen);
     name.baseName = name.scnName;
-    if (std::size_t at = name.scnName.find(Extension); at != std::string::npos)
-        name.baseName.erase(at, sizeof Extension - 1);
+    if (endsWithExtension(name.scnName))
+        name.baseName.resize(name.scnName.size() - Extension.size());
     else
         name.scnName += Extension;
     return name;
+}
+
+Status checkDescriptorName(const DescriptorName& name) {
+    auto reason = unstorable(name);
+    if (!reason)
+        return {};
+    return Error("Имя сценария \"" + printableText(name.scnName) + "\": " + *reason +
+                 "; выберите другое имя");
 }
 
 } // namespace terravik

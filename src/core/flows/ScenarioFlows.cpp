@@ -1,5 +1,7 @@
 #include "core/flows/ScenarioFlows.h"
 
+#include "core/common/FileIo.h"
+#include "core/common/InterruptedSaves.h"
 #include "core/common/Paths.h"
 #include "core/flows/CloseQuery.h"
 #include "core/flows/DescriptorNaming.h"
@@ -39,12 +41,26 @@ private:
     UserPrompts& m_prompts;
 };
 
+// A link to a missing file counts: the save would write its target.
 bool fileExists(const std::filesystem::path& path) {
-    std::error_code ignored;
-    return std::filesystem::exists(path, ignored);
+    return !isAbsent(path);
 }
 
 } // namespace
+
+Status settleInterruptedSaves(const std::filesystem::path& folder, UserPrompts* prompts) {
+    auto notices = finishInterruptedSaves(folder.empty() ? std::filesystem::path(".") : folder);
+    if (!notices)
+        return notices.error();
+    if (prompts)
+        for (const std::string& notice : *notices)
+            prompts->showMessage(notice);
+    return {};
+}
+
+Status ScenarioFlows::settleInterruptedSaves(const std::filesystem::path& folder) {
+    return terravik::settleInterruptedSaves(folder, &m_prompts);
+}
 
 FileDialogRequest ScenarioFlows::saveRequest() const {
     return {SaveDialogTitle, SaveDialogFilter, m_session.HomeDir / ScenarioFolderName};
@@ -77,6 +93,8 @@ Status ScenarioFlows::Save() {
         auto chosen = m_prompts.chooseFileToSave(saveRequest());
         if (!chosen)
             return {};
+        if (Status storable = checkDescriptorName(nameDescriptor(chosen->string())); !storable)
+            return storable;
         takeChosenName(*chosen);
     }
     if (!askToOverwrite())
@@ -84,6 +102,8 @@ Status ScenarioFlows::Save() {
     ScenarioState& scn = m_session.Scn;
     DescriptorName name = nameDescriptor(scn.ScnName);
     scn.ScnName = name.scnName;
+    if (Status settled = settleInterruptedSaves(scn.ScnDir); !settled)
+        return settled;
     BusyCursor busy(m_prompts);
     if (Status written = saveScenarioInPlace(m_session, name.baseName); !written)
         return written;
@@ -98,6 +118,8 @@ Status ScenarioFlows::SaveAs() {
     auto chosen = m_prompts.chooseFileToSave(saveRequest());
     if (!chosen)
         return {};
+    if (Status storable = checkDescriptorName(nameDescriptor(chosen->string())); !storable)
+        return storable;
     ScenarioState& scn = m_session.Scn;
     scn.MapFileName.clear();
     scn.CitiesFileName.clear();
@@ -107,6 +129,8 @@ Status ScenarioFlows::SaveAs() {
         return {};
     DescriptorName name = nameDescriptor(scn.ScnName);
     scn.ScnName = name.scnName;
+    if (Status settled = settleInterruptedSaves(scn.ScnDir); !settled)
+        return settled;
     // A fresh descriptor, which replaces the old one together with the data files.
     BusyCursor busy(m_prompts);
     if (Status written = saveScenarioAfresh(m_session, name.baseName); !written)
@@ -150,6 +174,8 @@ Status ScenarioFlows::openChosen(const std::filesystem::path& chosen) {
     fresh.ScnDir = folderWithSeparator(chosen);
     fresh.ScnName = chosen.filename().string();
     enterFolder(chosen.parent_path());
+    if (Status settled = settleInterruptedSaves(fresh.ScnDir); !settled)
+        return settled;
     m_session.View.CellX = m_session.View.CellY = 1;
     m_session.Map.ClearPreview();
     m_window.blankMinimap();
@@ -192,7 +218,9 @@ Status ScenarioFlows::NewScenario() {
     return {};
 }
 
-Status loadConfiguredScenario(Session& session) {
+Status loadConfiguredScenario(Session& session, UserPrompts* prompts) {
+    if (Status settled = settleInterruptedSaves(session.Scn.ScnDir, prompts); !settled)
+        return settled;
     return OpenScenario(session, session.Scn, session.ListingFile);
 }
 

@@ -41,6 +41,7 @@ public:
 private:
     bool problemsAllowSave() const;
     Status writeNamedScenario();
+    Status settleInterruptedSaves(const std::filesystem::path& folder);
     Status openChosen(const std::filesystem::path& chosen);
     // The question before an open replaces a changed scenario; false when its save failed.
     Status offerToSaveChanges();
@@ -54,7 +55,12 @@ private:
     std::function<void()> m_showProblems;
 };
 
-// Reads the configured scenario at start-up: its descriptor, then its files.
-Status loadConfiguredScenario(Session& session);
+// Reads the configured scenario at start-up: its descriptor, then its files. A save that was
+// cut short in its folder is settled first and, with `prompts`, the user told so.
+Status loadConfiguredScenario(Session& session, UserPrompts* prompts = nullptr);
+
+// Finishes or undoes the saves a crash or a kill cut short in the folder, each told as a
+// message, before a scenario there is read or written.
+Status settleInterruptedSaves(const std::filesystem::path& folder, UserPrompts* prompts);
 
 } // namespace terravik

@@ -84,7 +84,7 @@ void setUpDefaultScenario(Session& session) {
 }
 
 Status runCoreStartup(Session& session, const std::filesystem::path& homeDir, int screenWidth,
-                      FirstScenario first) {
+                      FirstScenario first, UserPrompts* prompts) {
     session.View.GridOn = true;
     session.PaintPending = false;
     session.MapInputOn = true;
@@ -102,7 +102,7 @@ Status runCoreStartup(Session& session, const std::filesystem::path& homeDir, in
         setUpDefaultScenario(session);
     } else {
         session.Scn.ScnDir = configuredScenarioFolder(homeDir, session.Config.ScnSubDir);
-        if (Status opened = loadConfiguredScenario(session); !opened)
+        if (Status opened = loadConfiguredScenario(session, prompts); !opened)
             return opened;
     }
 

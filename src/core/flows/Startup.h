@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/Result.h"
+#include "core/flows/UserPrompts.h"
 #include "core/session/Session.h"
 #include "core/session/SharedDataFiles.h"
 
@@ -15,10 +16,12 @@ namespace terravik {
 // the home folder, mapkraft.ini, the tile rules, the display mode, the first scenario and the
 // army kinds. The first step that fails stops the sequence and says which file and why.
 // Started to open a scenario of its own, the editor sets up the default scenario in place of
-// the configured one, which then need not be there.
+// the configured one, which then need not be there. A save of the configured scenario that was
+// cut short is settled first and, with `prompts`, the user told so.
 enum class FirstScenario { Configured, Default };
 Status runCoreStartup(Session& session, const std::filesystem::path& homeDir, int screenWidth,
-                      FirstScenario first = FirstScenario::Configured);
+                      FirstScenario first = FirstScenario::Configured,
+                      UserPrompts* prompts = nullptr);
 
 // The first steps of start-up alone, for tools that work on scenarios without a window: the
 // name books and unit types of `homeDir`, mapkraft.ini and the tile rules it names. No

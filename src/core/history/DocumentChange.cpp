@@ -118,6 +118,16 @@ void includeRecords(ChangedArea& area, const SwappedRuns<Record>& runs, int coun
             area.include(x, y);
 }
 
+// Below this the changed pixels are kept as they are: a painting step changes a few, and
+// drawing both previews on every undo would cost more than it saves.
+constexpr std::size_t RedrawnPreviewBytes = 16 * 1024;
+
+// Both sides' previews are what their cells draw, so the cells alone bring them back.
+bool previewsFollowCells(const ScenarioDocument& before, const ScenarioDocument& after) {
+    return before.Map.previewsAsRebuilt(before.Scn.mapSize()) &&
+           after.Map.previewsAsRebuilt(after.Scn.mapSize());
+}
+
 } // namespace
 
 DocumentChange DocumentChange::between(const ScenarioDocument& before,
@@ -130,6 +140,12 @@ DocumentChange DocumentChange::between(const ScenarioDocument& before,
     captureLayer(change.m_road, was.Road, is.Road);
     change.m_smallPreview.capture(was.SmallPreview, is.SmallPreview);
     change.m_fullPreview.capture(was.FullPreview, is.FullPreview);
+    if (change.m_smallPreview.bytes() + change.m_fullPreview.bytes() > RedrawnPreviewBytes &&
+        previewsFollowCells(before, after)) {
+        change.m_smallPreview = {};
+        change.m_fullPreview = {};
+        change.m_redrawPreviews = true;
+    }
     if (was.X != is.X || was.Y != is.Y || was.HalfScale != is.HalfScale)
         change.m_mapSize = MapSize{was.X, was.Y, was.HalfScale};
     if (Settings was = Settings::of(before.Scn); !(was == Settings::of(after.Scn)))
@@ -188,12 +204,15 @@ void DocumentChange::swapInto(ScenarioDocument& document) {
     m_armies.swapInto([&armies](std::size_t i) -> TArmyRec& { return armies.at(int(i) + 1); });
     if (m_armyCount || !m_armies.empty())
         armies.RebuildIdIndex();
+    // Last: the cells, the grid's size and the scenario's size are now the other side's.
+    if (m_redrawPreviews)
+        map.RebuildPreviews(document.Scn.mapSize());
 }
 
 bool DocumentChange::empty() const {
     return m_base.empty() && m_overlay.empty() && m_road.empty() && m_smallPreview.empty() &&
-           m_fullPreview.empty() && !m_mapSize && !m_settings && !m_cityCount && m_cities.empty() &&
-           !m_armyCount && m_armies.empty();
+           m_fullPreview.empty() && !m_redrawPreviews && !m_mapSize && !m_settings &&
+           !m_cityCount && m_cities.empty() && !m_armyCount && m_armies.empty();
 }
 
 std::size_t DocumentChange::bytes() const {

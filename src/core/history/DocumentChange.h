@@ -27,7 +27,9 @@ struct ChangedArea {
 
 // What one step changed in the document, and nothing else: the changed cells of each layer,
 // the changed preview pixels, the changed city and army records with the tables' counts, and
-// the descriptor's fields when any of them changed. Swapping it into the document undoes the
+// the descriptor's fields when any of them changed. Previews that a whole-map step (an
+// import) drew anew from the cells are not kept at all: they are drawn again from the cells
+// the swap brings back. Swapping it into the document undoes the
 // step; swapping it again redoes it.
 class DocumentChange {
 public:
@@ -67,6 +69,7 @@ private:
     SwappedRuns<std::uint8_t> m_road;
     PreviewChange m_smallPreview;
     PreviewChange m_fullPreview;
+    bool m_redrawPreviews = false;
     // The descriptor's values an edit changes. The scenario's folder and file names are not
     // among them: they belong to open and save, and an undo must never send a later save to
     // the files of another scenario.

@@ -303,23 +303,27 @@ void drawCellPerPixel(RgbPicture& picture, const TMapGrid::Layer& base, int colu
 } // namespace
 
 void TMapGrid::RebuildPreviews(PreviewSize previews) {
+    HalfScale = X > 201;
+    drawPreviews(previews, FullPreview, SmallPreview);
+}
+
+void TMapGrid::drawPreviews(PreviewSize previews, RgbPicture& full, RgbPicture& small) const {
     int columns = X < GridColumns ? X : GridColumns;
     int rows = Y < GridRows ? Y : GridRows;
-    FullPreview.resizeForDrawing(previews.width, previews.height);
-    drawCellPerPixel(FullPreview, Base, columns, rows);
+    full.resizeForDrawing(previews.width, previews.height);
+    drawCellPerPixel(full, Base, columns, rows);
 
-    HalfScale = X > 201;
-    if (!HalfScale) {
+    if (X <= 201) {
         // At full scale the minimap's picture is the big map's.
-        SmallPreview = FullPreview;
+        small = full;
         return;
     }
     // Pixel (p, q) shows cell (2p + 1, 2q + 1); a cell of no class shows a city beside it.
-    SmallPreview.resizeForDrawing(previews.width / 2, previews.height / 2);
-    int width = SmallPreview.width();
+    small.resizeForDrawing(previews.width / 2, previews.height / 2);
+    int width = small.width();
     int reached = std::min(width, (columns + 1) / 2);
-    Rgb* pixel = SmallPreview.data();
-    for (int q = 0; q < SmallPreview.height(); ++q, pixel += width) {
+    Rgb* pixel = small.data();
+    for (int q = 0; q < small.height(); ++q, pixel += width) {
         int y = 2 * q + 1;
         if (y > rows) {
             std::fill(pixel, pixel + width, ButtonFace);
@@ -332,6 +336,15 @@ void TMapGrid::RebuildPreviews(PreviewSize previews) {
         }
         std::fill(pixel + reached, pixel + width, ButtonFace);
     }
+}
+
+bool TMapGrid::previewsAsRebuilt(PreviewSize previews) const {
+    if (HalfScale != (X > 201))
+        return false;
+    RgbPicture full;
+    RgbPicture small;
+    drawPreviews(previews, full, small);
+    return full == FullPreview && small == SmallPreview;
 }
 
 void TMapGrid::ClearPreview() {

@@ -75,6 +75,9 @@ public:
 
     void NewMap(int width, int height, std::uint8_t fill, PreviewSize previews);
     void RebuildPreviews(PreviewSize previews);
+    // Whether the previews are exactly what RebuildPreviews would draw now: then they follow
+    // from the cells alone, and a copy of them need not be kept.
+    bool previewsAsRebuilt(PreviewSize previews) const;
     void ClearPreview();
     bool IsCoastal(int x, int y, PreviewSize mapSize) const;
 
@@ -83,6 +86,7 @@ private:
         return inRoom(x, y) ? layer[cellIndex(x, y)] : 0;
     }
     Rgb sampledColour(int x, int y) const;
+    void drawPreviews(PreviewSize previews, RgbPicture& full, RgbPicture& small) const;
 };
 
 Rgb colourOfCode(std::uint8_t code);

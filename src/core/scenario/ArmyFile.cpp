@@ -3,7 +3,6 @@
 #include "core/common/SafeFileSet.h"
 
 #include <algorithm>
-#include <system_error>
 #include <vector>
 
 namespace terravik {
@@ -47,15 +46,10 @@ std::vector<TArmyRec> decodeArmyRecords(const Bytes& bytes) {
     return armies;
 }
 
-bool missing(const std::filesystem::path& path) {
-    std::error_code error;
-    return !std::filesystem::exists(path, error);
-}
-
 } // namespace
 
 Result<std::vector<TArmyRec>> readArmyRecords(const std::filesystem::path& path) {
-    if (missing(path))
+    if (isAbsent(path))
         return std::vector<TArmyRec>();
     auto head = readFileHead(path, MaxArmyRecordsRead * ArmyRecordSize);
     if (!head)
@@ -81,7 +75,10 @@ Status unpackArmies(TArmyTable& table, const Bytes& bytes, const std::filesystem
 }
 
 Status ReadArmies(TArmyTable& table, const std::filesystem::path& path) {
-    if (missing(path)) {
+    // Only a file that is not there at all reads as no armies: one behind a link to a drive
+    // not mounted, or one that may not be read, would lose the scenario's armies at the next
+    // save.
+    if (isAbsent(path)) {
         table.ClearArmies();
         return {};
     }

@@ -1,9 +1,8 @@
 #include "core/scenario/CityNameBook.h"
 
+#include "core/common/FileIo.h"
 #include "core/text/Cp1251.h"
 #include "core/text/IniDocument.h"
-
-#include <system_error>
 
 namespace terravik {
 
@@ -14,8 +13,7 @@ constexpr char EndOfGroup[] = "none";
 } // namespace
 
 Status TCityNameBook::LoadCityNames(const std::filesystem::path& path) {
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
+    if (isAbsent(path)) {
         m_groups = {};
         return {};
     }

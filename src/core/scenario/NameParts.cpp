@@ -5,7 +5,6 @@
 #include "core/scenario/FixedText.h"
 
 #include <algorithm>
-#include <system_error>
 
 namespace terravik {
 
@@ -17,8 +16,7 @@ constexpr std::size_t CountsOffset = PartSize * NamePartGroupCount * NamePartsPe
 } // namespace
 
 Status TNameParts::LoadNameParts(const std::filesystem::path& path) {
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
+    if (isAbsent(path)) {
         m_loaded = false;
         for (int g = 0; g < NamePartGroupCount; ++g)
             setCount(g, 0);

@@ -80,7 +80,8 @@ Status writeCityListing(const TCityTable& cities, const std::filesystem::path& p
     return writeFileAtomically(path, Bytes(text.begin(), text.end()));
 }
 
-Status writeScenarioFiles(ScenarioDocument& document, const IniDocument& descriptor) {
+Status writeScenarioFiles(ScenarioDocument& document, const IniDocument& descriptor,
+                          FileCalls& calls) {
     ScenarioState& scn = document.Scn;
     // The grid and the scenario agree on the size from every open, new map and import; a
     // save that found them apart would cut the map or fill it out with the room's leftovers.
@@ -94,7 +95,7 @@ Status writeScenarioFiles(ScenarioDocument& document, const IniDocument& descrip
     }
     document.Cities.RenumberCities();
 
-    SafeFileSet save;
+    SafeFileSet save(calls);
     MapFilePieces map(document.Map, scn.mapSize());
     if (Status added = save.add(document.scenarioFile(scn.MapFileName), map.pieces()); !added)
         return added;
@@ -119,25 +120,27 @@ Status writeScenarioFiles(ScenarioDocument& document, const IniDocument& descrip
 namespace {
 
 Status saveWithDescriptor(ScenarioDocument& document, IniDocument& descriptor,
-                          const std::string& baseName) {
+                          const std::string& baseName, FileCalls& calls) {
     WriteScnDescriptorFileNames(descriptor, document.Scn, baseName, document.Cities,
                                 document.Armies);
     WriteScnDescriptorSettings(descriptor, document.Scn, document.Cities);
-    return writeScenarioFiles(document, descriptor);
+    return writeScenarioFiles(document, descriptor, calls);
 }
 
 } // namespace
 
-Status saveScenarioInPlace(ScenarioDocument& document, const std::string& baseName) {
+Status saveScenarioInPlace(ScenarioDocument& document, const std::string& baseName,
+                           FileCalls& calls) {
     auto descriptor = loadScnDescriptor(document.Scn);
     if (!descriptor)
         return descriptor.error();
-    return saveWithDescriptor(document, *descriptor, baseName);
+    return saveWithDescriptor(document, *descriptor, baseName, calls);
 }
 
-Status saveScenarioAfresh(ScenarioDocument& document, const std::string& baseName) {
+Status saveScenarioAfresh(ScenarioDocument& document, const std::string& baseName,
+                          FileCalls& calls) {
     IniDocument descriptor;
-    return saveWithDescriptor(document, descriptor, baseName);
+    return saveWithDescriptor(document, descriptor, baseName, calls);
 }
 
 } // namespace terravik

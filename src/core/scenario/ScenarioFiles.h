@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/FileCalls.h"
 #include "core/common/Result.h"
 #include "core/map/MapFile.h"
 #include "core/scenario/ScenarioDocument.h"
@@ -35,14 +36,18 @@ void adoptScenario(ScenarioDocument& document, LoadedScenario& loaded);
 Status writeCityListing(const TCityTable& cities, const std::filesystem::path& path);
 
 // Saves the open scenario: the map, the cities (coastal marks refreshed, renumbered 1..n) and
-// the armies when they have file names, then the descriptor, all together: nothing replaces
-// its file until every one is written and flushed.
-Status writeScenarioFiles(ScenarioDocument& document, const IniDocument& descriptor);
+// the armies when they have file names, then the descriptor, as one step (SafeFileSet): the
+// disk holds the old scenario or the new one, whenever the save is cut short. `calls` are the
+// system's, or a test's that fail on purpose.
+Status writeScenarioFiles(ScenarioDocument& document, const IniDocument& descriptor,
+                          FileCalls& calls = systemFileCalls());
 
 // Save: the descriptor ScnDir + ScnName as it is on disk, its keys rewritten where they stand,
 // missing file names derived from the base name, saved with the data files.
-Status saveScenarioInPlace(ScenarioDocument& document, const std::string& baseName);
+Status saveScenarioInPlace(ScenarioDocument& document, const std::string& baseName,
+                           FileCalls& calls = systemFileCalls());
 // Save as: the same with a fresh descriptor, which replaces any there was.
-Status saveScenarioAfresh(ScenarioDocument& document, const std::string& baseName);
+Status saveScenarioAfresh(ScenarioDocument& document, const std::string& baseName,
+                          FileCalls& calls = systemFileCalls());
 
 } // namespace terravik

@@ -4,6 +4,9 @@
 #include "core/common/Paths.h"
 #include "core/common/SafeFileSet.h"
 #include "core/map/MapGrid.h"
+#include "core/text/WholeNumber.h"
+
+#include <optional>
 
 namespace terravik {
 
@@ -17,6 +20,23 @@ constexpr char RacesSection[] = "Races";
 constexpr char ReadDefaultAuthor[] = "Narod";
 constexpr std::int32_t ReadDefaultMapSize = 30;
 
+// One side of the size as the descriptor gives it: its value, and the text a refusal shows. A
+// side that is no 32-bit number takes the map file's size, but the message shows what the
+// file says, not the default it stands in for.
+struct GivenSide {
+    std::optional<std::int32_t> value;
+    std::string shown;
+};
+
+GivenSide givenSide(const IniDocument& descriptor, const char* key) {
+    std::optional<std::string> text = descriptor.value(MapSizeSection, key);
+    std::optional<std::int32_t> value = parseProfileInteger(text.value_or(""));
+    std::string shown = text && !trimmedText(*text).empty()
+                            ? printableText(trimmedText(*text))
+                            : std::to_string(value.value_or(ReadDefaultMapSize));
+    return {value, shown};
+}
+
 } // namespace
 
 std::filesystem::path scnDescriptorPath(const ScenarioState& scn) {
@@ -24,25 +44,21 @@ std::filesystem::path scnDescriptorPath(const ScenarioState& scn) {
 }
 
 Status readScnDescriptor(const IniDocument& descriptor, ScenarioState& scn) {
-    auto side = [&](const char* key) {
-        return parseProfileInteger(descriptor.value(MapSizeSection, key).value_or(""));
-    };
-    std::optional<std::int32_t> givenWidth = side("X");
-    std::optional<std::int32_t> givenHeight = side("Y");
-    std::int32_t width = givenWidth.value_or(ReadDefaultMapSize);
-    std::int32_t height = givenHeight.value_or(ReadDefaultMapSize);
+    GivenSide givenWidth = givenSide(descriptor, "X");
+    GivenSide givenHeight = givenSide(descriptor, "Y");
+    std::int32_t width = givenWidth.value.value_or(ReadDefaultMapSize);
+    std::int32_t height = givenHeight.value.value_or(ReadDefaultMapSize);
     if (width < 1 || height < 1 || width > GridColumns || height > GridRows)
-        return Error(describeFile(scnDescriptorPath(scn)) + ": размер карты " +
-                     std::to_string(width) + " × " + std::to_string(height) +
-                     " вне пределов 1 × 1 … " + std::to_string(GridColumns) + " × " +
-                     std::to_string(GridRows));
+        return Error(describeFile(scnDescriptorPath(scn)) + ": размер карты " + givenWidth.shown +
+                     " × " + givenHeight.shown + " вне пределов 1 × 1 … " +
+                     std::to_string(GridColumns) + " × " + std::to_string(GridRows));
     scn.CitiesFileName = descriptor.readString("files", "Cities", "");
     scn.MapFileName = descriptor.readString(FilesSection, "Map", "");
     scn.ArmiesFileName = descriptor.readString(FilesSection, "Units", "");
     scn.MapW = width;
     scn.MapH = height;
-    scn.MapWRead = givenWidth.has_value();
-    scn.MapHRead = givenHeight.has_value();
+    scn.MapWRead = givenWidth.value.has_value();
+    scn.MapHRead = givenHeight.value.has_value();
     scn.ScnMoney = descriptor.readInteger(FilesSection, "Money", DefaultMoney);
     scn.ScnAuthor = descriptor.readString(FilesSection, "Autor", ReadDefaultAuthor);
     scn.ScnDescription = descriptor.readString(FilesSection, "Description", DefaultDescription);

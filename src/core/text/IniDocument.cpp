@@ -265,8 +265,7 @@ void IniDocument::writeInteger(std::string_view section, std::string_view key, s
 }
 
 Result<IniFile> IniFile::open(const std::filesystem::path& path) {
-    std::error_code error;
-    if (!std::filesystem::exists(path, error))
+    if (isAbsent(path))
         return IniFile(path, IniDocument());
     auto bytes = readFileBytes(path, MaxTextFileSize);
     if (!bytes)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace terravik {
@@ -17,13 +18,6 @@ protected:
     static Bytes bytes(std::string_view text) { return Bytes(text.begin(), text.end()); }
     Status save(const std::string& name, std::string_view text) {
         return saveFileSafely(file(name), bytes(text));
-    }
-    std::vector<std::string> hiddenFiles() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder()))
-            if (entry.path().filename().string().front() == '.')
-                names.push_back(entry.path().filename().string());
-        return names;
     }
     static mode_t modeOf(const fs::path& path) {
         struct stat info {};
@@ -109,16 +103,34 @@ TEST_F(SafeFileSetTest, ASetRenamesNothingUntilItCommits) {
     EXPECT_EQ(readText("b.cts"), "new b");
 }
 
-TEST_F(SafeFileSetTest, ASaveRemovesTheTemporariesThatKilledSavesOfTheSameFileLeft) {
-    writeText(".north.uts.nRPTaC", "left by a killed save");
-    writeText(".north.uts.keep", "not a temporary's name");
-    writeText(".south.uts.nRPTaC", "another file's");
-    writeText(".north.uts.nRPTaCx", "not a temporary's name");
+// A process that has ended: its number is free.
+pid_t endedProcess() {
+    pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+// Only the program's own temporaries go, and only those whose process has ended: the user's
+// files that look like temporaries stay, and so do those of a save running elsewhere.
+TEST_F(SafeFileSetTest, ASaveRemovesOnlyTheTemporariesOfEndedSaves) {
+    std::string ended = std::to_string(endedProcess());
+    std::string running = std::to_string(::getppid());
+    writeText(".north.uts.terravik-" + ended + "-nRPTaC0x", "left by a killed save");
+    writeText(".south.uts.terravik-" + ended + "-nRPTaC0x", "left by a killed save");
+    const std::vector<std::string> kept = {
+        ".north.uts.terravik-" + running + "-nRPTaC0x", // a save running in another process
+        ".north.uts.backup", ".north.uts.Notes1", ".north.uts.nRPTaC",
+        ".north.uts.terravik-" + ended + "-nRPTaC"};
+    for (const std::string& name : kept)
+        writeText(name, "kept");
     ASSERT_TRUE(save("north.uts", "new").ok());
     std::vector<std::string> left = hiddenFiles();
     std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{".north.uts.keep", ".north.uts.nRPTaCx",
-                                              ".south.uts.nRPTaC"}));
+    std::vector<std::string> expected = kept;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
 }
 
 // The listing is the program's own file in its cache folder: a link planted there is

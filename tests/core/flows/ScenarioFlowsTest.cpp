@@ -73,19 +73,37 @@ std::string mapFileOf(int w, int h, const std::string& after = "") {
     return std::string(bytes.begin(), bytes.end()) + after;
 }
 
-TEST(DescriptorNaming, OnlyTheExactLowerCaseExtensionCounts) {
+// Only a final ".scn", in any case, is taken off; a name the descriptor cannot hold in one
+// Windows-1251 line is refused, naming what is wrong.
+TEST(DescriptorNaming, OnlyAFinalExtensionCountsAndAnUnstorableNameIsRefused) {
     struct Case {
         const char* chosen;
         const char* scn;
         const char* base;
+        const char* refusal; // nullptr: the name is taken
     };
-    for (Case c :
-         {Case{"north", "north.scn", "north"}, Case{"/a/b/north.scn", "north.scn", "north"},
-          Case{"NORTH.SCN", "NORTH.SCN.scn", "NORTH.SCN"},
-          Case{"my.scn.old", "my.scn.old", "my.old"}}) {
+    for (Case c : {
+             Case{"north", "north.scn", "north", nullptr},
+             Case{"/a/b/north.scn", "north.scn", "north", nullptr},
+             Case{"NORTH.SCN", "NORTH.SCN", "NORTH", nullptr},
+             Case{"plan.scn.old", "plan.scn.old.scn", "plan.scn.old", nullptr},
+             Case{"my.scnario.scn", "my.scnario.scn", "my.scnario", nullptr},
+             Case{"Север.Scn", "Север.Scn", "Север", nullptr},
+             Case{"snow☃man", "snow☃man.scn", "snow☃man", "\"☃\""},
+             Case{"two\nlines", "two\nlines.scn", "two\nlines", "перевода строки"},
+             Case{"tab\there", "tab\there.scn", "tab\there", "табуляции"},
+             Case{" north", " north.scn", " north", "пробел"},
+             Case{".scn", ".scn", "", "нет имени"},
+         }) {
         DescriptorName name = nameDescriptor(c.chosen);
         EXPECT_EQ(name.scnName, c.scn) << c.chosen;
         EXPECT_EQ(name.baseName, c.base) << c.chosen;
+        Status storable = checkDescriptorName(name);
+        EXPECT_EQ(storable.ok(), c.refusal == nullptr) << c.chosen;
+        if (!storable) {
+            EXPECT_NE(storable.message().find(c.refusal), std::string::npos) << storable.message();
+            EXPECT_EQ(storable.message().find('\n'), std::string::npos) << storable.message();
+        }
     }
 }
 

@@ -3,6 +3,9 @@
 #include "core/operations/ArmyEdits.h"
 #include "core/operations/CityEdits.h"
 #include "core/operations/DiversifyMap.h"
+#include "core/operations/ImportMap.h"
+
+#include <random>
 
 namespace terravik {
 namespace {
@@ -110,6 +113,49 @@ TEST_F(HistoryTest, AnUndoneChangeTellsWhereItIs) {
     elsewhere.ViewX = move->area.lastColumn + 1;
     EXPECT_FALSE(inSight(move->area, elsewhere));
     EXPECT_FALSE(move->resizesMap);
+}
+
+struct SilentImportWindow final : ImportWindow {
+    void toggleMinimapFrame() override {}
+    void resetScrollBars() override {}
+};
+
+// A picture of the largest map in which every pixel is drawn at random from the five
+// terrains' colours and plain land, so that each import changes nearly every cell, river and
+// preview pixel of the one before it.
+PicturePixels noisePicture(std::mt19937& random) {
+    static constexpr ColourValue Colours[] = {1, 2, 100, 200, 300, 5000};
+    PicturePixels picture{"noise.bmp", GridColumns, GridRows, {}};
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(Colours) - 1);
+    picture.pixels.resize(GridCells);
+    for (ColourValue& pixel : picture.pixels)
+        pixel = Colours[pick(random)];
+    return picture;
+}
+
+TEST_F(HistoryTest, TwoHundredImportsOfTheLargestMapCanAllBeUndoneWithinTheLimit) {
+    const ImportColours colours{1, 2, 100, 300, 200};
+    SilentImportWindow window;
+    std::mt19937 random(33);
+    auto import = [&] {
+        RecordedStep step(history, StepKind::Import);
+        Status imported = ImportMap(*session, colours, noisePicture(random), window);
+        ASSERT_TRUE(imported) << imported.message();
+    };
+    import();
+    auto first = std::make_unique<ScenarioDocument>(session->document());
+    constexpr int Steps = 200;
+    for (int i = 0; i < Steps; ++i)
+        import();
+    ASSERT_EQ(history.position(), std::size_t(Steps) + 1);
+    EXPECT_LE(history.bytes(), EditHistory::DefaultByteLimit);
+    for (int i = 0; i < Steps; ++i)
+        ASSERT_TRUE(history.undo()) << "step " << i;
+    EXPECT_EQ(session->Map.Base, first->Map.Base);
+    EXPECT_EQ(session->Map.Overlay, first->Map.Overlay);
+    EXPECT_EQ(session->Map.FullPreview, first->Map.FullPreview);
+    EXPECT_EQ(session->Map.SmallPreview, first->Map.SmallPreview);
+    EXPECT_EQ(session->Map.HalfScale, first->Map.HalfScale);
 }
 
 TEST(StepNames, EveryKindHasAShortRussianName) {

@@ -113,17 +113,31 @@ TEST_F(ScnDescriptor, ReadsValuesTheWayProfilesDo) {
 // The previews take the descriptor's size before the map file is read: a traded scenario
 // claiming a map of two billion columns must not get that far.
 TEST_F(ScnDescriptor, RefusesAMapSizeTheGridCannotHoldAndKeepsTheState) {
-    const char* sizes[] = {"X=403\r\nY=10", "X=10\r\nY=341",
-                           "X=-1\r\nY=10",  "X=2000000000\r\nY=2000000000",
-                           "X=0\r\nY=10",   "X=10\r\nY=0"};
-    for (const char* size : sizes) {
-        SCOPED_TRACE(size);
-        writeText("north.scn", std::string("[Files]\r\nMap=a.map\r\n[MapSize]\r\n") + size);
+    struct Case {
+        const char* size;
+        const char* shown; // the size as the message gives it
+    };
+    const Case cases[] = {
+        {"X=403\r\nY=10", "403 × 10"},
+        {"X=10\r\nY=341", "10 × 341"},
+        {"X=-1\r\nY=10", "-1 × 10"},
+        {"X=2000000000\r\nY=2000000000", "2000000000 × 2000000000"},
+        {"X=0\r\nY=10", "0 × 10"},
+        {"X=10\r\nY=0", "10 × 0"},
+        // A side that is no 32-bit number is shown as the file writes it.
+        {"X=99999999999\r\nY=-2147483648", "99999999999 × -2147483648"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        writeText("north.scn", std::string("[Files]\r\nMap=a.map\r\n[MapSize]\r\n") + c.size);
         scn.MapFileName = "kept.map";
         Status read = ReadScnDescriptor(scn);
         ASSERT_FALSE(read.ok());
         EXPECT_NE(read.message().find("north.scn"), std::string::npos) << read.message();
-        EXPECT_NE(read.message().find("вне пределов 1 × 1 … 402 × 340"), std::string::npos);
+        EXPECT_NE(read.message().find(std::string("размер карты ") + c.shown +
+                                      " вне пределов 1 × 1 … 402 × 340"),
+                  std::string::npos)
+            << read.message();
         EXPECT_EQ(scn.MapFileName, "kept.map");
         EXPECT_EQ(scn.MapW, 100);
     }
