@@ -56,7 +56,7 @@ EditHistory::EditHistory(ScenarioDocument& document, std::size_t byteLimit)
 
 EditHistory::~EditHistory() = default;
 
-void EditHistory::begin(StepKind kind) {
+std::uint64_t EditHistory::begin(StepKind kind) {
     if (m_open)
         commit();
     if (!m_before)
@@ -64,6 +64,7 @@ void EditHistory::begin(StepKind kind) {
     else
         *m_before = m_document;
     m_open = kind;
+    return ++m_openSerial;
 }
 
 void EditHistory::commit() {

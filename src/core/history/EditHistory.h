@@ -5,6 +5,7 @@
 #include "core/view/ViewState.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -62,12 +63,13 @@ public:
     EditHistory(const EditHistory&) = delete;
     EditHistory& operator=(const EditHistory&) = delete;
 
-    // A step begun while another is open commits that one first.
-    void begin(StepKind kind);
+    // A step begun while another is open commits that one first. Gives the step's serial.
+    std::uint64_t begin(StepKind kind);
     void commit();
     // Commits under a kind that is known only once the action is over.
     void commit(StepKind kind);
     bool stepOpen() const { return m_open.has_value(); }
+    bool isOpen(std::uint64_t serial) const { return m_open && m_openSerial == serial; }
 
     bool canUndo() const { return m_position > 0; }
     bool canRedo() const { return m_position < m_steps.size(); }
@@ -108,11 +110,39 @@ private:
     std::size_t m_byteLimit;
     std::unique_ptr<ScenarioDocument> m_before; // the document as the open step began
     std::optional<StepKind> m_open;
+    std::uint64_t m_openSerial = 0;
     std::deque<Step> m_steps;
     std::size_t m_position = 0;         // the steps done; the rest can be redone
     std::optional<std::size_t> m_saved; // the position of the saved state; none once dropped
     std::size_t m_bytes = 0;
     std::function<void()> m_listener;
+};
+
+// One step of a history over a scope: begun when made, committed when it ends or earlier by
+// commit. The actions of core/actions make them. A scope whose step another step has already
+// committed commits nothing more.
+class StepScope {
+public:
+    StepScope(EditHistory& history, StepKind kind)
+        : m_history(history), m_serial(history.begin(kind)) {}
+    ~StepScope() { commit(); }
+    StepScope(const StepScope&) = delete;
+    StepScope& operator=(const StepScope&) = delete;
+
+    bool open() const { return m_history.isOpen(m_serial); }
+    void commit() {
+        if (open())
+            m_history.commit();
+    }
+    // Commits under a kind known only once the action is over.
+    void commitAs(StepKind kind) {
+        if (open())
+            m_history.commit(kind);
+    }
+
+private:
+    EditHistory& m_history;
+    std::uint64_t m_serial;
 };
 
 // One step over a scope: begun on construction, committed on destruction.
