@@ -35,9 +35,9 @@ std::optional<ListKey> listKey(int key) {
 
 } // namespace
 
-TUed::TUed(Session& session, const ImageLists& lists, UserPrompts& prompts, EditHistory& history,
-           TUForm* insertion, QWidget* parent)
-    : QDialog(parent), m_model(session, prompts, history), m_lists(lists) {
+TUed::TUed(EditActions& actions, const ImageLists& lists, UserPrompts& prompts, TUForm* insertion,
+           QWidget* parent)
+    : QDialog(parent), m_model(actions, prompts), m_lists(lists) {
     setWindowTitle("Редактирование войска");
     createControls();
     setFixedSize(324, 200);

@@ -48,9 +48,9 @@ bool isEnter(int key) {
 
 } // namespace
 
-TUForm::TUForm(Session& session, const ImageLists& lists, UserPrompts& prompts,
-               EditHistory& history, std::function<int()> unitBoxRow, QWidget* parent)
-    : QDialog(parent), m_model(session, prompts, history), m_lists(lists),
+TUForm::TUForm(EditActions& actions, const ImageLists& lists, UserPrompts& prompts,
+               std::function<int()> unitBoxRow, QWidget* parent)
+    : QDialog(parent), m_model(actions, prompts), m_lists(lists),
       m_unitBoxRow(std::move(unitBoxRow)) {
     setWindowTitle("Вставка войска");
     createControls();

@@ -20,8 +20,8 @@ public:
     void resetScrollBars() override { m_window.ResetScrollBars(); }
     void showRaceMarks() override { m_window.showRaceMarks(); }
     bool runNewScenarioDialog() override { return m_window.Newscn->exec() == QDialog::Accepted; }
-    void scenarioReplaced() override { m_window.history().startAfresh(); }
-    void scenarioSaved() override { m_window.history().markSaved(); }
+    void scenarioReplaced() override { m_window.editActions().history().startAfresh(); }
+    void scenarioSaved() override { m_window.editActions().history().markSaved(); }
 
 private:
     TMainWin& m_window;

@@ -36,10 +36,9 @@ std::string importFileFilter() {
     return "Рисунки|" + utf8(importPicturePatterns().replace(' ', ';')) + "|BMP Files|*.bmp";
 }
 
-Tf_nmap::Tf_nmap(Session& session, UserPrompts& prompts, EditHistory& history,
-                 std::unique_ptr<ImportWindow> window, QWidget* parent)
-    : QDialog(parent), m_session(session), m_prompts(prompts), m_history(history),
-      m_window(std::move(window)) {
+Tf_nmap::Tf_nmap(EditActions& actions, UserPrompts& prompts, std::unique_ptr<ImportWindow> window,
+                 QWidget* parent)
+    : QDialog(parent), m_actions(actions), m_prompts(prompts), m_window(std::move(window)) {
     setWindowTitle(ImportDialogCaption);
     setFixedSize(600, 400);
 
@@ -152,8 +151,7 @@ void Tf_nmap::SpeedButton5Click() {
     std::optional<PicturePixels> pixels;
     if (m_importPicture)
         pixels = picturePixels(mim->picture(), m_pictureFile);
-    if (Status imported = m_form.SpeedButton5Click(m_session, m_history, pixels, *m_window);
-        !imported) {
+    if (Status imported = m_form.SpeedButton5Click(m_actions, pixels, *m_window); !imported) {
         m_prompts.showError(imported.message());
         return;
     }

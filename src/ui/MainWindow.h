@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/actions/EditActions.h"
+#include "core/actions/PaintStroke.h"
 #include "core/dialogs/BrushForm.h"
 #include "core/dialogs/FindCityForm.h"
 #include "core/flows/UserPrompts.h"
-#include "core/history/EditHistory.h"
-#include "core/operations/PaintCells.h"
 #include "core/session/Session.h"
 #include "core/view/BrushKeys.h"
 #include "core/view/ViewNavigation.h"
@@ -153,7 +153,8 @@ public:
 
     Session& session() { return m_session; }
     const Session& session() const { return m_session; }
-    EditHistory& history() { return m_history; }
+    // The actions that change the scenario, with its undo history.
+    EditActions& editActions() { return m_actions; }
     const ImageLists& imageLists() const { return m_lists; }
 
 protected:
@@ -213,7 +214,8 @@ private:
     void relayoutForSize();
 
     Session& m_session;
-    EditHistory m_history{m_session.document()};
+    EditActions m_actions{m_session};
+    PaintStroke m_stroke{m_actions};
     const ImageLists& m_lists;
     UserPrompts& m_prompts;
     bool m_shownOnce = false;

@@ -18,8 +18,8 @@ constexpr int FirstWaterKind = 5; // kinds from here on are ships and stand on w
 
 void TMainWin::createArmyDialogs() {
     UForm = new TUForm(
-        m_session, m_lists, m_prompts, m_history, [this] { return UnitBox->currentRow(); }, this);
-    Ued = new TUed(m_session, m_lists, m_prompts, m_history, UForm, this);
+        m_actions, m_lists, m_prompts, [this] { return UnitBox->currentRow(); }, this);
+    Ued = new TUed(m_actions, m_lists, m_prompts, UForm, this);
     connect(MaUn, &QPushButton::clicked, this, &TMainWin::MaUnClick);
     connect(UnitBox, &QListWidget::itemClicked, this, &TMainWin::UnitBoxClick);
     connect(UnitBox, &QListWidget::currentRowChanged, this, &TMainWin::UnitBoxClick);

@@ -1,6 +1,7 @@
+#include "core/actions/CityActions.h"
+#include "core/actions/SettingsActions.h"
 #include "core/dialogs/ViewCentring.h"
 #include "core/map/CellCodes.h"
-#include "core/operations/RenderMap.h"
 #include "ui/CityDialog.h"
 #include "ui/CityListWindow.h"
 #include "ui/FindCityDialog.h"
@@ -53,15 +54,7 @@ void TMainWin::createCityDialogs() {
 }
 
 void TMainWin::PlaceTown() {
-    // The dialog's work and the rendering after it are one step, named by what it did.
-    int citiesBefore = m_session.Cities.Count;
-    m_history.begin(StepKind::EditCity);
-    PTown->exec();
-    MapPasses terrainInView = viewPasses(m_session.View);
-    terrainInView.rivers = false;
-    terrainInView.roads = false;
-    RenderMap(m_session, terrainInView);
-    m_history.commit(cityStepKind(citiesBefore, m_session.Cities.Count));
+    editCityInDialog(m_actions, [this] { PTown->exec(); });
     FormPaint();
     scenarioChanged();
 }
@@ -102,9 +95,7 @@ void TMainWin::openCityDialogCentredOn(std::optional<MapCell> cell) {
 }
 
 void TMainWin::N14Click() {
-    // The marks apply as the dialog closes: the races taking part change as one step.
-    RecordedStep step(m_history, StepKind::Players);
-    chRaceform->exec();
+    choosePlayersInDialog(m_actions, [this] { chRaceform->exec(); });
 }
 
 void TMainWin::showRaceMarks() {

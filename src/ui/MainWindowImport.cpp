@@ -20,8 +20,8 @@ private:
 
 void TMainWin::SpeedButton7Click() {
     if (!f_nmap) {
-        f_nmap = new Tf_nmap(m_session, m_prompts, m_history,
-                             std::make_unique<MainWindowImportSteps>(*this), this);
+        f_nmap =
+            new Tf_nmap(m_actions, m_prompts, std::make_unique<MainWindowImportSteps>(*this), this);
         f_nmap->setObjectName("f_nmap");
     }
     f_nmap->exec();

@@ -17,7 +17,7 @@ void TMainWin::connectScenarioCommands() {
     m_flows = std::make_unique<ScenarioFlows>(m_session, m_prompts, *m_flowsWindow);
     Newscn = new TNewscn(
         m_session, m_prompts, [this] { return Button1Click(); }, this);
-    f_us = new Tf_us(m_session.Scn, m_prompts, m_history, this);
+    f_us = new Tf_us(m_actions, m_prompts, this);
 
     connect(Button1, &QPushButton::clicked, this, [this] { showFailure(Button1Click()); });
     connect(N3, &QAction::triggered, Button1, &QPushButton::click);

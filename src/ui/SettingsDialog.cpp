@@ -9,8 +9,8 @@
 
 namespace terravik {
 
-Tf_us::Tf_us(ScenarioState& scn, UserPrompts& prompts, EditHistory& history, QWidget* parent)
-    : QDialog(parent), m_scn(scn), m_prompts(prompts), m_history(history) {
+Tf_us::Tf_us(EditActions& actions, UserPrompts& prompts, QWidget* parent)
+    : QDialog(parent), m_actions(actions), m_prompts(prompts) {
     setWindowTitle("Установки");
     setFixedSize(330, 260);
 
@@ -38,7 +38,7 @@ Tf_us::Tf_us(ScenarioState& scn, UserPrompts& prompts, EditHistory& history, QWi
 }
 
 void Tf_us::FormActivate() {
-    m_form.FormActivate(m_scn);
+    m_form.FormActivate(m_actions.session().Scn);
     e_autor->setText(qt(m_form.e_autor));
     e_money->setText(qt(m_form.e_money));
     m_descr->setPlainText(qt(m_form.m_descr.empty() ? std::string() : m_form.m_descr.front()));
@@ -50,7 +50,7 @@ void Tf_us::SpeedButton1Click() {
     m_form.m_descr.clear();
     for (const QString& line : m_descr->toPlainText().split('\n'))
         m_form.m_descr.push_back(utf8(QString(line).remove('\r')));
-    if (m_form.SpeedButton1Click(m_scn, m_prompts, m_history))
+    if (m_form.SpeedButton1Click(m_actions, m_prompts))
         accept();
 }
 

@@ -1,14 +1,14 @@
 #include "core/dialogs/ArmyEditForm.h"
 
+#include "core/actions/ArmyActions.h"
 #include "core/dialogs/ArmyTexts.h"
-#include "core/operations/ArmyEdits.h"
 
 #include <array>
 
 namespace terravik {
 
-ArmyEditForm::ArmyEditForm(Session& session, UserPrompts& prompts, EditHistory& history)
-    : m_session(session), m_prompts(prompts), m_history(history) {}
+ArmyEditForm::ArmyEditForm(EditActions& actions, UserPrompts& prompts)
+    : m_actions(actions), m_session(actions.session()), m_prompts(prompts) {}
 
 PixelPoint ArmyEditForm::FormActivate(PixelSize dialog, PixelSize screen, PixelPoint viewOrigin) {
     m_closeRequested = false;
@@ -68,13 +68,10 @@ bool ArmyEditForm::ulbKeyDown(ListKey key, bool ctrl) {
     case ListKey::Right:
     case ListKey::Left: {
         bool forward = key == ListKey::Right;
-        {
-            RecordedStep step(m_history, ctrl ? StepKind::ArmyOwner : StepKind::ArmyUnitType);
-            if (ctrl)
-                StepArmyOwner(m_session, id, forward);
-            else
-                StepArmyUnitType(m_session, id, forward);
-        }
+        if (ctrl)
+            stepArmyOwner(m_actions, id, forward);
+        else
+            stepArmyUnitType(m_actions, id, forward);
         Refresh();
         return true;
     }
@@ -105,10 +102,7 @@ void ArmyEditForm::SpeedButton2Click() {
     std::string question = "Удалить " + m_entries[std::size_t(m_selection)] + " ?";
     if (m_prompts.confirm(question, true) != Answer::Yes)
         return;
-    {
-        RecordedStep step(m_history, StepKind::RemoveArmy);
-        RemoveArmy(m_session, id);
-    }
+    removeArmy(m_actions, id);
     Fill();
 }
 

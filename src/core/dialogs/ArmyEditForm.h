@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/actions/EditActions.h"
 #include "core/dialogs/DialogPlacement.h"
 #include "core/flows/UserPrompts.h"
-#include "core/history/EditHistory.h"
 #include "core/session/Session.h"
 
 #include <cstdint>
@@ -19,8 +19,8 @@ enum class ListKey { Right, Left, Insert, Delete, Other };
 // change goes straight into the army table.
 class ArmyEditForm {
 public:
-    // Each change of a type or an owner and each removal is one step of `history`.
-    ArmyEditForm(Session& session, UserPrompts& prompts, EditHistory& history);
+    // Each change of a type or an owner and each removal is one step of the actions' history.
+    ArmyEditForm(EditActions& actions, UserPrompts& prompts);
 
     // "Добавить" shows the insertion dialog through this; the list is refilled afterwards.
     std::function<void()> showInsertion;
@@ -52,9 +52,9 @@ private:
     std::int32_t selectedId() const;
     std::string entryText(std::int32_t id) const;
 
+    EditActions& m_actions;
     Session& m_session;
     UserPrompts& m_prompts;
-    EditHistory& m_history;
     std::vector<std::uint16_t> m_ids;
     std::vector<std::string> m_entries;
     int m_selection = -1;

@@ -1,7 +1,8 @@
 #include "core/dialogs/ArmyInsertForm.h"
 
+#include "core/actions/ArmyActions.h"
 #include "core/dialogs/ArmyTexts.h"
-#include "core/operations/ArmyEdits.h"
+#include "core/operations/ArmySteps.h"
 #include "core/scenario/MakeArmyName.h"
 
 #include <algorithm>
@@ -9,8 +10,8 @@
 
 namespace terravik {
 
-ArmyInsertForm::ArmyInsertForm(Session& session, UserPrompts& prompts, EditHistory& history)
-    : m_session(session), m_prompts(prompts), m_history(history) {}
+ArmyInsertForm::ArmyInsertForm(EditActions& actions, UserPrompts& prompts)
+    : m_actions(actions), m_session(actions.session()), m_prompts(prompts) {}
 
 void ArmyInsertForm::FormCreate(std::vector<std::string> raceNames) {
     m_raceNames = std::move(raceNames);
@@ -66,7 +67,7 @@ std::string refusalText(AddArmyResult result) {
 } // namespace
 
 AddArmyResult ArmyInsertForm::InsertUnit() {
-    AddArmyResult result = InsertArmy(m_session, m_session.View.CellX, m_session.View.CellY,
+    AddArmyResult result = insertArmy(m_actions, m_session.View.CellX, m_session.View.CellY,
                                       m_chosenType, m_chosenRace, m_named, std::uint8_t(m_level));
     if (result != AddArmyResult::Added)
         return result;
@@ -84,13 +85,9 @@ bool ArmyInsertForm::SpeedButton1Click() {
                             std::to_string(MaxArmiesPerCell) + " войск");
         return false;
     }
-    {
-        RecordedStep step(m_history, StepKind::InsertArmy);
-        if (AddArmyResult result = InsertUnit(); result != AddArmyResult::Added) {
-            m_prompts.showError(refusalText(result));
-            return false;
-        }
-        m_session.Scn.Modified = true;
+    if (AddArmyResult result = InsertUnit(); result != AddArmyResult::Added) {
+        m_prompts.showError(refusalText(result));
+        return false;
     }
     m_prompts.showMessage("Войско вставлено");
     return true;

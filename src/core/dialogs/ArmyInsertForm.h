@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/actions/EditActions.h"
 #include "core/dialogs/DialogPlacement.h"
 #include "core/flows/UserPrompts.h"
-#include "core/history/EditHistory.h"
 #include "core/session/Session.h"
 
 #include <cstdint>
@@ -22,8 +22,8 @@ enum class UpDownButton { Up, Down };
 // the race list's selection and the level carry over from one opening to the next.
 class ArmyInsertForm {
 public:
-    // Each insertion is one step of `history`.
-    ArmyInsertForm(Session& session, UserPrompts& prompts, EditHistory& history);
+    // Each insertion is one step of the actions' history.
+    ArmyInsertForm(EditActions& actions, UserPrompts& prompts);
 
     // Fills the race list and selects its first line.
     void FormCreate(std::vector<std::string> raceNames);
@@ -57,9 +57,9 @@ public:
 private:
     AddArmyResult InsertUnit();
 
+    EditActions& m_actions;
     Session& m_session;
     UserPrompts& m_prompts;
-    EditHistory& m_history;
     std::uint8_t m_chosenType = 0;
     std::uint8_t m_chosenRace = 0;
     std::vector<std::string> m_raceNames;

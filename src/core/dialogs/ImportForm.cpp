@@ -1,5 +1,7 @@
 #include "core/dialogs/ImportForm.h"
 
+#include "core/actions/MapActions.h"
+
 namespace terravik {
 
 ImportRow rowForKeys(bool ctrl, bool alt) {
@@ -29,11 +31,10 @@ ImportColours ImportForm::colours() const {
     return colours;
 }
 
-Status ImportForm::SpeedButton5Click(Session& session, EditHistory& history,
+Status ImportForm::SpeedButton5Click(EditActions& actions,
                                      const std::optional<PicturePixels>& picture,
                                      ImportWindow& window) const {
-    RecordedStep step(history, StepKind::Import);
-    return ImportMap(session, colours(), picture, window);
+    return importMap(actions, colours(), picture, window);
 }
 
 } // namespace terravik

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/actions/EditActions.h"
 #include "core/editing/ColourValue.h"
 #include "core/editing/ImportPicture.h"
-#include "core/history/EditHistory.h"
 #include "core/operations/ImportMap.h"
 
 #include <array>
@@ -36,10 +36,9 @@ struct ImportForm {
     ImportRow pickColour(ColourValue colour, bool ctrl, bool alt);
     // The fields as the import reads them.
     ImportColours colours() const;
-    // "Импортировать": the map made from the picture with these colours, as one step of
-    // `history`; a refusal changes nothing.
-    Status SpeedButton5Click(Session& session, EditHistory& history,
-                             const std::optional<PicturePixels>& picture,
+    // "Импортировать": the map made from the picture with these colours, as one step; a
+    // refusal changes nothing.
+    Status SpeedButton5Click(EditActions& actions, const std::optional<PicturePixels>& picture,
                              ImportWindow& window) const;
 };
 

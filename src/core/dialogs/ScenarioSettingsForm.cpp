@@ -1,6 +1,6 @@
 #include "core/dialogs/ScenarioSettingsForm.h"
 
-#include "core/operations/ChangeSettings.h"
+#include "core/actions/SettingsActions.h"
 #include "core/text/Cp1251.h"
 #include "core/text/WholeNumber.h"
 
@@ -27,8 +27,7 @@ bool storable(const std::string& text, const char* field, UserPrompts& prompts) 
 
 } // namespace
 
-bool ScenarioSettingsForm::SpeedButton1Click(ScenarioState& scn, UserPrompts& prompts,
-                                             EditHistory& history) const {
+bool ScenarioSettingsForm::SpeedButton1Click(EditActions& actions, UserPrompts& prompts) const {
     auto money = parseWholeNumber(e_money);
     if (!money) {
         prompts.showError(money.message());
@@ -43,8 +42,7 @@ bool ScenarioSettingsForm::SpeedButton1Click(ScenarioState& scn, UserPrompts& pr
     // The descriptor keeps one line per value, so the lines are joined, each with a space.
     for (const std::string& line : m_descr)
         settings.description += line + " ";
-    RecordedStep step(history, StepKind::Settings);
-    ChangeSettings(scn, settings);
+    changeSettings(actions, settings);
     return true;
 }
 

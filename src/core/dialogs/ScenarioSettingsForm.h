@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/actions/EditActions.h"
 #include "core/flows/UserPrompts.h"
-#include "core/history/EditHistory.h"
 #include "core/scenario/ScenarioState.h"
 
 #include <string>
@@ -22,8 +22,8 @@ struct ScenarioSettingsForm {
     void FormActivate(const ScenarioState& scn);
     // "Принять": true when the dialog closes. Money that is no whole number, or an author or
     // description with a character the descriptor cannot store, is refused with a box that
-    // says which, and nothing changes. An accepted change is one step of `history`.
-    bool SpeedButton1Click(ScenarioState& scn, UserPrompts& prompts, EditHistory& history) const;
+    // says which, and nothing changes. An accepted change is one step.
+    bool SpeedButton1Click(EditActions& actions, UserPrompts& prompts) const;
 };
 
 } // namespace terravik

@@ -45,11 +45,14 @@ struct HistoryMove {
 // Whether any cell of the area shows in the view; an empty area is never out of sight.
 bool inSight(const ChangedArea& area, const ViewState& view);
 
+class StepScope;
+
 // The undo history of one scenario document. A step begins before a user's action changes
 // anything and is committed once the action is complete: the history then keeps only what
 // the action changed (a copy of the document taken at the beginning is compared with it).
 // An action that changed nothing leaves no step. The oldest steps go once the history holds
-// more than its byte limit.
+// more than its byte limit. Steps are begun and committed by the actions of core/actions
+// alone, through a StepScope.
 //
 // The Modified mark follows the history: after an undo or a redo it is clear exactly at the
 // state that was last loaded, saved or created, and set anywhere else. A new step leaves the
@@ -63,19 +66,11 @@ public:
     EditHistory(const EditHistory&) = delete;
     EditHistory& operator=(const EditHistory&) = delete;
 
-    // A step begun while another is open commits that one first. Gives the step's serial.
-    std::uint64_t begin(StepKind kind);
-    void commit();
-    // Commits under a kind that is known only once the action is over.
-    void commit(StepKind kind);
-    bool stepOpen() const { return m_open.has_value(); }
-    bool isOpen(std::uint64_t serial) const { return m_open && m_openSerial == serial; }
-
     bool canUndo() const { return m_position > 0; }
     bool canRedo() const { return m_position < m_steps.size(); }
     std::optional<StepKind> undoStep() const;
     std::optional<StepKind> redoStep() const;
-    // Nothing when there is nothing to undo (or redo).
+    // Nothing when there is nothing to undo (or redo). An open step is committed first.
     std::optional<HistoryMove> undo();
     std::optional<HistoryMove> redo();
 
@@ -96,11 +91,20 @@ public:
     void setListener(std::function<void()> listener) { m_listener = std::move(listener); }
 
 private:
+    friend class StepScope;
+
     struct Step {
         StepKind kind;
         DocumentChange change;
         std::size_t bytes;
     };
+
+    // A step begun while another is open commits that one first. Gives the step's serial.
+    std::uint64_t begin(StepKind kind);
+    void commit();
+    // Commits under a kind that is known only once the action is over.
+    void commit(StepKind kind);
+    bool isOpen(std::uint64_t serial) const { return m_open && m_openSerial == serial; }
 
     void dropOldestBeyondLimit();
     void followSavedState();
@@ -119,8 +123,8 @@ private:
 };
 
 // One step of a history over a scope: begun when made, committed when it ends or earlier by
-// commit. The actions of core/actions make them. A scope whose step another step has already
-// committed commits nothing more.
+// commit. The actions of core/actions make them; nothing else begins or commits a step. A scope
+// whose step another step has already committed commits nothing more.
 class StepScope {
 public:
     StepScope(EditHistory& history, StepKind kind)
@@ -143,20 +147,6 @@ public:
 private:
     EditHistory& m_history;
     std::uint64_t m_serial;
-};
-
-// One step over a scope: begun on construction, committed on destruction.
-class RecordedStep {
-public:
-    RecordedStep(EditHistory& history, StepKind kind) : m_history(history) {
-        m_history.begin(kind);
-    }
-    ~RecordedStep() { m_history.commit(); }
-    RecordedStep(const RecordedStep&) = delete;
-    RecordedStep& operator=(const RecordedStep&) = delete;
-
-private:
-    EditHistory& m_history;
 };
 
 } // namespace terravik

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/history/EditHistory.h"
+#include "core/actions/EditActions.h"
 #include "core/session/Session.h"
 #include "support/ScriptedPrompts.h"
 
@@ -19,7 +19,7 @@ protected:
     static constexpr PixelSize BigScreen{1280, 1024};
 
     std::unique_ptr<Session> session = std::make_unique<Session>();
-    EditHistory history{session->document()};
+    EditActions actions{*session};
     ScriptedPrompts prompts;
 
     void SetUp() override {

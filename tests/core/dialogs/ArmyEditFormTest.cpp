@@ -8,7 +8,7 @@ namespace {
 
 class ArmyEditFormTest : public test::ArmyDialogTest {
 protected:
-    ArmyEditForm form{*session, prompts, history};
+    ArmyEditForm form{actions, prompts};
 
     const TArmyRec& army(std::int32_t id) {
         return session->Armies.at(session->Armies.PosOfId(id));
@@ -110,7 +110,7 @@ TEST_F(ArmyEditFormTest, DeletingAsksAndTheLastDeletionCloses) {
 
 TEST_F(ArmyEditFormTest, AddingGoesThroughTheInsertionDialogAndRefills) {
     addArmy(4, 6, "Старый", 1);
-    ArmyInsertForm insertion(*session, prompts, history);
+    ArmyInsertForm insertion(actions, prompts);
     insertion.FormCreate({"Север"});
     int shown = 0;
     form.showInsertion = [&] {

@@ -11,7 +11,7 @@ namespace {
 
 class ArmyInsertFormTest : public test::ArmyDialogTest {
 protected:
-    ArmyInsertForm form{*session, prompts, history};
+    ArmyInsertForm form{actions, prompts};
 
     void SetUp() override {
         ArmyDialogTest::SetUp();
@@ -83,7 +83,7 @@ TEST_F(ArmyInsertFormTest, ArrowsAndUpDownStepThroughAllFifteenTypesWithWrapArou
     }
 
     // The down button works as the very first press on a fresh dialog.
-    ArmyInsertForm fresh(*session, prompts, history);
+    ArmyInsertForm fresh(actions, prompts);
     fresh.upd1Click(UpDownButton::Down);
     EXPECT_EQ(fresh.ChosenType(), 14);
 
@@ -118,7 +118,7 @@ TEST_F(ArmyInsertFormTest, KindsAndRacesOutsideTheTablesFallBackToTheFirst) {
         form.FormActivate(row, Dialog, BigScreen);
         EXPECT_EQ(form.ChosenType(), 0) << row;
     }
-    ArmyInsertForm noRaces(*session, prompts, history);
+    ArmyInsertForm noRaces(actions, prompts);
     noRaces.FormCreate({});
     noRaces.RlistbClick(4);
     noRaces.FormActivate(1, Dialog, BigScreen);

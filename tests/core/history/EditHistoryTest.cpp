@@ -1,17 +1,19 @@
-#include "HistoryFixture.h"
+#include "core/actions/ArmyActions.h"
+#include "core/actions/CityActions.h"
+#include "core/actions/MapActions.h"
+#include "core/actions/SettingsActions.h"
 #include "core/map/CellCodes.h"
-#include "core/operations/ArmyEdits.h"
 #include "core/operations/CityEdits.h"
-#include "core/operations/DiversifyMap.h"
+#include "support/EditingFixture.h"
 
 namespace terravik {
 namespace {
 
-using HistoryTest = test::HistoryTest;
+using HistoryTest = test::EditingTest;
 
 TEST_F(HistoryTest, AStepKeepsOnlyWhatItChangedAndAnActionWithoutChangeLeavesNone) {
-    history.begin(StepKind::Rendering);
-    history.commit();
+    const ScenarioState& scn = session->Scn;
+    changeSettings(actions, {scn.ScnMoney, scn.ScnAuthor, scn.ScnDescription});
     EXPECT_FALSE(history.canUndo());
     EXPECT_EQ(history.undoStep(), std::nullopt);
 
@@ -28,9 +30,7 @@ TEST_F(HistoryTest, UndoAndRedoSwapTheStepsInTurnAndANewStepDropsWhatWasUndone) 
     auto painted = savedFiles();
     ASSERT_NE(before, painted);
     session->Random.seed(5);
-    history.begin(StepKind::Diversify);
-    DiversifyMap(*session);
-    history.commit();
+    diversifyMap(actions);
     EXPECT_EQ(history.undoStep(), StepKind::Diversify);
 
     ASSERT_TRUE(history.undo());
@@ -78,14 +78,9 @@ TEST_F(HistoryTest, CityAndArmyStepsRestoreTheTablesWithTheirIdsAndOrder) {
     ASSERT_GT(armies, 2);
     const TCityRec first = session->Cities.at(1);
     const TArmyRec firstArmy = session->Armies.at(1);
-    {
-        RecordedStep step(history, StepKind::RemoveCity);
-        RemoveCity(*session, first.X, first.Y);
-    }
-    {
-        RecordedStep step(history, StepKind::RemoveArmy);
-        RemoveArmy(*session, firstArmy.Id());
-    }
+    editCityInDialog(actions, [&] { RemoveCity(*session, first.X, first.Y); });
+    EXPECT_EQ(history.undoStep(), StepKind::RemoveCity);
+    removeArmy(actions, firstArmy.Id());
     ASSERT_EQ(session->Cities.Count, cities - 1);
     history.undo();
     history.undo();

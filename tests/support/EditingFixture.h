@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/scenario/ScenarioFiles.h"
+#include "core/actions/EditActions.h"
+#include "core/actions/PaintStroke.h"
 #include "core/flows/Startup.h"
-#include "core/history/EditHistory.h"
-#include "core/operations/PaintCells.h"
+#include "core/scenario/ScenarioFiles.h"
 #include "support/TempFolder.h"
 #include "support/WorkingDirectory.h"
 
@@ -22,13 +22,14 @@ struct NoFeedback final : PaintFeedback {
 
 // The shipped data folder copied aside and started on as the editor starts, with its
 // configured sample scenario open and a history over its document.
-class HistoryTest : public ::testing::Test {
+class EditingTest : public ::testing::Test {
 protected:
     KeepWorkingDirectory keepDirectory;
     TempFolder home;
     TempFolder probe;
     std::unique_ptr<Session> session = std::make_unique<Session>();
-    EditHistory history{session->document()};
+    EditActions actions{*session};
+    EditHistory& history = actions.history();
 
     void SetUp() override {
         std::filesystem::copy(TERRAVIK_CORE_TEST_DATA_DIR, home.path(),
@@ -65,11 +66,10 @@ protected:
         NoFeedback feedback;
         const ViewState& view = session->View;
         Brush brush{entry, std::to_string(size), std::to_string(size), false};
-        history.begin(StepKind::Painting);
-        pressOnView(*session, feedback, brush, view.ViewLeft + column * view.CellPx + 1,
-                    view.ViewTop + row * view.CellPx + 1, true);
-        releaseOnView(*session);
-        history.commit();
+        PaintStroke stroke(actions);
+        stroke.press(feedback, brush, view.ViewLeft + column * view.CellPx + 1,
+                     view.ViewTop + row * view.CellPx + 1, true);
+        stroke.release();
     }
 };
 
