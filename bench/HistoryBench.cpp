@@ -1,12 +1,14 @@
 // The undo history on a full-size scenario: undo and redo of a whole-map diversify (goal: each
-// under 5 ms), the recording of such a step, and what a single-cell press adds to the history
-// (goal: under 1 KB).
+// under 5 ms), the recording of such a step, what a single-cell press adds to the history
+// (goal: under 1 KB), and the check for changes outside the steps the history makes as every
+// step, undo and redo begins (goal: well under 1 ms, so that it stays on in every build).
 
 #include "BenchScenario.h"
 #include "core/actions/MapActions.h"
 #include "core/actions/PaintStroke.h"
 #include "core/actions/SettingsActions.h"
 #include "core/dialogs/ImportForm.h"
+#include "core/history/DocumentDifference.h"
 #include "core/operations/DiversifyMap.h"
 
 #include <benchmark/benchmark.h>
@@ -50,8 +52,8 @@ void BM_RedoWholeMapDiversify(benchmark::State& state) {
     undoOrRedoDiversify(state, false);
 }
 
-// The history's own part of a diversify: the copy as the step begins and the comparison as
-// it is committed. A dialog's bracket holds the step, so that
+// The history's own part of a diversify: the check as the step begins, the comparison and the
+// copy as it is committed. A dialog's bracket holds the step, so that
 // the pass inside it can go untimed.
 void BM_RecordWholeMapDiversify(benchmark::State& state) {
     auto session = fullScenario();
@@ -68,6 +70,15 @@ void BM_RecordWholeMapDiversify(benchmark::State& state) {
         actions.history().startAfresh();
         state.ResumeTiming();
     }
+}
+
+// The check for changes outside the steps on the full scenario: the document compared with
+// the copy the history left, which it finds the same.
+void BM_CheckForStrayChanges(benchmark::State& state) {
+    auto session = fullScenario();
+    const auto left = std::make_unique<ScenarioDocument>(session->document());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(firstDifference(*left, session->document()));
 }
 
 // A press of the one-cell brush and its release, which renders the view, as one step.
@@ -136,6 +147,7 @@ void BM_UndoFullSizeImport(benchmark::State& state) {
 BENCHMARK(BM_UndoWholeMapDiversify)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedoWholeMapDiversify)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordWholeMapDiversify)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckForStrayChanges)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SingleCellPressStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UndoFullSizeImport)->Unit(benchmark::kMillisecond);
 

@@ -170,6 +170,7 @@ TEST_F(ArmyDialogsTest, ALongGeneratedNameShowsWhole) {
 TEST_F(ArmyDialogsTest, TheEditingDialogChangesTheCellsArmiesFromItsList) {
     ASSERT_EQ(session->Armies.AddArmy(3, 10, 3, 4, 0, "Полк"), AddArmyResult::Added);
     ASSERT_EQ(session->Armies.AddArmy(1, 0, 3, 4, 0, ""), AddArmyResult::Added);
+    window->editActions().history().startAfresh(); // as though a file had brought them
     TUed& dialog = *test::control<TUed>(*window, "Ued");
     EXPECT_EQ(dialog.windowTitle(), "Редактирование войска");
     dialog.show();

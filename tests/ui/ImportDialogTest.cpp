@@ -37,6 +37,7 @@ protected:
         session->TileRules = testing::neverFittingRules();
         session->Map.NewMap(100, 100, 0, {100, 100});
         session->Scn.MapW = session->Scn.MapH = 100;
+        actions.history().startAfresh();
         auto counting = std::make_unique<CountingWindow>();
         window = counting.get();
         dialog = std::make_unique<Tf_nmap>(actions, prompts, std::move(counting));

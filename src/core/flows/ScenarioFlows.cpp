@@ -7,6 +7,7 @@
 #include "core/operations/ScenarioLifecycle.h"
 #include "core/scenario/ScenarioFiles.h"
 
+#include <memory>
 #include <system_error>
 
 namespace terravik {
@@ -42,6 +43,17 @@ private:
 bool fileExists(const std::filesystem::path& path) {
     std::error_code ignored;
     return std::filesystem::exists(path, ignored);
+}
+
+// A save renumbers the cities and refreshes their coastal marks before it writes; one that
+// fails leaves them as they were, as it leaves the rest of the document, so that the undo
+// history still holds the document it recorded.
+template <class Write> Status writeKeepingCitiesOnFailure(TCityTable& cities, const Write& write) {
+    auto kept = std::make_unique<TCityTable>(cities);
+    Status written = write();
+    if (!written)
+        cities = *kept;
+    return written;
 }
 
 } // namespace
@@ -85,7 +97,9 @@ Status ScenarioFlows::Save() {
     DescriptorName name = nameDescriptor(scn.ScnName);
     scn.ScnName = name.scnName;
     BusyCursor busy(m_prompts);
-    if (Status written = saveScenarioInPlace(m_session, name.baseName); !written)
+    if (Status written = writeKeepingCitiesOnFailure(
+            m_session.Cities, [&] { return saveScenarioInPlace(m_session, name.baseName); });
+        !written)
         return written;
     scn.Modified = false;
     m_window.scenarioSaved();
@@ -109,7 +123,9 @@ Status ScenarioFlows::SaveAs() {
     scn.ScnName = name.scnName;
     // A fresh descriptor, which replaces the old one together with the data files.
     BusyCursor busy(m_prompts);
-    if (Status written = saveScenarioAfresh(m_session, name.baseName); !written)
+    if (Status written = writeKeepingCitiesOnFailure(
+            m_session.Cities, [&] { return saveScenarioAfresh(m_session, name.baseName); });
+        !written)
         return written;
     scn.Modified = false;
     m_window.scenarioSaved();

@@ -19,7 +19,8 @@ struct NoImportWindow final : ImportWindow {
 using ActionSteps = test::EditingTest;
 
 // Every action the user has, each on the sample scenario: it makes exactly one step, under its
-// own name, and an undo of it gives back the files of the start.
+// own name, changes the document nowhere outside it, and an undo of it gives back the files of
+// the start.
 TEST_F(ActionSteps, EachActionIsOneStepUnderItsNameAndItsUndoGivesTheStartBack) {
     struct Case {
         const char* action;
@@ -87,6 +88,9 @@ TEST_F(ActionSteps, EachActionIsOneStepUnderItsNameAndItsUndoGivesTheStartBack) 
                                    [&] { session->Scn.RaceOn[3] = !session->Scn.RaceOn[3]; });
          }},
     };
+    std::vector<std::string> strayChanges;
+    history.setStrayChangeReport(
+        [&](const std::string& message) { strayChanges.push_back(message); });
     const auto start = savedFiles();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
@@ -96,9 +100,13 @@ TEST_F(ActionSteps, EachActionIsOneStepUnderItsNameAndItsUndoGivesTheStartBack) 
             return;
         EXPECT_EQ(history.stepCount(), 1u);
         EXPECT_EQ(history.undoStep(), c.step);
+        // The check runs as the next step begins, and as an undo begins.
+        changeSettings(actions, {1, "", ""});
+        ASSERT_TRUE(history.undo());
         ASSERT_TRUE(history.undo());
         EXPECT_EQ(savedFiles(), start);
     }
+    EXPECT_EQ(strayChanges, std::vector<std::string>{});
 }
 
 // A move that paints after a press outside the view, or a second step begun while a stroke

@@ -38,10 +38,12 @@ protected:
 
     static std::string typeName(int type) { return "Тип " + std::to_string(type); }
 
-    // Adds an army straight to the table, as a file would bring it.
+    // Adds an army straight to the table, as a file would bring it: the history starts from
+    // the table with it.
     std::int32_t addArmy(int x, int y, const std::string& name, int type = 0, int owner = 0) {
         EXPECT_EQ(session->Armies.AddArmy(std::uint8_t(type), std::uint8_t(owner), x, y, 0, name),
                   AddArmyResult::Added);
+        actions.history().startAfresh();
         return session->Armies.at(session->Armies.Count).Id();
     }
 };

@@ -178,6 +178,7 @@ TEST_F(InsertRefusals, NumbersUsedUp) {
     last.setX(9);
     last.setY(9);
     session->Armies.assign({last});
+    actions.history().startAfresh();
     expectRefused("3000");
 }
 

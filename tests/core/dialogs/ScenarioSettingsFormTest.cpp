@@ -33,9 +33,9 @@ TEST(ScenarioSettingsForm, DescriptionLinesAreJoinedEachWithASpace) {
 
 TEST(ScenarioSettingsForm, AcceptingUnchangedAddsOneSpaceEachTimeAndEmptyBecomesASpace) {
     auto session = std::make_unique<Session>();
-    EditActions actions(*session);
     ScenarioState& scn = session->Scn;
     scn.ScnDescription = "";
+    EditActions actions(*session);
     test::ScriptedPrompts prompts;
     ScenarioSettingsForm form;
     form.FormActivate(scn);
