@@ -104,9 +104,22 @@ TEST_F(ActionSteps, EachActionIsOneStepUnderItsNameAndItsUndoGivesTheStartBack) 
         changeSettings(actions, {1, "", ""});
         ASSERT_TRUE(history.undo());
         ASSERT_TRUE(history.undo());
-        EXPECT_EQ(savedFiles(), start);
+        EXPECT_TRUE(test::sameFiles(savedFiles(), start));
     }
     EXPECT_EQ(strayChanges, std::vector<std::string>{});
+}
+
+// The history tests are as strong as the scenario under them: its rules must give each of the
+// three passes cells to write.
+TEST_F(ActionSteps, TheSmallScenarioGivesEveryRenderingPassWork) {
+    const auto before = std::make_unique<TMapGrid>(session->Map);
+    MapPasses all = wholeMapPasses(session->Map);
+    all.roads = true;
+    renderMap(actions, all);
+    const TMapGrid& after = session->Map;
+    EXPECT_FALSE(after.Base == before->Base) << "the terrain pass wrote nothing";
+    EXPECT_FALSE(after.Overlay == before->Overlay) << "the river pass wrote nothing";
+    EXPECT_FALSE(after.Road == before->Road) << "the road pass wrote nothing";
 }
 
 // A move that paints after a press outside the view, or a second step begun while a stroke
@@ -135,7 +148,7 @@ TEST_F(ActionSteps, AStrokePaintsNothingOutsideAStep) {
     EXPECT_EQ(history.stepCount(), 4u);
     while (history.undo()) {
     }
-    EXPECT_EQ(savedFiles(), start);
+    EXPECT_TRUE(test::sameFiles(savedFiles(), start));
 }
 
 } // namespace

@@ -27,7 +27,7 @@ protected:
     std::mt19937 random;
     test::ScriptedPrompts prompts;
     std::optional<std::size_t> savedAt = 0;
-    std::array<std::string, 4> filesAtSave;
+    test::SavedFiles filesAtSave;
 
     int below(int n) { return n <= 0 ? 0 : int(random() % unsigned(n)); }
     int column() { return 1 + below(std::max(1, session->Scn.MapW)); }
@@ -147,7 +147,7 @@ protected:
     }
 
     void save() {
-        Status saved = saveScenarioInPlace(*session, "islands");
+        Status saved = saveScenarioInPlace(*session, test::SmallScenarioName);
         ASSERT_TRUE(saved) << saved.message();
         session->Scn.Modified = false;
         history.markSaved();
@@ -162,7 +162,7 @@ protected:
             return;
         EXPECT_EQ(session->Scn.Modified, savedAt != history.position());
         if (!session->Scn.Modified) {
-            EXPECT_EQ(savedFiles(), filesAtSave);
+            EXPECT_TRUE(test::sameFiles(savedFiles(), filesAtSave));
         }
     }
 };
@@ -190,7 +190,7 @@ TEST_F(RandomEdits, UndoingAllGivesTheFilesOfTheStartAndRedoingAllThoseOfTheEnd)
 
         while (history.canUndo())
             moveAndCheck(true);
-        EXPECT_EQ(savedFiles(), start);
+        EXPECT_TRUE(test::sameFiles(savedFiles(), start));
         const TMapGrid& map = session->Map;
         EXPECT_TRUE(map.Base == startMap->Base && map.Overlay == startMap->Overlay &&
                     map.Road == startMap->Road);
@@ -200,7 +200,7 @@ TEST_F(RandomEdits, UndoingAllGivesTheFilesOfTheStartAndRedoingAllThoseOfTheEnd)
                   std::tie(startMap->X, startMap->Y, startMap->HalfScale));
         while (history.canRedo())
             moveAndCheck(false);
-        EXPECT_EQ(savedFiles(), end);
+        EXPECT_TRUE(test::sameFiles(savedFiles(), end));
     }
 }
 

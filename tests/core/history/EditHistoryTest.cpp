@@ -28,20 +28,20 @@ TEST_F(HistoryTest, UndoAndRedoSwapTheStepsInTurnAndANewStepDropsWhatWasUndone) 
     auto before = savedFiles();
     paintCell(2, 2, 2);
     auto painted = savedFiles();
-    ASSERT_NE(before, painted);
+    ASSERT_FALSE(test::sameFiles(before, painted));
     session->Random.seed(5);
     diversifyMap(actions);
     EXPECT_EQ(history.undoStep(), StepKind::Diversify);
 
     ASSERT_TRUE(history.undo());
-    EXPECT_EQ(savedFiles(), painted);
+    EXPECT_TRUE(test::sameFiles(savedFiles(), painted));
     EXPECT_EQ(history.redoStep(), StepKind::Diversify);
     ASSERT_TRUE(history.undo());
-    EXPECT_EQ(savedFiles(), before);
+    EXPECT_TRUE(test::sameFiles(savedFiles(), before));
     EXPECT_FALSE(history.undo());
     EXPECT_FALSE(session->Scn.Modified);
     ASSERT_TRUE(history.redo());
-    EXPECT_EQ(savedFiles(), painted);
+    EXPECT_TRUE(test::sameFiles(savedFiles(), painted));
     EXPECT_TRUE(session->Scn.Modified);
 
     paintCell(2, 2, 3);
@@ -52,7 +52,7 @@ TEST_F(HistoryTest, UndoAndRedoSwapTheStepsInTurnAndANewStepDropsWhatWasUndone) 
 TEST_F(HistoryTest, TheModifiedMarkIsClearExactlyAtTheSavedState) {
     paintCell(2, 2, 2);
     paintCell(3, 2, 2);
-    Status saved = saveScenarioInPlace(*session, "islands");
+    Status saved = saveScenarioInPlace(*session, test::SmallScenarioName);
     ASSERT_TRUE(saved) << saved.message();
     session->Scn.Modified = false;
     history.markSaved();
@@ -89,7 +89,7 @@ TEST_F(HistoryTest, CityAndArmyStepsRestoreTheTablesWithTheirIdsAndOrder) {
     EXPECT_EQ(session->Armies.at(1), firstArmy);
     EXPECT_EQ(session->Armies.PosOfId(firstArmy.Id()), 1);
     EXPECT_EQ(session->Map.GetBase(first.X, first.Y), codes::City);
-    EXPECT_EQ(savedFiles(), before);
+    EXPECT_TRUE(test::sameFiles(savedFiles(), before));
 }
 
 TEST_F(HistoryTest, AnUndoneChangeTellsWhereItIs) {

@@ -40,7 +40,7 @@ TEST_F(StrayChanges, AreToldOnceNamingTheStepBeforeAndTheOneBeginningAndStayAfte
                               "отмена этого изменения не вернёт");
     // The diversify began from the document as it was: its undo keeps the stray change.
     history.undo();
-    EXPECT_EQ(savedFiles(), changed);
+    EXPECT_TRUE(test::sameFiles(savedFiles(), changed));
 
     changeACellDirectly();
     renderMap(actions, wholeMapPasses(session->Map));
