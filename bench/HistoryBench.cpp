@@ -133,7 +133,7 @@ void BM_UndoFullSizeImport(benchmark::State& state) {
     form.pickColour(0x0000FF, false, false);
     form.pickColour(0x808080, true, false);
     NoImportWindow window;
-    if (!form.SpeedButton5Click(actions, picture, window))
+    if (!form.importPicture(actions, picture, window))
         state.SkipWithError("the import was refused");
     for (auto _ : state) {
         benchmark::DoNotOptimize(history.undo());

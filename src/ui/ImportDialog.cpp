@@ -76,10 +76,10 @@ void Tf_nmap::createRows() {
         frame->setGeometry(RowsLeft + 63, top - 1, SwatchSize.width() + 2, SwatchSize.height() + 2);
         auto* swatch = new CanvasWidget(SwatchSize, buttonFaceColour(), frame);
         swatch->move(1, 1);
-        auto* edit = new QLineEdit(qt(m_form.Fields[std::size_t(i)]), this);
+        auto* edit = new QLineEdit(qt(m_form.fields[std::size_t(i)]), this);
         edit->setGeometry(RowsLeft + 96, top, 85, 21);
         connect(edit, &QLineEdit::textChanged, this,
-                [this, i](const QString& text) { m_form.Fields[std::size_t(i)] = utf8(text); });
+                [this, i](const QString& text) { m_form.fields[std::size_t(i)] = utf8(text); });
         *swatches[std::size_t(i)] = swatch;
         *fields[std::size_t(i)] = edit;
     }
@@ -151,7 +151,7 @@ void Tf_nmap::SpeedButton5Click() {
     std::optional<PicturePixels> pixels;
     if (m_importPicture)
         pixels = picturePixels(mim->picture(), m_pictureFile);
-    if (Status imported = m_form.SpeedButton5Click(m_actions, pixels, *m_window); !imported) {
+    if (Status imported = m_form.importPicture(m_actions, pixels, *m_window); !imported) {
         m_prompts.showError(imported.message());
         return;
     }

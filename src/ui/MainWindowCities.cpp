@@ -47,10 +47,10 @@ void TMainWin::createCityDialogs() {
     ListOCity = new TListOCity(m_session, m_prompts, this);
     chRaceform =
         new TchRaceform(m_session, m_prompts, m_lists.fl, PTown->form(), ListOCity->form(), this);
-    connect(N11, &QAction::triggered, this, &TMainWin::N11Click);
-    connect(N12, &QAction::triggered, this, &TMainWin::N12Click);
-    connect(N14, &QAction::triggered, this, &TMainWin::N14Click);
-    CTName->installEventFilter(new ClickFilter([this] { CTNameClick(); }, CTName));
+    connect(N11, &QAction::triggered, this, &TMainWin::findCity);
+    connect(N12, &QAction::triggered, this, &TMainWin::listCities);
+    connect(N14, &QAction::triggered, this, &TMainWin::choosePlayers);
+    CTName->installEventFilter(new ClickFilter([this] { openLabelledCity(); }, CTName));
 }
 
 void TMainWin::PlaceTown() {
@@ -59,7 +59,7 @@ void TMainWin::PlaceTown() {
     scenarioChanged();
 }
 
-void TMainWin::CTNameClick() {
+void TMainWin::openLabelledCity() {
     PlaceTown();
 }
 
@@ -72,15 +72,15 @@ void TMainWin::centreViewOn(int x, int y) {
     smxor();
 }
 
-void TMainWin::N11Click() {
+void TMainWin::findCity() {
     if (FindCityDlg->exec() != QDialog::Accepted)
         return;
     openCityDialogCentredOn(FindCityDlg->form().foundCell(m_session));
 }
 
-void TMainWin::N12Click() {
+void TMainWin::listCities() {
     ListOCity->exec();
-    if (!ListOCity->form().CityChosen)
+    if (!ListOCity->form().cityChosen)
         return;
     openCityDialogCentredOn(ListOCity->form().chosenCell(m_session, m_prompts));
 }
@@ -94,7 +94,7 @@ void TMainWin::openCityDialogCentredOn(std::optional<MapCell> cell) {
     PlaceTown();
 }
 
-void TMainWin::N14Click() {
+void TMainWin::choosePlayers() {
     choosePlayersInDialog(m_actions, [this] { chRaceform->exec(); });
 }
 

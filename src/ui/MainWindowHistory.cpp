@@ -18,8 +18,8 @@ QString itemText(const char* command, std::optional<StepKind> step) {
 } // namespace
 
 void TMainWin::connectHistory() {
-    connect(UndoItem, &QAction::triggered, this, &TMainWin::UndoItemClick);
-    connect(RedoItem, &QAction::triggered, this, &TMainWin::RedoItemClick);
+    connect(UndoItem, &QAction::triggered, this, &TMainWin::undo);
+    connect(RedoItem, &QAction::triggered, this, &TMainWin::redo);
     m_actions.history().setListener([this] { historyChanged(); });
     historyChanged();
 }
@@ -33,12 +33,12 @@ void TMainWin::historyChanged() {
 }
 
 // Not while a press is held: its step ends with the rendering at the release.
-void TMainWin::UndoItemClick() {
+void TMainWin::undo() {
     if (!m_stroke.open())
         showHistoryMove(m_actions.history().undo());
 }
 
-void TMainWin::RedoItemClick() {
+void TMainWin::redo() {
     if (!m_stroke.open())
         showHistoryMove(m_actions.history().redo());
 }

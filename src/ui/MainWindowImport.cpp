@@ -18,7 +18,7 @@ private:
 
 } // namespace
 
-void TMainWin::SpeedButton7Click() {
+void TMainWin::importPicture() {
     if (!f_nmap) {
         f_nmap =
             new Tf_nmap(m_actions, m_prompts, std::make_unique<MainWindowImportSteps>(*this), this);

@@ -61,18 +61,18 @@ void TMainWin::connectPainting() {
         BMapMouseDown(at.x(), at.y(), event->buttons());
     });
     connect(Surface, &CanvasWidget::mouseReleased, this, [this](QMouseEvent*) { BMapMouseUp(); });
-    connect(N17, &QAction::triggered, this, &TMainWin::N17Click);
-    connect(N6, &QAction::triggered, this, &TMainWin::Button3Click);
-    connect(N5, &QAction::triggered, this, &TMainWin::Button4Click);
+    connect(N17, &QAction::triggered, this, &TMainWin::editBrush);
+    connect(N6, &QAction::triggered, this, &TMainWin::renderMap);
+    connect(N5, &QAction::triggered, this, &TMainWin::diversifyMap);
 }
 
 Brush TMainWin::currentBrush() const {
-    return {LB1->currentRow(), m_brushForm.Xsize, m_brushForm.Ysize, !UnitBox->isHidden()};
+    return {LB1->currentRow(), m_brushForm.widthText, m_brushForm.heightText, !UnitBox->isHidden()};
 }
 
 void TMainWin::setBrushSize(const std::string& size) {
-    m_brushForm.Xsize = size;
-    m_brushForm.Ysize = size;
+    m_brushForm.widthText = size;
+    m_brushForm.heightText = size;
 }
 
 void TMainWin::drawiconxy(int rx, int ry, std::uint16_t code) {
@@ -146,16 +146,16 @@ void TMainWin::hideStaleCityLabel() {
         CTName->hide();
 }
 
-void TMainWin::N17Click() {
+void TMainWin::editBrush() {
     std::optional<int> entry = Brus->run(m_session.View.ViewCols, m_session.View.ViewRows);
     if (entry) {
         showBrushList(BrushList::Terrain);
         LB1->setCurrentRow(*entry);
     }
-    LB1Click();
+    showChosenBrush();
 }
 
-void TMainWin::Button3Click() {
+void TMainWin::renderMap() {
     pr->show();
     pr->raise();
     m_prompts.setBusy(true);
@@ -165,18 +165,18 @@ void TMainWin::Button3Click() {
     MapPasses passes = wholeMapPasses(m_session.Map);
     passes.roads = false;
     passes.riverVariants = viewArea(m_session.View);
-    renderMap(m_actions, passes);
+    terravik::renderMap(m_actions, passes);
     m_prompts.setBusy(false);
     pr->hide();
     drawxy(m_session.View.ViewX, m_session.View.ViewY);
     scenarioChanged();
 }
 
-void TMainWin::Button4Click() {
+void TMainWin::diversifyMap() {
     Pb->setValue(0);
     Pb->show();
     m_session.Random.seedFromClock();
-    diversifyMap(m_actions, [this](int percent) {
+    terravik::diversifyMap(m_actions, [this](int percent) {
         if (percent != Pb->value()) {
             Pb->setValue(percent);
             Pb->repaint();

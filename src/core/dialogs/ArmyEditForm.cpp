@@ -10,14 +10,14 @@ namespace terravik {
 ArmyEditForm::ArmyEditForm(EditActions& actions, UserPrompts& prompts)
     : m_actions(actions), m_session(actions.session()), m_prompts(prompts) {}
 
-PixelPoint ArmyEditForm::FormActivate(PixelSize dialog, PixelSize screen, PixelPoint viewOrigin) {
+PixelPoint ArmyEditForm::activate(PixelSize dialog, PixelSize screen, PixelPoint viewOrigin) {
     m_closeRequested = false;
     PixelPoint place = placeNearCurrentCell(m_session.View, dialog, screen, viewOrigin);
-    Fill();
+    listCellArmies();
     return place;
 }
 
-void ArmyEditForm::Fill() {
+void ArmyEditForm::listCellArmies() {
     // Counted against the whole table: a file may put more armies on a cell than the list
     // shows, and the user should know they are there.
     std::array<std::uint16_t, MaxArmies> onCell{};
@@ -37,10 +37,10 @@ void ArmyEditForm::Fill() {
     for (std::uint16_t id : m_ids)
         m_entries.push_back(entryText(id));
     m_selection = 0;
-    Refresh();
+    showSelected();
 }
 
-void ArmyEditForm::Refresh() {
+void ArmyEditForm::showSelected() {
     std::int32_t id = selectedId();
     if (id == 0)
         return;
@@ -51,14 +51,14 @@ void ArmyEditForm::Refresh() {
     m_entries[std::size_t(m_selection)] = entryText(id);
 }
 
-void ArmyEditForm::ulbClick(int row) {
+void ArmyEditForm::select(int row) {
     if (row < 0 || row >= int(m_ids.size()))
         return;
     m_selection = row;
-    Refresh();
+    showSelected();
 }
 
-bool ArmyEditForm::ulbKeyDown(ListKey key, bool ctrl) {
+bool ArmyEditForm::pressKey(ListKey key, bool ctrl) {
     std::int32_t id = selectedId();
     if (id == 0)
         return false;
@@ -72,16 +72,16 @@ bool ArmyEditForm::ulbKeyDown(ListKey key, bool ctrl) {
             stepArmyOwner(m_actions, id, forward);
         else
             stepArmyUnitType(m_actions, id, forward);
-        Refresh();
+        showSelected();
         return true;
     }
     case ListKey::Insert:
         if (!ctrl)
-            SpeedButton3Click();
+            addArmies();
         return false;
     case ListKey::Delete:
         if (!ctrl)
-            SpeedButton2Click();
+            removeSelected();
         return false;
     case ListKey::Other:
         return false;
@@ -89,13 +89,13 @@ bool ArmyEditForm::ulbKeyDown(ListKey key, bool ctrl) {
     return false;
 }
 
-void ArmyEditForm::SpeedButton3Click() {
+void ArmyEditForm::addArmies() {
     if (showInsertion)
         showInsertion();
-    Fill();
+    listCellArmies();
 }
 
-void ArmyEditForm::SpeedButton2Click() {
+void ArmyEditForm::removeSelected() {
     std::int32_t id = selectedId();
     if (id == 0)
         return;
@@ -103,7 +103,7 @@ void ArmyEditForm::SpeedButton2Click() {
     if (m_prompts.confirm(question, true) != Answer::Yes)
         return;
     removeArmy(m_actions, id);
-    Fill();
+    listCellArmies();
 }
 
 std::int32_t ArmyEditForm::selectedId() const {

@@ -16,7 +16,7 @@ ImportRow rowForKeys(bool ctrl, bool alt) {
 
 ImportRow ImportForm::pickColour(ColourValue colour, bool ctrl, bool alt) {
     ImportRow row = rowForKeys(ctrl, alt);
-    Swatches[std::size_t(row)] = colour;
+    swatches[std::size_t(row)] = colour;
     field(row) = colourHex(colour, row == ImportRow::Water ? 8 : 6);
     return row;
 }
@@ -31,9 +31,8 @@ ImportColours ImportForm::colours() const {
     return colours;
 }
 
-Status ImportForm::SpeedButton5Click(EditActions& actions,
-                                     const std::optional<PicturePixels>& picture,
-                                     ImportWindow& window) const {
+Status ImportForm::importPicture(EditActions& actions, const std::optional<PicturePixels>& picture,
+                                 ImportWindow& window) const {
     return importMap(actions, colours(), picture, window);
 }
 

@@ -14,13 +14,13 @@ TEST(ScenarioSettingsForm, DescriptionLinesAreJoinedEachWithASpace) {
     ScenarioState& scn = session->Scn;
     test::ScriptedPrompts prompts;
     ScenarioSettingsForm form;
-    form.FormActivate(scn);
-    EXPECT_EQ(form.m_descr, (std::vector<std::string>{"Просто еще один сценарий..."}));
-    EXPECT_EQ(form.e_money, "10000");
-    form.m_descr = {"Первая", "вторая"};
-    form.e_autor = "Я";
-    form.e_money = "-5";
-    ASSERT_TRUE(form.SpeedButton1Click(actions, prompts));
+    form.load(scn);
+    EXPECT_EQ(form.descriptionLines, (std::vector<std::string>{"Просто еще один сценарий..."}));
+    EXPECT_EQ(form.money, "10000");
+    form.descriptionLines = {"Первая", "вторая"};
+    form.author = "Я";
+    form.money = "-5";
+    ASSERT_TRUE(form.accept(actions, prompts));
     EXPECT_EQ(scn.ScnDescription, "Первая вторая ");
     EXPECT_EQ(scn.ScnAuthor, "Я");
     EXPECT_EQ(scn.ScnMoney, -5);
@@ -38,11 +38,11 @@ TEST(ScenarioSettingsForm, AcceptingUnchangedAddsOneSpaceEachTimeAndEmptyBecomes
     EditActions actions(*session);
     test::ScriptedPrompts prompts;
     ScenarioSettingsForm form;
-    form.FormActivate(scn);
-    ASSERT_TRUE(form.SpeedButton1Click(actions, prompts));
+    form.load(scn);
+    ASSERT_TRUE(form.accept(actions, prompts));
     EXPECT_EQ(scn.ScnDescription, " ");
-    form.FormActivate(scn);
-    ASSERT_TRUE(form.SpeedButton1Click(actions, prompts));
+    form.load(scn);
+    ASSERT_TRUE(form.accept(actions, prompts));
     EXPECT_EQ(scn.ScnDescription, "  ");
 }
 
@@ -53,10 +53,10 @@ TEST(ScenarioSettingsForm, MoneyThatIsNoWholeNumberChangesNothing) {
         ScenarioState& scn = session->Scn;
         test::ScriptedPrompts prompts;
         ScenarioSettingsForm form;
-        form.FormActivate(scn);
-        form.e_autor = "Другой";
-        form.e_money = bad;
-        EXPECT_FALSE(form.SpeedButton1Click(actions, prompts)) << bad;
+        form.load(scn);
+        form.author = "Другой";
+        form.money = bad;
+        EXPECT_FALSE(form.accept(actions, prompts)) << bad;
         EXPECT_EQ(scn.ScnAuthor, "Народ") << bad;
         EXPECT_EQ(scn.ScnMoney, 10000) << bad;
         EXPECT_FALSE(actions.history().canUndo()) << bad;
@@ -79,11 +79,11 @@ TEST(ScenarioSettingsForm, ACharacterTheDescriptorCannotStoreIsNamedAndNothingCh
         ScenarioState& scn = session->Scn;
         test::ScriptedPrompts prompts;
         ScenarioSettingsForm form;
-        form.FormActivate(scn);
-        form.e_autor = c.author;
-        form.m_descr = c.description;
-        form.e_money = "5";
-        EXPECT_FALSE(form.SpeedButton1Click(actions, prompts)) << c.author;
+        form.load(scn);
+        form.author = c.author;
+        form.descriptionLines = c.description;
+        form.money = "5";
+        EXPECT_FALSE(form.accept(actions, prompts)) << c.author;
         EXPECT_EQ(scn.ScnAuthor, "Народ");
         EXPECT_EQ(scn.ScnDescription, "Просто еще один сценарий...");
         EXPECT_EQ(scn.ScnMoney, 10000);
@@ -95,8 +95,8 @@ TEST(ScenarioSettingsForm, ACharacterTheDescriptorCannotStoreIsNamedAndNothingCh
     ScenarioState& scn = session->Scn;
     test::ScriptedPrompts prompts;
     ScenarioSettingsForm form;
-    form.e_autor = "A€№ё";
-    EXPECT_TRUE(form.SpeedButton1Click(actions, prompts));
+    form.author = "A€№ё";
+    EXPECT_TRUE(form.accept(actions, prompts));
     EXPECT_EQ(scn.ScnAuthor, "A€№ё");
 }
 

@@ -110,10 +110,10 @@ protected:
             break;
         case 13: {
             ScenarioSettingsForm form;
-            form.FormActivate(session->Scn);
-            form.e_autor = "Автор " + std::to_string(below(1000));
-            form.e_money = std::to_string(below(50000));
-            ASSERT_TRUE(form.SpeedButton1Click(actions, prompts));
+            form.load(session->Scn);
+            form.author = "Автор " + std::to_string(below(1000));
+            form.money = std::to_string(below(50000));
+            ASSERT_TRUE(form.accept(actions, prompts));
             break;
         }
         case 14:
@@ -143,7 +143,7 @@ protected:
         form.pickColour(0x00C8C8, false, true);
         form.pickColour(0x00A000, true, true);
         NoImportWindow window;
-        ASSERT_TRUE(form.SpeedButton5Click(actions, picture, window));
+        ASSERT_TRUE(form.importPicture(actions, picture, window));
     }
 
     void save() {
