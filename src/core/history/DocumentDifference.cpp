@@ -8,7 +8,11 @@ namespace terravik {
 namespace {
 
 std::string cellText(int x, int y) {
-    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    std::string text = "(";
+    text += std::to_string(x);
+    text += ", ";
+    text += std::to_string(y);
+    return text + ")";
 }
 
 template <class Value> std::string change(const char* what, const Value& was, const Value& is) {
