@@ -1,12 +1,15 @@
 // The undo history on a full-size scenario: undo and redo of a whole-map diversify (goal: each
-// under 5 ms), the commit of such a step, and what a single-cell press adds to the history
-// (goal: under 1 KB).
+// under 5 ms), the recording of such a step, what a single-cell press adds to the history
+// (goal: under 1 KB), and the check for changes outside the steps the history makes as every
+// step, undo and redo begins (goal: well under 1 ms, so that it stays on in every build).
 
 #include "BenchScenario.h"
+#include "core/actions/MapActions.h"
+#include "core/actions/PaintStroke.h"
+#include "core/actions/SettingsActions.h"
 #include "core/dialogs/ImportForm.h"
-#include "core/history/EditHistory.h"
+#include "core/history/DocumentDifference.h"
 #include "core/operations/DiversifyMap.h"
-#include "core/operations/PaintCells.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,16 +27,12 @@ std::unique_ptr<Session> fullScenario() {
     return session;
 }
 
-void diversifyStep(Session& session, EditHistory& history) {
-    RecordedStep step(history, StepKind::Diversify);
-    DiversifyMap(session);
-}
-
 // Undo (or redo) alone is timed; the move back between two runs is not.
 void undoOrRedoDiversify(benchmark::State& state, bool undo) {
     auto session = fullScenario();
-    EditHistory history(session->document());
-    diversifyStep(*session, history);
+    EditActions actions(*session);
+    EditHistory& history = actions.history();
+    diversifyMap(actions);
     if (!undo)
         history.undo();
     for (auto _ : state) {
@@ -53,40 +52,50 @@ void BM_RedoWholeMapDiversify(benchmark::State& state) {
     undoOrRedoDiversify(state, false);
 }
 
-// The history's own part of a diversify: the copy as the step begins and the comparison as
-// it is committed.
+// The history's own part of a diversify: the check as the step begins, the comparison and the
+// copy as it is committed. A dialog's bracket holds the step, so that
+// the pass inside it can go untimed.
 void BM_RecordWholeMapDiversify(benchmark::State& state) {
     auto session = fullScenario();
     const auto start = std::make_unique<TMapGrid>(session->Map);
-    EditHistory history(session->document());
+    EditActions actions(*session);
     for (auto _ : state) {
-        history.begin(StepKind::Diversify);
+        choosePlayersInDialog(actions, [&] {
+            state.PauseTiming();
+            DiversifyMap(*session);
+            state.ResumeTiming();
+        });
         state.PauseTiming();
-        DiversifyMap(*session);
-        state.ResumeTiming();
-        history.commit();
-        state.PauseTiming();
-        history.startAfresh();
         session->Map = *start;
+        actions.history().startAfresh();
         state.ResumeTiming();
     }
+}
+
+// The check for changes outside the steps on the full scenario: the document compared with
+// the copy the history left, which it finds the same.
+void BM_CheckForStrayChanges(benchmark::State& state) {
+    auto session = fullScenario();
+    const auto left = std::make_unique<ScenarioDocument>(session->document());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(firstDifference(*left, session->document()));
 }
 
 // A press of the one-cell brush and its release, which renders the view, as one step.
 void BM_SingleCellPressStep(benchmark::State& state) {
     auto session = fullScenario();
-    EditHistory history(session->document());
+    EditActions actions(*session);
+    EditHistory& history = actions.history();
+    PaintStroke stroke(actions);
     NoFeedback feedback;
     const ViewState& view = session->View;
     std::size_t presses = 0;
     for (auto _ : state) {
         int cell = int(presses % std::size_t(view.ViewCols));
         Brush brush{presses % 2 == 0 ? 3 : 4, "1", "1", false};
-        history.begin(StepKind::Painting);
-        pressOnView(*session, feedback, brush, view.ViewLeft + cell * view.CellPx + 1,
-                    view.ViewTop + (cell % view.ViewRows) * view.CellPx + 1, true);
-        releaseOnView(*session);
-        history.commit();
+        stroke.press(feedback, brush, view.ViewLeft + cell * view.CellPx + 1,
+                     view.ViewTop + (cell % view.ViewRows) * view.CellPx + 1, true);
+        stroke.release();
         ++presses;
         // The limit drops no step here: the figure is the history's real growth.
         if (history.bytes() > history.byteLimit() / 2) {
@@ -111,7 +120,8 @@ void BM_UndoFullSizeImport(benchmark::State& state) {
     auto session = fullScenario();
     session->Scn.MapW = session->Scn.MapH = 100;
     session->Map.RebuildPreviews(session->Scn.mapSize());
-    EditHistory history(session->document());
+    EditActions actions(*session);
+    EditHistory& history = actions.history();
     PicturePixels picture{"bench.bmp", GridColumns, GridRows, {}};
     RandomSource random;
     random.seed(3);
@@ -123,7 +133,7 @@ void BM_UndoFullSizeImport(benchmark::State& state) {
     form.pickColour(0x0000FF, false, false);
     form.pickColour(0x808080, true, false);
     NoImportWindow window;
-    if (!form.SpeedButton5Click(*session, history, picture, window))
+    if (!form.importPicture(actions, picture, window))
         state.SkipWithError("the import was refused");
     for (auto _ : state) {
         benchmark::DoNotOptimize(history.undo());
@@ -137,6 +147,7 @@ void BM_UndoFullSizeImport(benchmark::State& state) {
 BENCHMARK(BM_UndoWholeMapDiversify)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedoWholeMapDiversify)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordWholeMapDiversify)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckForStrayChanges)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SingleCellPressStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UndoFullSizeImport)->Unit(benchmark::kMillisecond);
 

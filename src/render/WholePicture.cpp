@@ -1,11 +1,10 @@
 #include "render/WholePicture.h"
 
-#include "core/common/Crc32.h"
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <zlib.h>
 
 namespace terravik {
 
@@ -52,7 +51,7 @@ bool pngChunksWhole(const Bytes& bytes) {
             return false;
         const std::uint8_t* type = bytes.data() + at + 4;
         const std::uint8_t* data = type + 4;
-        if (crc32(type, std::size_t(length) + 4) != loadBigEndian32(data + length))
+        if (crc32_z(0, type, std::size_t(length) + 4) != loadBigEndian32(data + length))
             return false;
         bool header = std::memcmp(type, "IHDR", 4) == 0;
         if (header != first || (header && !pngHeaderSound(data, length)))

@@ -35,9 +35,9 @@ std::optional<ListKey> listKey(int key) {
 
 } // namespace
 
-TUed::TUed(Session& session, const ImageLists& lists, UserPrompts& prompts, EditHistory& history,
-           TUForm* insertion, QWidget* parent)
-    : QDialog(parent), m_model(session, prompts, history), m_lists(lists) {
+TUed::TUed(EditActions& actions, const ImageLists& lists, UserPrompts& prompts, TUForm* insertion,
+           QWidget* parent)
+    : QDialog(parent), m_model(actions, prompts), m_lists(lists) {
     setWindowTitle("Редактирование войска");
     createControls();
     setFixedSize(324, 200);
@@ -47,15 +47,15 @@ TUed::TUed(Session& session, const ImageLists& lists, UserPrompts& prompts, Edit
             insertion->exec();
     };
     connect(ulb, &QListWidget::currentRowChanged, this, [this](int row) {
-        m_model.ulbClick(row);
+        m_model.select(row);
         showModel();
     });
     connect(SpeedButton3, &QToolButton::clicked, this, [this] {
-        m_model.SpeedButton3Click();
+        m_model.addArmies();
         showModel();
     });
     connect(SpeedButton2, &QToolButton::clicked, this, [this] {
-        m_model.SpeedButton2Click();
+        m_model.removeSelected();
         showModel();
     });
     connect(SpeedButton4, &QToolButton::clicked, this, &QDialog::accept);
@@ -98,7 +98,7 @@ void TUed::showModel() {
         ulb->setCurrentRow(m_model.selection());
     }
     drawArmyPicture(*unim, m_lists, m_model.pictureType(), m_model.pictureOwner());
-    lt->setText(qt(m_model.lt()));
+    lt->setText(qt(m_model.typeName()));
     moreArmies->setText(qt(m_model.overflowNote()));
     moreArmies->setVisible(!m_model.overflowNote().empty());
 }
@@ -111,8 +111,8 @@ void TUed::showEvent(QShowEvent* event) {
     QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     QSize size = frameGeometry().size();
     PixelPoint place =
-        m_model.FormActivate({size.width(), size.height()}, {area.width(), area.height()},
-                             viewOriginOnScreen(this, area));
+        m_model.activate({size.width(), size.height()}, {area.width(), area.height()},
+                         viewOriginOnScreen(this, area));
     move(area.left() + place.x, area.top() + place.y);
     ulb->setFocus();
     showModel();
@@ -130,7 +130,7 @@ bool TUed::eventFilter(QObject* watched, QEvent* event) {
     if (!key)
         return QDialog::eventFilter(watched, event);
     bool ctrl = keyEvent->modifiers().testFlag(Qt::ControlModifier);
-    bool swallowed = m_model.ulbKeyDown(*key, ctrl);
+    bool swallowed = m_model.pressKey(*key, ctrl);
     showModel();
     return swallowed;
 }

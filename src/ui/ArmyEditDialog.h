@@ -20,8 +20,8 @@ class TUed final : public QDialog {
     Q_OBJECT
 public:
     // `insertion` is the insertion dialog that "Добавить" opens.
-    TUed(Session& session, const ImageLists& lists, UserPrompts& prompts, EditHistory& history,
-         TUForm* insertion, QWidget* parent = nullptr);
+    TUed(EditActions& actions, const ImageLists& lists, UserPrompts& prompts, TUForm* insertion,
+         QWidget* parent = nullptr);
 
     ArmyEditForm& model() { return m_model; }
 

@@ -48,33 +48,33 @@ bool isEnter(int key) {
 
 } // namespace
 
-TUForm::TUForm(Session& session, const ImageLists& lists, UserPrompts& prompts,
-               EditHistory& history, std::function<int()> unitBoxRow, QWidget* parent)
-    : QDialog(parent), m_model(session, prompts, history), m_lists(lists),
+TUForm::TUForm(EditActions& actions, const ImageLists& lists, UserPrompts& prompts,
+               std::function<int()> unitBoxRow, QWidget* parent)
+    : QDialog(parent), m_model(actions, prompts), m_lists(lists),
       m_unitBoxRow(std::move(unitBoxRow)) {
     setWindowTitle("Вставка войска");
     createControls();
     setFixedSize(344, 180);
 
     auto names = readRaceNameFile(); // missing: the list stays empty
-    m_model.FormCreate(names ? raceListItems(*names) : std::vector<std::string>{});
+    m_model.setRaces(names ? raceListItems(*names) : std::vector<std::string>{});
     for (const std::string& race : m_model.raceNames())
         Rlistb->addItem(qt(race));
     Rlistb->setCurrentRow(m_model.raceSelection());
 
     connect(Rlistb, &QListWidget::currentRowChanged, this, [this](int row) {
-        m_model.RlistbClick(row);
+        m_model.chooseRace(row);
         showModel();
     });
     connect(named, &QLineEdit::textEdited, this,
-            [this](const QString& text) { m_model.setNamed(utf8(text)); });
-    connect(spl, &QSpinBox::valueChanged, this, [this](int level) { m_model.setSpl(level); });
+            [this](const QString& text) { m_model.setArmyName(utf8(text)); });
+    connect(spl, &QSpinBox::valueChanged, this, [this](int level) { m_model.setLevel(level); });
     connect(upd1Up, &QToolButton::clicked, this, [this] {
-        m_model.upd1Click(UpDownButton::Up);
+        m_model.pressUpDown(UpDownButton::Up);
         showModel();
     });
     connect(upd1Down, &QToolButton::clicked, this, [this] {
-        m_model.upd1Click(UpDownButton::Down);
+        m_model.pressUpDown(UpDownButton::Down);
         showModel();
     });
     connect(SpeedButton1, &QToolButton::clicked, this, &TUForm::insert);
@@ -112,17 +112,17 @@ void TUForm::createControls() {
     spl = new QSpinBox(this);
     spl->setGeometry(180, 98, 50, 22);
     spl->setRange(0, LastArmyLevel);
-    spl->setValue(m_model.spl());
+    spl->setValue(m_model.level());
     SpeedButton1 = speedButton("Вставить", this, QRect(184, 142, 74, 28));
     SpeedButton2 = speedButton("Отмена", this, QRect(262, 142, 74, 28));
 }
 
 void TUForm::showModel() {
     drawArmyPicture(*unim, m_lists, m_model.pictureType(), m_model.pictureOwner());
-    Lt->setText(qt(m_model.Lt()));
-    named->setText(qt(m_model.named()));
+    Lt->setText(qt(m_model.typeName()));
+    named->setText(qt(m_model.armyName()));
     QSignalBlocker keepLevel(spl);
-    spl->setValue(m_model.spl());
+    spl->setValue(m_model.level());
 }
 
 void TUForm::showEvent(QShowEvent* event) {
@@ -133,8 +133,8 @@ void TUForm::showEvent(QShowEvent* event) {
     QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     QSize size = frameGeometry().size();
     PixelPoint place =
-        m_model.FormActivate(m_unitBoxRow ? m_unitBoxRow() : 0, {size.width(), size.height()},
-                             {area.width(), area.height()}, viewOriginOnScreen(this, area));
+        m_model.activate(m_unitBoxRow ? m_unitBoxRow() : 0, {size.width(), size.height()},
+                         {area.width(), area.height()}, viewOriginOnScreen(this, area));
     move(area.left() + place.x, area.top() + place.y);
     Rlistb->setFocus();
     showModel();
@@ -147,7 +147,7 @@ bool TUForm::eventFilter(QObject* watched, QEvent* event) {
         return QDialog::eventFilter(watched, event);
     int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Right || key == Qt::Key_Left) {
-        m_model.FormKeyDown(key == Qt::Key_Right ? TypeKey::Right : TypeKey::Left);
+        m_model.stepType(key == Qt::Key_Right ? TypeKey::Right : TypeKey::Left);
         showModel();
         // In the race list the arrows belong to the type alone; in the name field they
         // still move the caret.
@@ -165,7 +165,7 @@ bool TUForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TUForm::insert() {
-    m_model.SpeedButton1Click();
+    m_model.insert();
     showModel();
 }
 

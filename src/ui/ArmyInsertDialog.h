@@ -21,7 +21,7 @@ class TUForm final : public QDialog {
     Q_OBJECT
 public:
     // `unitBoxRow` gives the main window's selected army kind at each opening.
-    TUForm(Session& session, const ImageLists& lists, UserPrompts& prompts, EditHistory& history,
+    TUForm(EditActions& actions, const ImageLists& lists, UserPrompts& prompts,
            std::function<int()> unitBoxRow, QWidget* parent = nullptr);
 
     ArmyInsertForm& model() { return m_model; }

@@ -40,24 +40,24 @@ std::optional<int> TBrus::run(int viewCols, int viewRows) {
     m_viewCols = viewCols;
     m_viewRows = viewRows;
     m_chosenEntry.reset();
-    Xsize->setText(qt(m_form.Xsize));
-    Ysize->setText(qt(m_form.Ysize));
-    if (QAbstractButton* chosen = Fill->button(m_form.Choice))
+    Xsize->setText(qt(m_form.widthText));
+    Ysize->setText(qt(m_form.heightText));
+    if (QAbstractButton* chosen = Fill->button(m_form.terrain))
         chosen->setChecked(true);
     exec();
     // Closing with the close box keeps whatever was typed.
-    m_form.Xsize = utf8(Xsize->text());
-    m_form.Ysize = utf8(Ysize->text());
+    m_form.widthText = utf8(Xsize->text());
+    m_form.heightText = utf8(Ysize->text());
     return m_chosenEntry;
 }
 
 void TBrus::BitBtn1Click() {
-    m_form.Xsize = utf8(Xsize->text());
-    m_form.Ysize = utf8(Ysize->text());
-    m_form.Choice = Fill->checkedId();
-    m_chosenEntry = m_form.BitBtn1Click(m_viewCols, m_viewRows, m_prompts);
-    Xsize->setText(qt(m_form.Xsize));
-    Ysize->setText(qt(m_form.Ysize));
+    m_form.widthText = utf8(Xsize->text());
+    m_form.heightText = utf8(Ysize->text());
+    m_form.terrain = Fill->checkedId();
+    m_chosenEntry = m_form.accept(m_viewCols, m_viewRows, m_prompts);
+    Xsize->setText(qt(m_form.widthText));
+    Ysize->setText(qt(m_form.heightText));
     accept(); // also after a size error: the dialog closes, the brush stays as it was
 }
 

@@ -27,7 +27,7 @@ TPTown::TPTown(Session& session, UserPrompts& prompts, CellPainter drawiconxy, Q
     : QDialog(parent), m_session(session), m_prompts(prompts), m_drawiconxy(std::move(drawiconxy)) {
     setFixedSize(CityDialogWidth, CityDialogHeight);
     createControls();
-    if (Status loaded = m_form.FormCreate(); !loaded)
+    if (Status loaded = m_form.loadOwners(); !loaded)
         m_prompts.showError(loaded.message());
     push();
 }
@@ -70,15 +70,15 @@ void TPTown::createControls() {
 
     connect(SpeedButton1, &QPushButton::clicked, this, [this] {
         pull();
-        m_form.SpeedButton1Click(m_session);
+        m_form.proposeRandomName(m_session);
         push();
     });
     connect(Button1, &QPushButton::clicked, this, &TPTown::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     connect(Button3, &QPushButton::clicked, this, &TPTown::Button3Click);
     connect(CB1, &QComboBox::activated, this, [this](int index) {
-        m_form.CB1Index = index;
-        m_form.CB1Change(m_session);
+        m_form.ownerRow = index;
+        m_form.ownerChanged(m_session);
     });
 
     // The dialog sees the keys before its controls.
@@ -87,11 +87,11 @@ void TPTown::createControls() {
 }
 
 void TPTown::push() {
-    setWindowTitle(qt(m_form.Caption));
-    Edit1->setText(qt(m_form.Edit1));
-    Edit2->setText(qt(m_form.Edit2));
+    setWindowTitle(qt(m_form.caption));
+    Edit1->setText(qt(m_form.name));
+    Edit2->setText(qt(m_form.level));
     QStringList items;
-    for (const std::string& item : m_form.CB1Items)
+    for (const std::string& item : m_form.owners)
         items << qt(item);
     QStringList shown;
     for (int i = 0; i < CB1->count(); ++i)
@@ -100,15 +100,15 @@ void TPTown::push() {
         CB1->clear();
         CB1->addItems(items);
     }
-    CB1->setCurrentIndex(m_form.CB1Index);
-    Label4->setText(qt(m_form.Label4));
-    Button3->setEnabled(m_form.Button3Enabled);
+    CB1->setCurrentIndex(m_form.ownerRow);
+    Label4->setText(qt(m_form.idText));
+    Button3->setEnabled(m_form.removable);
 }
 
 void TPTown::pull() {
-    m_form.Edit1 = utf8(Edit1->text());
-    m_form.Edit2 = utf8(Edit2->displayText());
-    m_form.CB1Index = CB1->currentIndex();
+    m_form.name = utf8(Edit1->text());
+    m_form.level = utf8(Edit2->displayText());
+    m_form.ownerRow = CB1->currentIndex();
 }
 
 void TPTown::showEvent(QShowEvent* event) {
@@ -116,11 +116,11 @@ void TPTown::showEvent(QShowEvent* event) {
     if (event->spontaneous())
         return;
     pull();
-    m_form.FormShow(m_session);
+    m_form.takeCurrentCell(m_session);
     QRect screen = QGuiApplication::primaryScreen()->geometry();
-    PixelPoint place = m_form.FormActivate(m_session, {screen.width(), screen.height()},
-                                           {frameGeometry().width(), frameGeometry().height()},
-                                           viewOriginOnScreen(this, screen));
+    PixelPoint place = m_form.activate(m_session, {screen.width(), screen.height()},
+                                       {frameGeometry().width(), frameGeometry().height()},
+                                       viewOriginOnScreen(this, screen));
     push();
     move(screen.left() + place.x, screen.top() + place.y);
     Edit1->setFocus();
@@ -129,7 +129,7 @@ void TPTown::showEvent(QShowEvent* event) {
 
 void TPTown::Button1Click() {
     pull();
-    bool closes = m_form.Button1Click(m_session, m_prompts, m_drawiconxy);
+    bool closes = m_form.save(m_session, m_prompts, m_drawiconxy);
     push();
     if (closes)
         done(Rejected);
@@ -137,13 +137,13 @@ void TPTown::Button1Click() {
 
 void TPTown::Button3Click() {
     pull();
-    m_form.Button3Click(m_session);
+    m_form.removeCity(m_session);
     done(Rejected);
 }
 
 void TPTown::done(int) {
     pull();
-    m_form.FormClose(m_session);
+    m_form.close(m_session);
     QDialog::done(Rejected);
 }
 

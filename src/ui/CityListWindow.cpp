@@ -23,7 +23,7 @@ TListOCity::TListOCity(Session& session, UserPrompts& prompts, QWidget* parent)
     setWindowTitle(CityListCaption);
     setFixedSize(470, 320);
     createControls();
-    if (Status loaded = m_form.FormCreate(); !loaded)
+    if (Status loaded = m_form.loadRaces(); !loaded)
         prompts.showError(loaded.message());
     pushRaces();
 }
@@ -74,11 +74,11 @@ void TListOCity::createControls() {
     connect(RaceList, &QListWidget::itemActivated, this, [this] { RaceListClick(); });
     connect(Button3, &QPushButton::clicked, this, &TListOCity::RaceListClick);
     connect(Button1, &QPushButton::clicked, this, [this] {
-        m_form.Button1Click(m_session);
+        m_form.sortByName(m_session);
         pushGrid();
     });
     connect(Button2, &QPushButton::clicked, this, [this] {
-        m_form.Button2Click(m_session);
+        m_form.sortByLevel(m_session);
         pushGrid();
     });
     connect(SG1, &QTableWidget::cellClicked, this, [this](int row, int) { SG1Click(row); });
@@ -87,7 +87,7 @@ void TListOCity::createControls() {
 
 void TListOCity::pushRaces() {
     QStringList items;
-    for (const std::string& race : m_form.RaceList)
+    for (const std::string& race : m_form.races)
         items << qt(race);
     QStringList shown;
     for (int i = 0; i < RaceList->count(); ++i)
@@ -98,8 +98,8 @@ void TListOCity::pushRaces() {
         RaceList->addItems(items);
     }
     QSignalBlocker quiet(RaceList);
-    if (m_form.RaceIndex >= 0)
-        RaceList->setCurrentRow(m_form.RaceIndex);
+    if (m_form.raceIndex >= 0)
+        RaceList->setCurrentRow(m_form.raceIndex);
     else
         // Set through the view, so that the focus the list gets as the window opens does not
         // make the first race current.
@@ -110,7 +110,8 @@ void TListOCity::pushGrid() {
     int rows = m_form.gridRowCount();
     SG1->clearContents();
     SG1->setRowCount(rows);
-    const std::vector<std::string>* columns[] = {&m_form.Names, &m_form.Levels, &m_form.Ids};
+    const std::vector<std::string>* columns[] = {&m_form.nameColumn, &m_form.levelColumn,
+                                                 &m_form.numberColumn};
     for (int column = 0; column < 3; ++column) {
         const std::vector<std::string>& texts = *columns[column];
         for (int row = 0; row < rows; ++row) {
@@ -118,18 +119,18 @@ void TListOCity::pushGrid() {
             SG1->setItem(row, column, new QTableWidgetItem(text));
         }
     }
-    total->setText(qt(m_form.total));
-    totMap->setText(qt(m_form.totMap));
+    total->setText(qt(m_form.raceTotal));
+    totMap->setText(qt(m_form.mapTotal));
 }
 
 void TListOCity::RaceListClick() {
-    m_form.RaceIndex = RaceList->currentRow();
-    m_form.RaceListClick(m_session);
+    m_form.raceIndex = RaceList->currentRow();
+    m_form.listRaceCities(m_session);
     pushGrid();
 }
 
 void TListOCity::SG1Click(int row) {
-    if (m_form.SG1Click(row))
+    if (m_form.chooseRow(row))
         accept();
 }
 
@@ -137,9 +138,9 @@ void TListOCity::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    m_form.FormActivate(m_session);
+    m_form.activate(m_session);
     pushRaces();
-    totMap->setText(qt(m_form.totMap));
+    totMap->setText(qt(m_form.mapTotal));
     SG1->viewport()->update();
 }
 

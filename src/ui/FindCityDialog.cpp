@@ -41,15 +41,15 @@ TFindCityDlg::TFindCityDlg(Session& session, UserPrompts& prompts, QWidget* pare
 }
 
 void TFindCityDlg::push() {
-    (m_form.RGp1 == FindCityForm::ById ? ById : ByName)->setChecked(true);
-    Idc->setText(qt(m_form.Idc));
-    CtName->setText(qt(m_form.CtName));
+    (m_form.mode == FindCityForm::ById ? ById : ByName)->setChecked(true);
+    Idc->setText(qt(m_form.idText));
+    CtName->setText(qt(m_form.nameText));
 }
 
 void TFindCityDlg::pull() {
-    m_form.RGp1 = ByName->isChecked() ? FindCityForm::ByName : FindCityForm::ById;
-    m_form.Idc = utf8(Idc->displayText());
-    m_form.CtName = utf8(CtName->text());
+    m_form.mode = ByName->isChecked() ? FindCityForm::ByName : FindCityForm::ById;
+    m_form.idText = utf8(Idc->displayText());
+    m_form.nameText = utf8(CtName->text());
 }
 
 void TFindCityDlg::showEvent(QShowEvent* event) {
@@ -60,7 +60,7 @@ void TFindCityDlg::showEvent(QShowEvent* event) {
 
 void TFindCityDlg::OKBtnClick() {
     pull();
-    if (m_form.OKBtnClick(m_session, m_prompts))
+    if (m_form.accept(m_session, m_prompts))
         accept();
 }
 

@@ -22,11 +22,11 @@ public:
     void showRaceMarks() override { m_window.showRaceMarks(); }
     bool runNewScenarioDialog() override { return m_window.Newscn->exec() == QDialog::Accepted; }
     void scenarioReplaced() override {
-        m_window.history().startAfresh();
+        m_window.editActions().history().startAfresh();
         rememberScenario();
     }
     void scenarioSaved() override {
-        m_window.history().markSaved();
+        m_window.editActions().history().markSaved();
         rememberScenario();
     }
 

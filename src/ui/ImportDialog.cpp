@@ -36,10 +36,9 @@ std::string importFileFilter() {
     return "Рисунки|" + utf8(importPicturePatterns().replace(' ', ';')) + "|BMP Files|*.bmp";
 }
 
-Tf_nmap::Tf_nmap(Session& session, UserPrompts& prompts, EditHistory& history,
-                 std::unique_ptr<ImportWindow> window, QWidget* parent)
-    : QDialog(parent), m_session(session), m_prompts(prompts), m_history(history),
-      m_window(std::move(window)) {
+Tf_nmap::Tf_nmap(EditActions& actions, UserPrompts& prompts, std::unique_ptr<ImportWindow> window,
+                 QWidget* parent)
+    : QDialog(parent), m_actions(actions), m_prompts(prompts), m_window(std::move(window)) {
     setWindowTitle(ImportDialogCaption);
     setFixedSize(600, 400);
 
@@ -77,10 +76,10 @@ void Tf_nmap::createRows() {
         frame->setGeometry(RowsLeft + 63, top - 1, SwatchSize.width() + 2, SwatchSize.height() + 2);
         auto* swatch = new CanvasWidget(SwatchSize, buttonFaceColour(), frame);
         swatch->move(1, 1);
-        auto* edit = new QLineEdit(qt(m_form.Fields[std::size_t(i)]), this);
+        auto* edit = new QLineEdit(qt(m_form.fields[std::size_t(i)]), this);
         edit->setGeometry(RowsLeft + 96, top, 85, 21);
         connect(edit, &QLineEdit::textChanged, this,
-                [this, i](const QString& text) { m_form.Fields[std::size_t(i)] = utf8(text); });
+                [this, i](const QString& text) { m_form.fields[std::size_t(i)] = utf8(text); });
         *swatches[std::size_t(i)] = swatch;
         *fields[std::size_t(i)] = edit;
     }
@@ -152,8 +151,7 @@ void Tf_nmap::SpeedButton5Click() {
     std::optional<PicturePixels> pixels;
     if (m_importPicture)
         pixels = picturePixels(mim->picture(), m_pictureFile);
-    if (Status imported = m_form.SpeedButton5Click(m_session, m_history, pixels, *m_window);
-        !imported) {
+    if (Status imported = m_form.importPicture(m_actions, pixels, *m_window); !imported) {
         m_prompts.showError(imported.message());
         return;
     }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/actions/EditActions.h"
 #include "core/dialogs/ImportForm.h"
 #include "core/flows/UserPrompts.h"
-#include "core/history/EditHistory.h"
 #include "core/operations/ImportMap.h"
 #include "core/session/Session.h"
 
@@ -32,8 +32,8 @@ std::string importFileFilter();
 class Tf_nmap final : public QDialog {
     Q_OBJECT
 public:
-    Tf_nmap(Session& session, UserPrompts& prompts, EditHistory& history,
-            std::unique_ptr<ImportWindow> window, QWidget* parent = nullptr);
+    Tf_nmap(EditActions& actions, UserPrompts& prompts, std::unique_ptr<ImportWindow> window,
+            QWidget* parent = nullptr);
     ~Tf_nmap() override;
 
     void SpeedButton1Click();
@@ -70,9 +70,8 @@ private:
     CanvasWidget* swatch(ImportRow row) const;
     QLineEdit* field(ImportRow row) const;
 
-    Session& m_session;
+    EditActions& m_actions;
     UserPrompts& m_prompts;
-    EditHistory& m_history;
     std::unique_ptr<ImportWindow> m_window;
     ImportForm m_form;
     // The picture opened in this opening of the dialog; mim keeps showing older ones.

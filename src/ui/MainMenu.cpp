@@ -63,7 +63,7 @@ void TMainWin::createMenu() {
     N14 = item(RacesMenu, "Изменить названия", {});
 
     About1 = bar->addAction("Про...");
-    connect(About1, &QAction::triggered, this, &TMainWin::About1Click);
+    connect(About1, &QAction::triggered, this, &TMainWin::showAbout);
     connect(N4, &QAction::triggered, this, &QWidget::close);
 }
 

@@ -83,7 +83,7 @@ TMainWin::TMainWin(Session& session, const ImageLists& lists, UserPrompts& promp
     Timer1->setInterval(StartupTimerMs);
     connect(Timer1, &QTimer::timeout, this, [this] {
         Timer1->stop();
-        LB1Click();
+        showChosenBrush();
     });
     Timer1->start();
     createCityDialogs();
@@ -195,7 +195,7 @@ void TMainWin::smxor() {
     SmMap->update();
 }
 
-void TMainWin::LB1Click() {
+void TMainWin::showChosenBrush() {
     int entry = LB1->currentRow();
     if (entry < 0 || entry >= BrushEntryCount)
         return;
@@ -208,7 +208,7 @@ void TMainWin::LB1Click() {
     SmIcon->update();
 }
 
-void TMainWin::About1Click() {
+void TMainWin::showAbout() {
     TAboutBox box(this);
     box.exec();
 }
@@ -222,7 +222,7 @@ void TMainWin::showEvent(QShowEvent* event) {
 }
 
 void TMainWin::closeEvent(QCloseEvent* event) {
-    if (closeQuery(m_session, m_prompts, [this] { return Button1Click(); }))
+    if (closeQuery(m_session, m_prompts, [this] { return saveScenario(); }))
         event->accept();
     else
         event->ignore();

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/actions/EditActions.h"
+#include "core/actions/PaintStroke.h"
 #include "core/dialogs/BrushForm.h"
 #include "core/dialogs/FindCityForm.h"
 #include "core/flows/UserPrompts.h"
-#include "core/history/EditHistory.h"
-#include "core/operations/PaintCells.h"
 #include "core/session/Session.h"
 #include "core/view/BrushKeys.h"
 #include "core/view/ViewNavigation.h"
@@ -72,15 +72,15 @@ public:
     // The minimap picture at the minimap's corner, and the view frame over it in XOR.
     void smalmap();
     void smxor();
-    // Paints the chosen brush into SmIcon.
-    void LB1Click();
+    // LB1Click: paints the chosen brush into SmIcon.
+    void showChosenBrush();
     // The scenario commands (MainWindowScenario.cpp): Save as the panel button, the menu and
     // the close query run it; Open; Save as; New; the scenario settings.
-    Status Button1Click();
-    void Button2Click();
-    void N16Click();
-    void N1Click();
-    void N18Click();
+    Status saveScenario(); // "Сохранить" (Button1, N3)
+    void openScenario();   // "Загрузить" (Button2, N2)
+    void saveScenarioAs(); // "Сохранить как..." (N16)
+    void newScenario();    // "Создать новый" (N1, SpeedButton6)
+    void editSettings();   // "Установки сценария" (N18, SpeedButton3)
     // A scenario named on the command line or chosen in "Недавние", opened as Open opens one.
     void openScenarioFile(const std::filesystem::path& descriptor);
     // "Недавние" (RecentScenariosMenu): the list lives in `file` from now on; until then,
@@ -92,9 +92,9 @@ public:
     void BMapMouseDown(int x, int y, Qt::MouseButtons buttons);
     void BMapMouseUp();
     void drawiconxy(int rx, int ry, std::uint16_t code);
-    void N17Click();
-    void Button3Click();
-    void Button4Click();
+    void editBrush();    // "Кисть" (N17)
+    void renderMap();    // "Рендеринг" (N6; Button3Click of the form)
+    void diversifyMap(); // "Разнообразить" (N5; Button4Click of the form)
     // Both brush size fields, as choosing the city or a unit kind sets them.
     void setBrushSize(const std::string& size);
     Brush currentBrush() const;
@@ -117,8 +117,9 @@ public:
     void BMapMouseMove(int x, int y, Qt::MouseButtons buttons);
     void SmMapMouseDown(int x, int y);
     void SmMapMouseMove(int x, int y, Qt::MouseButtons buttons);
-    // Opens the big map with the minimap frame erased, and draws it again afterwards.
-    void N15Click();
+    // "Карта" (N15, SpeedButton1): opens the big map with the minimap frame erased, and draws
+    // it again afterwards.
+    void showBigMap();
 
     // Zoom (MainWindowZoom.cpp): a step of ZoomSteps that keeps the cell under window pixel
     // (x, y) in place; the keys keep the cell under the pointer, or the view's middle one.
@@ -130,37 +131,39 @@ public:
     void FormKeyDown(int key);
     // Shows the unit list (army mode) or the terrain list, and names the other mode on MaUn.
     void showBrushList(BrushList list);
-    // The unit list's click handler: the chosen kind in SmIcon, the brush one cell.
-    void UnitBoxClick();
+    // UnitBoxClick: the chosen kind in SmIcon, the brush one cell.
+    void showChosenArmyKind();
 
-    // "Экспорт" (MainWindowImport.cpp): the import dialog, then the window repainted.
-    void SpeedButton7Click();
+    // "Экспорт" (SpeedButton7; MainWindowImport.cpp): the import dialog, then the window
+    // repainted.
+    void importPicture();
 
     // Cities (MainWindowCities.cpp). PlaceTown opens the city dialog on CellX, CellY, then
     // renders the terrain in view; the find and list commands centre the view on the city first.
-    void CTNameClick();
-    void N11Click();
-    void N12Click();
-    void N14Click();
-    // Army mode: the mode switch and the chosen kind in SmIcon.
-    void MaUnClick();
+    void openLabelledCity(); // a click on the city label CTName
+    void findCity();         // "Найти" (N11)
+    void listCities();       // "Список" (N12)
+    void choosePlayers();    // "Изменить названия" (N14)
+    // "Войска" (MaUn): army mode on or off.
+    void switchArmyMode();
 
     // The history (MainWindowHistory.cpp): undo and redo with the view shown where the change
     // is, and the menu refreshed after every step.
-    void UndoItemClick();
-    void RedoItemClick();
+    void undo(); // "Отменить" (UndoItem)
+    void redo(); // "Повторить" (RedoItem)
 
     // Checking (MainWindowChecking.cpp). "Проверить сценарий…" opens the problems window;
     // every handler that changes the scenario ends with scenarioChanged, which brings the
     // open problems window and cell inspector up to date.
-    void CheckScenarioClick();
+    void checkScenario(); // "Проверить сценарий…" (CheckScenario)
     void scenarioChanged();
     // The keys held changed: the cell inspector shows while Ctrl and Alt are both held.
     void modifiersChanged(Qt::KeyboardModifiers held);
 
     Session& session() { return m_session; }
     const Session& session() const { return m_session; }
-    EditHistory& history() { return m_history; }
+    // The actions that change the scenario, with its undo history.
+    EditActions& editActions() { return m_actions; }
     const ImageLists& imageLists() const { return m_lists; }
 
 protected:
@@ -179,7 +182,7 @@ private:
     // The minimap, the side panel, the import button, the scroll bars and the progress bar
     // where a layout puts them.
     void placeControls(const ViewLayout& layout);
-    void About1Click();
+    void showAbout(); // About1
     void connectNavigation();
     void connectScenarioCommands();
     void connectPainting();
@@ -220,7 +223,8 @@ private:
     void relayoutForSize();
 
     Session& m_session;
-    EditHistory m_history{m_session.document()};
+    EditActions m_actions{m_session};
+    PaintStroke m_stroke{m_actions};
     const ImageLists& m_lists;
     UserPrompts& m_prompts;
     bool m_shownOnce = false;

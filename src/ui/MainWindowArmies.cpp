@@ -18,21 +18,21 @@ constexpr int FirstWaterKind = 5; // kinds from here on are ships and stand on w
 
 void TMainWin::createArmyDialogs() {
     UForm = new TUForm(
-        m_session, m_lists, m_prompts, m_history, [this] { return UnitBox->currentRow(); }, this);
-    Ued = new TUed(m_session, m_lists, m_prompts, m_history, UForm, this);
-    connect(MaUn, &QPushButton::clicked, this, &TMainWin::MaUnClick);
-    connect(UnitBox, &QListWidget::itemClicked, this, &TMainWin::UnitBoxClick);
-    connect(UnitBox, &QListWidget::currentRowChanged, this, &TMainWin::UnitBoxClick);
+        m_actions, m_lists, m_prompts, [this] { return UnitBox->currentRow(); }, this);
+    Ued = new TUed(m_actions, m_lists, m_prompts, UForm, this);
+    connect(MaUn, &QPushButton::clicked, this, &TMainWin::switchArmyMode);
+    connect(UnitBox, &QListWidget::itemClicked, this, &TMainWin::showChosenArmyKind);
+    connect(UnitBox, &QListWidget::currentRowChanged, this, &TMainWin::showChosenArmyKind);
 }
 
-void TMainWin::MaUnClick() {
+void TMainWin::switchArmyMode() {
     bool toTerrain = MaUn->text() == LandscapeCaption;
     MaUn->setText(toTerrain ? ArmiesCaption : LandscapeCaption);
     UnitBox->setVisible(!toTerrain);
     LB1->setVisible(toTerrain);
 }
 
-void TMainWin::UnitBoxClick() {
+void TMainWin::showChosenArmyKind() {
     setBrushSize("1");
     int kind = UnitBox->currentRow();
     if (kind < 0)

@@ -25,15 +25,15 @@ void TMainWin::connectChecking() {
     ProblemsWin = new TProblemsWin(
         m_session.document(), [this](const ProblemTarget& target) { goToProblem(target); }, this);
     CellInspector = new TCellInspector(this);
-    connect(CheckScenario, &QAction::triggered, this, &TMainWin::CheckScenarioClick);
+    connect(CheckScenario, &QAction::triggered, this, &TMainWin::checkScenario);
     connect(Surface, &CanvasWidget::mouseLeft, this, [this] {
         if (m_inspectorMoves)
             CellInspector->hide();
     });
-    m_flows->offerProblemsBeforeSave([this] { CheckScenarioClick(); });
+    m_flows->offerProblemsBeforeSave([this] { checkScenario(); });
 }
 
-void TMainWin::CheckScenarioClick() {
+void TMainWin::checkScenario() {
     ProblemsWin->refresh();
     ProblemsWin->show();
     ProblemsWin->raise();

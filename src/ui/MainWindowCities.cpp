@@ -1,6 +1,7 @@
+#include "core/actions/CityActions.h"
+#include "core/actions/SettingsActions.h"
 #include "core/dialogs/ViewCentring.h"
 #include "core/map/CellCodes.h"
-#include "core/operations/RenderMap.h"
 #include "ui/CityDialog.h"
 #include "ui/CityListWindow.h"
 #include "ui/FindCityDialog.h"
@@ -46,27 +47,19 @@ void TMainWin::createCityDialogs() {
     ListOCity = new TListOCity(m_session, m_prompts, this);
     chRaceform =
         new TchRaceform(m_session, m_prompts, m_lists.fl, PTown->form(), ListOCity->form(), this);
-    connect(N11, &QAction::triggered, this, &TMainWin::N11Click);
-    connect(N12, &QAction::triggered, this, &TMainWin::N12Click);
-    connect(N14, &QAction::triggered, this, &TMainWin::N14Click);
-    CTName->installEventFilter(new ClickFilter([this] { CTNameClick(); }, CTName));
+    connect(N11, &QAction::triggered, this, &TMainWin::findCity);
+    connect(N12, &QAction::triggered, this, &TMainWin::listCities);
+    connect(N14, &QAction::triggered, this, &TMainWin::choosePlayers);
+    CTName->installEventFilter(new ClickFilter([this] { openLabelledCity(); }, CTName));
 }
 
 void TMainWin::PlaceTown() {
-    // The dialog's work and the rendering after it are one step, named by what it did.
-    int citiesBefore = m_session.Cities.Count;
-    m_history.begin(StepKind::EditCity);
-    PTown->exec();
-    MapPasses terrainInView = viewPasses(m_session.View);
-    terrainInView.rivers = false;
-    terrainInView.roads = false;
-    RenderMap(m_session, terrainInView);
-    m_history.commit(cityStepKind(citiesBefore, m_session.Cities.Count));
+    editCityInDialog(m_actions, [this] { PTown->exec(); });
     FormPaint();
     scenarioChanged();
 }
 
-void TMainWin::CTNameClick() {
+void TMainWin::openLabelledCity() {
     PlaceTown();
 }
 
@@ -79,15 +72,15 @@ void TMainWin::centreViewOn(int x, int y) {
     smxor();
 }
 
-void TMainWin::N11Click() {
+void TMainWin::findCity() {
     if (FindCityDlg->exec() != QDialog::Accepted)
         return;
     openCityDialogCentredOn(FindCityDlg->form().foundCell(m_session));
 }
 
-void TMainWin::N12Click() {
+void TMainWin::listCities() {
     ListOCity->exec();
-    if (!ListOCity->form().CityChosen)
+    if (!ListOCity->form().cityChosen)
         return;
     openCityDialogCentredOn(ListOCity->form().chosenCell(m_session, m_prompts));
 }
@@ -101,10 +94,8 @@ void TMainWin::openCityDialogCentredOn(std::optional<MapCell> cell) {
     PlaceTown();
 }
 
-void TMainWin::N14Click() {
-    // The marks apply as the dialog closes: the races taking part change as one step.
-    RecordedStep step(m_history, StepKind::Players);
-    chRaceform->exec();
+void TMainWin::choosePlayers() {
+    choosePlayersInDialog(m_actions, [this] { chRaceform->exec(); });
 }
 
 void TMainWin::showRaceMarks() {

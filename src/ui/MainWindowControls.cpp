@@ -50,7 +50,7 @@ void TMainWin::createControls() {
 
     SmMap = new CanvasWidget(QSize(200, 200), buttonFaceColour(), Surface);
     SpeedButton7 = speedButton("Экспорт", Surface, QRect(ExportButtonLeft, 0, 105, 25), true);
-    connect(SpeedButton7, &QToolButton::clicked, this, [this] { SpeedButton7Click(); });
+    connect(SpeedButton7, &QToolButton::clicked, this, [this] { importPicture(); });
 
     SB1 = new QScrollBar(Qt::Horizontal, Surface);
     SB1->setToolTip("Скрол-бар собственно (лево-право)");
@@ -118,7 +118,7 @@ void TMainWin::createPanel() {
     SpeedButton1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     SpeedButton4 = speedButton("Выход", Panel1, QRect(112, 232, 81, 25), true);
     connect(SpeedButton4, &QToolButton::clicked, this, &QWidget::close);
-    connect(LB1, &QListWidget::itemClicked, this, [this] { LB1Click(); });
+    connect(LB1, &QListWidget::itemClicked, this, [this] { showChosenBrush(); });
 }
 
 void TMainWin::placeForDisplayMode() {

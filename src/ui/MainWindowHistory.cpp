@@ -18,28 +18,29 @@ QString itemText(const char* command, std::optional<StepKind> step) {
 } // namespace
 
 void TMainWin::connectHistory() {
-    connect(UndoItem, &QAction::triggered, this, &TMainWin::UndoItemClick);
-    connect(RedoItem, &QAction::triggered, this, &TMainWin::RedoItemClick);
-    m_history.setListener([this] { historyChanged(); });
+    connect(UndoItem, &QAction::triggered, this, &TMainWin::undo);
+    connect(RedoItem, &QAction::triggered, this, &TMainWin::redo);
+    m_actions.history().setListener([this] { historyChanged(); });
     historyChanged();
 }
 
 void TMainWin::historyChanged() {
-    UndoItem->setText(itemText(UndoText, m_history.undoStep()));
-    UndoItem->setEnabled(m_history.canUndo());
-    RedoItem->setText(itemText(RedoText, m_history.redoStep()));
-    RedoItem->setEnabled(m_history.canRedo());
+    const EditHistory& history = m_actions.history();
+    UndoItem->setText(itemText(UndoText, history.undoStep()));
+    UndoItem->setEnabled(history.canUndo());
+    RedoItem->setText(itemText(RedoText, history.redoStep()));
+    RedoItem->setEnabled(history.canRedo());
 }
 
 // Not while a press is held: its step ends with the rendering at the release.
-void TMainWin::UndoItemClick() {
-    if (!m_history.stepOpen())
-        showHistoryMove(m_history.undo());
+void TMainWin::undo() {
+    if (!m_stroke.open())
+        showHistoryMove(m_actions.history().undo());
 }
 
-void TMainWin::RedoItemClick() {
-    if (!m_history.stepOpen())
-        showHistoryMove(m_history.redo());
+void TMainWin::redo() {
+    if (!m_stroke.open())
+        showHistoryMove(m_actions.history().redo());
 }
 
 void TMainWin::showHistoryMove(const std::optional<HistoryMove>& move) {

@@ -18,10 +18,10 @@ private:
 
 } // namespace
 
-void TMainWin::SpeedButton7Click() {
+void TMainWin::importPicture() {
     if (!f_nmap) {
-        f_nmap = new Tf_nmap(m_session, m_prompts, m_history,
-                             std::make_unique<MainWindowImportSteps>(*this), this);
+        f_nmap =
+            new Tf_nmap(m_actions, m_prompts, std::make_unique<MainWindowImportSteps>(*this), this);
         f_nmap->setObjectName("f_nmap");
     }
     f_nmap->exec();

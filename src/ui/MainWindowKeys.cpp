@@ -26,9 +26,9 @@ void TMainWin::FormKeyPress(char32_t character) {
         list->clearSelection();
     }
     if (key->list == BrushList::Units)
-        UnitBoxClick();
+        showChosenArmyKind();
     else
-        LB1Click();
+        showChosenBrush();
 }
 
 void TMainWin::showBrushList(BrushList list) {

@@ -25,8 +25,8 @@ void TMainWin::connectNavigation() {
         QPoint at = event->position().toPoint();
         SmMapMouseMove(at.x(), at.y(), event->buttons());
     });
-    connect(N15, &QAction::triggered, this, &TMainWin::N15Click);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TMainWin::N15Click);
+    connect(N15, &QAction::triggered, this, &TMainWin::showBigMap);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TMainWin::showBigMap);
 }
 
 MapExtent TMainWin::mapExtent() const {
@@ -104,7 +104,7 @@ void TMainWin::SmMapMouseMove(int x, int y, Qt::MouseButtons buttons) {
         SmMapMouseDown(x, y);
 }
 
-void TMainWin::N15Click() {
+void TMainWin::showBigMap() {
     smxor();
     FormBigmap->exec();
     drawxy(m_session.View.ViewX, m_session.View.ViewY);

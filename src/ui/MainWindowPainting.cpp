@@ -1,6 +1,5 @@
+#include "core/actions/MapActions.h"
 #include "core/map/CellCodes.h"
-#include "core/operations/DiversifyMap.h"
-#include "core/operations/RenderMap.h"
 #include "ui/BrushDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/QtText.h"
@@ -62,18 +61,18 @@ void TMainWin::connectPainting() {
         BMapMouseDown(at.x(), at.y(), event->buttons());
     });
     connect(Surface, &CanvasWidget::mouseReleased, this, [this](QMouseEvent*) { BMapMouseUp(); });
-    connect(N17, &QAction::triggered, this, &TMainWin::N17Click);
-    connect(N6, &QAction::triggered, this, &TMainWin::Button3Click);
-    connect(N5, &QAction::triggered, this, &TMainWin::Button4Click);
+    connect(N17, &QAction::triggered, this, &TMainWin::editBrush);
+    connect(N6, &QAction::triggered, this, &TMainWin::renderMap);
+    connect(N5, &QAction::triggered, this, &TMainWin::diversifyMap);
 }
 
 Brush TMainWin::currentBrush() const {
-    return {LB1->currentRow(), m_brushForm.Xsize, m_brushForm.Ysize, !UnitBox->isHidden()};
+    return {LB1->currentRow(), m_brushForm.widthText, m_brushForm.heightText, !UnitBox->isHidden()};
 }
 
 void TMainWin::setBrushSize(const std::string& size) {
-    m_brushForm.Xsize = size;
-    m_brushForm.Ysize = size;
+    m_brushForm.widthText = size;
+    m_brushForm.heightText = size;
 }
 
 void TMainWin::drawiconxy(int rx, int ry, std::uint16_t code) {
@@ -83,13 +82,8 @@ void TMainWin::drawiconxy(int rx, int ry, std::uint16_t code) {
 
 void TMainWin::BMapMouseDown(int x, int y, Qt::MouseButtons buttons) {
     ViewFeedback feedback(*this, *Surface, *SmMap);
-    // A press that paints is one step with its drag and the rendering at the release; one
-    // that opens a dialog leaves the steps to the dialog.
-    m_history.begin(StepKind::Painting);
     PressResult press =
-        pressOnView(m_session, feedback, currentBrush(), x, y, buttons.testFlag(Qt::LeftButton));
-    if (press.action != PressAction::Painted)
-        m_history.commit();
+        m_stroke.press(feedback, currentBrush(), x, y, buttons.testFlag(Qt::LeftButton));
     switch (press.action) {
     case PressAction::Ignored:
         return;
@@ -110,9 +104,7 @@ void TMainWin::BMapMouseDown(int x, int y, Qt::MouseButtons buttons) {
 }
 
 void TMainWin::BMapMouseUp() {
-    bool rendered = releaseOnView(m_session);
-    m_history.commit();
-    if (rendered) {
+    if (m_stroke.release()) {
         drawxy(m_session.View.ViewX, m_session.View.ViewY);
         scenarioChanged();
     }
@@ -120,8 +112,7 @@ void TMainWin::BMapMouseUp() {
 
 void TMainWin::paintAlongDrag(int x, int y, Qt::MouseButtons buttons) {
     ViewFeedback feedback(*this, *Surface, *SmMap);
-    terravik::paintAlongDrag(m_session, feedback, currentBrush(), x, y,
-                             buttons.testFlag(Qt::LeftButton));
+    m_stroke.drag(feedback, currentBrush(), x, y, buttons.testFlag(Qt::LeftButton));
 }
 
 void TMainWin::showPointedCell(int x, int y) {
@@ -155,16 +146,16 @@ void TMainWin::hideStaleCityLabel() {
         CTName->hide();
 }
 
-void TMainWin::N17Click() {
+void TMainWin::editBrush() {
     std::optional<int> entry = Brus->run(m_session.View.ViewCols, m_session.View.ViewRows);
     if (entry) {
         showBrushList(BrushList::Terrain);
         LB1->setCurrentRow(*entry);
     }
-    LB1Click();
+    showChosenBrush();
 }
 
-void TMainWin::Button3Click() {
+void TMainWin::renderMap() {
     pr->show();
     pr->raise();
     m_prompts.setBusy(true);
@@ -174,27 +165,23 @@ void TMainWin::Button3Click() {
     MapPasses passes = wholeMapPasses(m_session.Map);
     passes.roads = false;
     passes.riverVariants = viewArea(m_session.View);
-    m_history.begin(StepKind::Rendering);
-    RenderMap(m_session, passes);
-    m_history.commit();
+    terravik::renderMap(m_actions, passes);
     m_prompts.setBusy(false);
     pr->hide();
     drawxy(m_session.View.ViewX, m_session.View.ViewY);
     scenarioChanged();
 }
 
-void TMainWin::Button4Click() {
+void TMainWin::diversifyMap() {
     Pb->setValue(0);
     Pb->show();
     m_session.Random.seedFromClock();
-    m_history.begin(StepKind::Diversify);
-    DiversifyMap(m_session, [this](int percent) {
+    terravik::diversifyMap(m_actions, [this](int percent) {
         if (percent != Pb->value()) {
             Pb->setValue(percent);
             Pb->repaint();
         }
     });
-    m_history.commit();
     Pb->hide();
     drawxy(m_session.View.ViewX, m_session.View.ViewY);
     scenarioChanged();

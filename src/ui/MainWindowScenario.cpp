@@ -17,20 +17,20 @@ void TMainWin::connectScenarioCommands() {
     m_flowsWindow = std::make_unique<FlowsWindow>(*this);
     m_flows = std::make_unique<ScenarioFlows>(m_session, m_prompts, *m_flowsWindow);
     Newscn = new TNewscn(
-        m_session, m_prompts, [this] { return Button1Click(); }, this);
-    f_us = new Tf_us(m_session.Scn, m_prompts, m_history, this);
+        m_session, m_prompts, [this] { return saveScenario(); }, this);
+    f_us = new Tf_us(m_actions, m_prompts, this);
     m_recentScenarios = new RecentScenariosMenu(
         *RecentMenu, [this](const std::filesystem::path& path) { openScenarioFile(path); }, this);
 
-    connect(Button1, &QPushButton::clicked, this, [this] { showFailure(Button1Click()); });
+    connect(Button1, &QPushButton::clicked, this, [this] { showFailure(saveScenario()); });
     connect(N3, &QAction::triggered, Button1, &QPushButton::click);
-    connect(Button2, &QPushButton::clicked, this, &TMainWin::Button2Click);
+    connect(Button2, &QPushButton::clicked, this, &TMainWin::openScenario);
     connect(N2, &QAction::triggered, Button2, &QPushButton::click);
-    connect(N16, &QAction::triggered, this, &TMainWin::N16Click);
-    connect(N1, &QAction::triggered, this, &TMainWin::N1Click);
-    connect(SpeedButton6, &QToolButton::clicked, this, &TMainWin::N1Click);
-    connect(N18, &QAction::triggered, this, &TMainWin::N18Click);
-    connect(SpeedButton3, &QToolButton::clicked, this, &TMainWin::N18Click);
+    connect(N16, &QAction::triggered, this, &TMainWin::saveScenarioAs);
+    connect(N1, &QAction::triggered, this, &TMainWin::newScenario);
+    connect(SpeedButton6, &QToolButton::clicked, this, &TMainWin::newScenario);
+    connect(N18, &QAction::triggered, this, &TMainWin::editSettings);
+    connect(SpeedButton3, &QToolButton::clicked, this, &TMainWin::editSettings);
 }
 
 void TMainWin::showFailure(const Status& status) {
@@ -38,14 +38,14 @@ void TMainWin::showFailure(const Status& status) {
         m_prompts.showError(status.message());
 }
 
-Status TMainWin::Button1Click() {
+Status TMainWin::saveScenario() {
     Status saved = m_flows->Save();
     // A save renumbers the cities.
     scenarioChanged();
     return saved;
 }
 
-void TMainWin::Button2Click() {
+void TMainWin::openScenario() {
     showFailure(m_flows->Open());
     scenarioChanged();
 }
@@ -59,17 +59,17 @@ void TMainWin::keepRecentScenariosIn(const QString& file) {
     m_recentScenarios->keepIn(file);
 }
 
-void TMainWin::N16Click() {
+void TMainWin::saveScenarioAs() {
     showFailure(m_flows->SaveAs());
     scenarioChanged();
 }
 
-void TMainWin::N1Click() {
+void TMainWin::newScenario() {
     showFailure(m_flows->NewScenario());
     scenarioChanged();
 }
 
-void TMainWin::N18Click() {
+void TMainWin::editSettings() {
     f_us->FormActivate();
     f_us->exec();
 }

@@ -27,9 +27,9 @@ TNewscn::TNewscn(Session& session, UserPrompts& prompts, std::function<Status()>
 
     (new QLabel("Размер карты:", local))->move(8, 10);
     (new QLabel("X", local))->move(8, 36);
-    Xsize = sizeField(qt(m_form.Xsize), local, QRect(22, 32, 40, 21));
+    Xsize = sizeField(qt(m_form.widthText), local, QRect(22, 32, 40, 21));
     (new QLabel("Y", local))->move(76, 36);
-    Ysize = sizeField(qt(m_form.Ysize), local, QRect(90, 32, 40, 21));
+    Ysize = sizeField(qt(m_form.heightText), local, QRect(90, 32, 40, 21));
 
     auto* filling = new QGroupBox("Заполнение:", local);
     filling->setGeometry(8, 60, 224, 104);
@@ -50,10 +50,10 @@ TNewscn::TNewscn(Session& session, UserPrompts& prompts, std::function<Status()>
 }
 
 void TNewscn::CreatClick() {
-    m_form.Xsize = utf8(Xsize->text());
-    m_form.Ysize = utf8(Ysize->text());
-    m_form.Filler = Filler->checkedId();
-    if (m_form.CreatClick(m_session, m_prompts, m_save))
+    m_form.widthText = utf8(Xsize->text());
+    m_form.heightText = utf8(Ysize->text());
+    m_form.filling = Filler->checkedId();
+    if (m_form.create(m_session, m_prompts, m_save))
         accept();
 }
 

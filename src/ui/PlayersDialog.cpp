@@ -52,7 +52,7 @@ TchRaceform::TchRaceform(Session& session, UserPrompts& prompts, const ImageList
       m_cityList(cityList) {
     setWindowTitle(PlayersCaption);
     createControls(flags);
-    m_form.FormCreate(m_session);
+    m_form.load(m_session);
     push();
 }
 
@@ -108,26 +108,26 @@ void TchRaceform::createControls(const ImageList& flags) {
     BitBtn2->setAutoDefault(false);
 
     connect(SG1, &QTableWidget::cellClicked, this, [this](int row, int column) {
-        m_form.Edit3 = utf8(Edit3->text());
-        m_form.SG1Click(m_session, row, column);
+        m_form.typedName = utf8(Edit3->text());
+        m_form.clickCell(m_session, row, column);
         push();
         Edit3->setFocus();
     });
     connect(SpeedButton2, &QToolButton::clicked, this, [this] {
-        m_form.Edit3 = utf8(Edit3->text());
+        m_form.typedName = utf8(Edit3->text());
         if (SG1->currentRow() >= 0)
-            m_form.SelectedRow = SG1->currentRow();
-        m_form.SpeedButton1Click();
+            m_form.selectedRow = SG1->currentRow();
+        m_form.putTypedName();
         push();
     });
     connect(BitBtn1, &QPushButton::clicked, this, [this] {
-        m_form.Edit3 = utf8(Edit3->text());
-        m_form.BitBtn1Click(m_session, m_prompts, m_cityForm, m_cityList);
+        m_form.typedName = utf8(Edit3->text());
+        m_form.accept(m_session, m_prompts, m_cityForm, m_cityList);
         push();
         accept();
     });
     connect(BitBtn2, &QPushButton::clicked, this, [this] {
-        m_form.BitBtn2Click(m_session, m_prompts);
+        m_form.cancel(m_session, m_prompts);
         push();
         reject();
     });
@@ -136,8 +136,8 @@ void TchRaceform::createControls(const ImageList& flags) {
 void TchRaceform::push() {
     for (int row = 0; row < RaceCount; ++row)
         for (int column = 0; column < 3; ++column)
-            SG1->item(row, column)->setText(qt(m_form.SG1[std::size_t(row)][std::size_t(column)]));
-    Edit3->setText(qt(m_form.Edit3));
+            SG1->item(row, column)->setText(qt(m_form.rows[std::size_t(row)][std::size_t(column)]));
+    Edit3->setText(qt(m_form.typedName));
 }
 
 void TchRaceform::showEvent(QShowEvent* event) {

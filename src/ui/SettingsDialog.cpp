@@ -9,8 +9,8 @@
 
 namespace terravik {
 
-Tf_us::Tf_us(ScenarioState& scn, UserPrompts& prompts, EditHistory& history, QWidget* parent)
-    : QDialog(parent), m_scn(scn), m_prompts(prompts), m_history(history) {
+Tf_us::Tf_us(EditActions& actions, UserPrompts& prompts, QWidget* parent)
+    : QDialog(parent), m_actions(actions), m_prompts(prompts) {
     setWindowTitle("Установки");
     setFixedSize(330, 260);
 
@@ -41,19 +41,20 @@ Tf_us::Tf_us(ScenarioState& scn, UserPrompts& prompts, EditHistory& history, QWi
 }
 
 void Tf_us::FormActivate() {
-    m_form.FormActivate(m_scn);
-    e_autor->setText(qt(m_form.e_autor));
-    e_money->setText(qt(m_form.e_money));
-    m_descr->setPlainText(qt(m_form.m_descr.empty() ? std::string() : m_form.m_descr.front()));
+    m_form.load(m_actions.session().Scn);
+    e_autor->setText(qt(m_form.author));
+    e_money->setText(qt(m_form.money));
+    m_descr->setPlainText(
+        qt(m_form.descriptionLines.empty() ? std::string() : m_form.descriptionLines.front()));
 }
 
 void Tf_us::SpeedButton1Click() {
-    m_form.e_autor = utf8(e_autor->text());
-    m_form.e_money = utf8(e_money->text());
-    m_form.m_descr.clear();
+    m_form.author = utf8(e_autor->text());
+    m_form.money = utf8(e_money->text());
+    m_form.descriptionLines.clear();
     for (const QString& line : m_descr->toPlainText().split('\n'))
-        m_form.m_descr.push_back(utf8(QString(line).remove('\r')));
-    if (m_form.SpeedButton1Click(m_scn, m_prompts, m_history))
+        m_form.descriptionLines.push_back(utf8(QString(line).remove('\r')));
+    if (m_form.accept(m_actions, m_prompts))
         accept();
 }
 

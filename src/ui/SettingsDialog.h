@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/actions/EditActions.h"
 #include "core/dialogs/ScenarioSettingsForm.h"
 #include "core/flows/UserPrompts.h"
-#include "core/history/EditHistory.h"
 
 #include <QDialog>
 
@@ -15,8 +15,7 @@ namespace terravik {
 class Tf_us final : public QDialog {
     Q_OBJECT
 public:
-    Tf_us(ScenarioState& scn, UserPrompts& prompts, EditHistory& history,
-          QWidget* parent = nullptr);
+    Tf_us(EditActions& actions, UserPrompts& prompts, QWidget* parent = nullptr);
 
     QLineEdit* e_autor = nullptr;
     QPlainTextEdit* m_descr = nullptr;
@@ -26,9 +25,8 @@ public:
     void SpeedButton1Click();
 
 private:
-    ScenarioState& m_scn;
+    EditActions& m_actions;
     UserPrompts& m_prompts;
-    EditHistory& m_history;
     ScenarioSettingsForm m_form;
 };
 

@@ -3,7 +3,6 @@
 // Pictures made byte by byte, for the cases no image writer produces: run-length bitmaps,
 // 4-bit rows, GIF frames, headers that lie.
 
-#include "core/common/Crc32.h"
 #include "core/common/FileIo.h"
 
 #include <QBuffer>
@@ -11,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include <zlib.h>
 
 namespace terravik::test {
 
@@ -118,7 +118,7 @@ inline Bytes pngClaiming(Bytes png, std::uint32_t width, std::uint32_t height) {
     };
     store(16, width);
     store(20, height);
-    store(29, crc32(png.data() + 12, 17)); // over "IHDR" and its 13 bytes
+    store(29, std::uint32_t(crc32(0, png.data() + 12, 17))); // over "IHDR" and its 13 bytes
     return png;
 }
 

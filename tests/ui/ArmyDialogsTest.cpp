@@ -71,7 +71,7 @@ protected:
 };
 
 TEST_F(ArmyDialogsTest, TheModeButtonSwitchesBetweenTheTwoLists) {
-    window->MaUnClick();
+    window->switchArmyMode();
     EXPECT_EQ(test::control<QPushButton>(*window, "MaUn")->text(), "Ландшафт");
     EXPECT_FALSE(test::control<QListWidget>(*window, "UnitBox")->isHidden());
     EXPECT_TRUE(test::control<QListWidget>(*window, "LB1")->isHidden());
@@ -110,22 +110,22 @@ TEST_F(ArmyDialogsTest, TheInsertionDialogPreviewsKeysInItsControls) {
     test::control<QListWidget>(*window, "UnitBox")->setCurrentRow(1);
     dialog.Rlistb->setCurrentRow(2);
     dialog.show();
-    EXPECT_EQ(dialog.model().ChosenType(), 1);
-    EXPECT_EQ(dialog.model().ChosenRace(), 2);
+    EXPECT_EQ(dialog.model().chosenType(), 1);
+    EXPECT_EQ(dialog.model().chosenRace(), 2);
     EXPECT_EQ(dialog.Lt->text(), "Тип 1");
     EXPECT_EQ(dialog.unim->canvas().convertToFormat(QImage::Format_RGB32),
               expectedPicture(1, 2, dialog.unim->palette().color(QPalette::Button)));
 
     press(dialog.Rlistb, Qt::Key_Left);
     press(dialog.Rlistb, Qt::Key_Left);
-    EXPECT_EQ(dialog.model().ChosenType(), 14);
+    EXPECT_EQ(dialog.model().chosenType(), 14);
     EXPECT_EQ(dialog.Lt->text(), "Тип 14");
     EXPECT_EQ(dialog.Rlistb->currentRow(), 2) << "the arrows leave the race alone";
 
     press(dialog.Rlistb, Qt::Key_Return);
     ASSERT_EQ(dialog.focusWidget(), dialog.named);
     press(dialog.named, Qt::Key_Right);
-    EXPECT_EQ(dialog.model().ChosenType(), 0);
+    EXPECT_EQ(dialog.model().chosenType(), 0);
 
     dialog.named->clear();
     type(dialog.named, "Гвардейский полк номер два");
@@ -142,13 +142,13 @@ TEST_F(ArmyDialogsTest, TheInsertionDialogPreviewsKeysInItsControls) {
     EXPECT_EQ(army.Y(), 4);
     EXPECT_EQ(prompts.messages, std::vector<std::string>{"Войско вставлено"});
     EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open";
-    EXPECT_EQ(dialog.named->text(), qt(dialog.model().named()));
+    EXPECT_EQ(dialog.named->text(), qt(dialog.model().armyName()));
 
     dialog.upd1Up->click();
-    EXPECT_EQ(dialog.model().ChosenType(), 1);
+    EXPECT_EQ(dialog.model().chosenType(), 1);
     dialog.upd1Down->click();
     dialog.upd1Down->click();
-    EXPECT_EQ(dialog.model().ChosenType(), 14);
+    EXPECT_EQ(dialog.model().chosenType(), 14);
     dialog.SpeedButton2->click();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.spl->value(), 5);
@@ -158,7 +158,7 @@ TEST_F(ArmyDialogsTest, ALongGeneratedNameShowsWhole) {
     TUForm& dialog = *test::control<TUForm>(*window, "UForm");
     dialog.show();
     // As a generated name from long name parts would be; a new race selection shows it.
-    dialog.model().setNamed("Двадцать две буквы тут");
+    dialog.model().setArmyName("Двадцать две буквы тут");
     dialog.Rlistb->setCurrentRow(1);
     EXPECT_EQ(dialog.named->text(), "Двадцать две буквы тут");
     press(dialog.named, Qt::Key_Backspace);
@@ -170,6 +170,7 @@ TEST_F(ArmyDialogsTest, ALongGeneratedNameShowsWhole) {
 TEST_F(ArmyDialogsTest, TheEditingDialogChangesTheCellsArmiesFromItsList) {
     ASSERT_EQ(session->Armies.AddArmy(3, 10, 3, 4, 0, "Полк"), AddArmyResult::Added);
     ASSERT_EQ(session->Armies.AddArmy(1, 0, 3, 4, 0, ""), AddArmyResult::Added);
+    window->editActions().history().startAfresh(); // as though a file had brought them
     TUed& dialog = *test::control<TUed>(*window, "Ued");
     EXPECT_EQ(dialog.windowTitle(), "Редактирование войска");
     dialog.show();

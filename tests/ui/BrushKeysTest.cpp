@@ -23,7 +23,7 @@ TEST_F(BrushKeysTest, TerrainLettersInEitherCaseChooseTheBrush) {
     type(Qt::Key_W, "w");
     EXPECT_EQ(test::control<QListWidget>(*window, "LB1")->currentRow(), 0);
     EXPECT_EQ(test::control<CanvasWidget>(*window, "SmIcon")->canvas().pixel(5, 5),
-              tileColour(TerrainSheet, 0)); // LB1Click ran
+              tileColour(TerrainSheet, 0)); // showChosenBrush ran
     type(Qt::Key_M, "m");
     EXPECT_EQ(test::control<QListWidget>(*window, "LB1")->currentRow(), 6);
     EXPECT_EQ(test::control<CanvasWidget>(*window, "SmIcon")->canvas().pixel(5, 5),

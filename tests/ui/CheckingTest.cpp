@@ -63,6 +63,7 @@ TEST_F(CheckingTest, TheMenuItemHasAShortcutOfItsOwn) {
 
 TEST_F(CheckingTest, ADoubleClickCentresOnTheProblemAndTheListFollowsTheFix) {
     session->Map.SetCell(40, 35, codes::City); // a city cell without a city
+    takeAsOpened();
     window->show();
     test::control<QAction>(*window, "CheckScenario")->trigger();
     ASSERT_TRUE(problemsWindow()->isVisible());

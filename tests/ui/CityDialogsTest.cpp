@@ -151,9 +151,9 @@ TEST_F(CityDialogsTest, PlayersDialogShowsFlagsAndItsMarksFollowRaceOn) {
     EXPECT_EQ(dialog.SG1->item(6, 2)->text(), "X");
 
     // A new name reaches the city dialog's owners and the city list's races.
-    dialog.form().SG1Click(*session, 6, 1);
-    dialog.form().Edit3 = "Горцы";
-    dialog.form().SpeedButton1Click();
+    dialog.form().clickCell(*session, 6, 1);
+    dialog.form().typedName = "Горцы";
+    dialog.form().putTypedName();
     dialog.push();
     dialog.show();
     dialog.BitBtn1->click();

@@ -29,7 +29,7 @@ protected:
     test::TempFolder folder;
     test::ScriptedPrompts prompts;
     std::unique_ptr<Session> session = std::make_unique<Session>();
-    EditHistory history{session->document()};
+    EditActions actions{*session};
     CountingWindow* window = nullptr;
     std::unique_ptr<Tf_nmap> dialog;
 
@@ -37,9 +37,10 @@ protected:
         session->TileRules = testing::neverFittingRules();
         session->Map.NewMap(100, 100, 0, {100, 100});
         session->Scn.MapW = session->Scn.MapH = 100;
+        actions.history().startAfresh();
         auto counting = std::make_unique<CountingWindow>();
         window = counting.get();
-        dialog = std::make_unique<Tf_nmap>(*session, prompts, history, std::move(counting));
+        dialog = std::make_unique<Tf_nmap>(actions, prompts, std::move(counting));
     }
 
     // Water, mountains, river in the top row; forest, desert and an unused colour below.

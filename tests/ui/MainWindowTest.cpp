@@ -113,7 +113,7 @@ TEST_F(MainWindowTest, TheArmyKindListShowsWholeNamesWithoutASideScrollBar) {
     lists = *loadImageLists(*session);
     window = std::make_unique<TMainWin>(*session, lists, prompts);
     window->show();
-    window->MaUnClick();
+    window->switchArmyMode();
 
     QListWidget& units = *test::control<QListWidget>(*window, "UnitBox");
     EXPECT_EQ(units.geometry(), QRect(0, 88, 105, 177));
@@ -152,7 +152,7 @@ TEST_F(MainWindowTest, TheMinimapFrameIsDrawnInExclusiveOr) {
 
 TEST_F(MainWindowTest, TheBrushPictureShowsTheChosenEntry) {
     start(1024);
-    window->LB1Click();
+    window->showChosenBrush();
     EXPECT_EQ(test::control<CanvasWidget>(*window, "SmIcon")->canvas().pixel(5, 5),
               test::tileColour(test::TerrainSheet, 1));
 }

@@ -43,6 +43,10 @@ protected:
         window->FormPaint();
     }
 
+    // What a test arranged by hand since the window was made counts as the scenario opened, so
+    // that the next step does not take it for a change made behind the history's back.
+    void takeAsOpened() { window->editActions().history().startAfresh(); }
+
     const ViewState& view() const { return session->View; }
     ViewOrigin origin() const { return {view().ViewX, view().ViewY}; }
 

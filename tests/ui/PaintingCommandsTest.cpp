@@ -77,6 +77,7 @@ TEST_F(PaintingCommandsTest, RenderingRunsTerrainAndRiversWithTheVariantsInView)
     session->TileRules.rule(161) = testing::uniformRule(0x0105, 3); // any road cell
     session->TileRules.rule(161).set(2, 2, 1);
     session->Random.seed(11);
+    takeAsOpened();
     auto expected = std::make_unique<TMapGrid>(session->Map);
     RandomSource random;
     random.seed(11);

@@ -23,7 +23,7 @@ protected:
     }
     void saveAs(const std::string& name) {
         prompts.files = {folder.file(name)};
-        window->N16Click();
+        window->saveScenarioAs();
         ASSERT_TRUE(prompts.errors.empty()) << prompts.errors.front();
     }
 };

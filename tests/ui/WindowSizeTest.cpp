@@ -80,8 +80,8 @@ TEST_F(WindowSizeTest, TheFirstStartShowsTheDesignLayoutInBothModes) {
         showAt(812, 559);
         ViewLayout design = layoutFor(session->View.Mode);
         EXPECT_EQ(window->size(), QSize(812, 559));
-        EXPECT_EQ(view().ViewCols, design.viewCols);
-        EXPECT_EQ(view().ViewRows, design.viewRows);
+        EXPECT_EQ(view().ViewCols, design.ViewCols);
+        EXPECT_EQ(view().ViewRows, design.ViewRows);
         EXPECT_EQ(bar("SB1").geometry(), qrect(design.horizontalBar));
         EXPECT_EQ(bar("SB2").geometry(), qrect(design.verticalBar));
         EXPECT_EQ(minimap().geometry(), qrect(design.minimap));

@@ -35,7 +35,7 @@ protected:
 
 TEST_F(WindowTextsTest, EveryWindowCarriesItsOwnCaption) {
     TAboutBox about(window.get());
-    Tf_nmap import(*session, prompts, window->history(), std::make_unique<NoImportWindow>(),
+    Tf_nmap import(window->editActions(), prompts, std::make_unique<NoImportWindow>(),
                    window.get());
     struct Case {
         QWidget* window;

@@ -132,17 +132,17 @@ void pickImportColours(Tf_nmap& dialog) {
 
 void takeMainWindow(TMainWin& window, WindowCamera& camera, Subject city, Subject army) {
     namedControl<QListWidget>(window, "LB1")->setCurrentRow(1);
-    window.LB1Click();
+    window.showChosenBrush();
     centreOn(window, city);
     pointAt(window, city);
     camera.shoot("main-window.png", window);
 
-    window.MaUnClick();
+    window.switchArmyMode();
     namedControl<QListWidget>(window, "UnitBox")->setCurrentRow(0);
     centreOn(window, army);
     pointAt(window, army);
     camera.shoot("main-window-armies.png", window);
-    window.MaUnClick();
+    window.switchArmyMode();
     centreOn(window, city);
 }
 
@@ -166,13 +166,13 @@ void takeCityDialogs(TMainWin& window, WindowCamera& camera, Subject city) {
             list.RaceList->setCurrentRow(first.Owner - 1);
             list.RaceListClick(); // as a click on the race: choosing one lists its cities
         });
-    camera.shootModal("players.png", [&] { window.N14Click(); });
+    camera.shootModal("players.png", [&] { window.choosePlayers(); });
 }
 
 void takeArmyDialogs(TMainWin& window, WindowCamera& camera, Subject city, Subject army) {
     // The insertion dialog draws a name: the same one on every run keeps the picture stable.
     window.session().Random.seed(PictureSeed);
-    window.MaUnClick();
+    window.switchArmyMode();
     namedControl<QListWidget>(window, "UnitBox")->setCurrentRow(0);
     Subject free = freeLandNear(window.session(), city);
     centreOn(window, free);
@@ -181,7 +181,7 @@ void takeArmyDialogs(TMainWin& window, WindowCamera& camera, Subject city, Subje
     centreOn(window, army);
     pressOn(window, army);
     camera.shootModal("army-edit.png", [&] { window.openArmyDialogForCell(); });
-    window.MaUnClick();
+    window.switchArmyMode();
 }
 
 // "Сценарий" open with "Недавние" beside it, listing the two samples.
@@ -221,7 +221,7 @@ void takeGuidePictures(TMainWin& window, ScriptedAnswers& answers, WindowCamera&
     std::filesystem::path picture = writeImportPicture(scratch);
     answers.setFileToOpen(picture);
     camera.shootModal(
-        "import.png", [&] { window.SpeedButton7Click(); },
+        "import.png", [&] { window.importPicture(); },
         [&](QWidget& dialog) { pickImportColours(static_cast<Tf_nmap&>(dialog)); });
     std::error_code ignored;
     std::filesystem::remove_all(picture.parent_path(), ignored);

@@ -14,13 +14,13 @@ namespace {
 // The New flow with its dialog filled in from the command line.
 Status makeNewScenario(Session& session, MapSize size, int filler) {
     NewScenarioForm form;
-    form.Xsize = std::to_string(size.width);
-    form.Ysize = std::to_string(size.height);
-    form.Filler = filler;
+    form.widthText = std::to_string(size.width);
+    form.heightText = std::to_string(size.height);
+    form.filling = filler;
     CliPrompts prompts;
     CliWindow window;
     window.newScenarioDialog = [&] {
-        return form.CreatClick(session, prompts, [] { return Status(); });
+        return form.create(session, prompts, [] { return Status(); });
     };
     if (Status made = ScenarioFlows(session, prompts, window).NewScenario(); !made)
         return made;

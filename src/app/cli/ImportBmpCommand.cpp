@@ -3,8 +3,8 @@
 #include "app/cli/OptionValues.h"
 #include "app/cli/ScenarioStore.h"
 #include "app/cli/StandardStreams.h"
+#include "core/actions/MapActions.h"
 #include "core/flows/Startup.h"
-#include "core/operations/ImportMap.h"
 #include "render/ImportPixels.h"
 #include "render/PictureFile.h"
 
@@ -50,8 +50,9 @@ CommandResult runImportBmp(const CommandLine& line) {
     if (!picture)
         return picture.error();
     CliWindow window;
+    EditActions actions(*session);
     if (Status imported =
-            ImportMap(*session, *colours, picturePixels(*picture, pictureFile), window);
+            importMap(actions, *colours, picturePixels(*picture, pictureFile), window);
         !imported)
         return imported.error();
     if (Status saved = saveScenarioAs(*session, operandPath(line, 1), line.has("--force")); !saved)

@@ -1,9 +1,8 @@
 #include "app/cli/CommandHandlers.h"
 #include "app/cli/OptionValues.h"
 #include "app/cli/ScenarioStore.h"
+#include "core/actions/MapActions.h"
 #include "core/flows/Startup.h"
-#include "core/operations/DiversifyMap.h"
-#include "core/operations/RenderMap.h"
 
 namespace terravik::cli {
 
@@ -43,7 +42,8 @@ CommandResult runRender(const CommandLine& line) {
         return opened.error();
     MapPasses passes = wholeMapPasses(session->Map);
     passes.roads = line.has("--roads");
-    RenderMap(*session, passes);
+    EditActions actions(*session);
+    renderMap(actions, passes);
     if (Status saved = saveScenario(*session); !saved)
         return saved.error();
     return ExitSuccess;
@@ -55,7 +55,8 @@ CommandResult runDiversify(const CommandLine& line) {
         return seeded.error();
     if (Status opened = openScenario(*session, operandPath(line, 0)); !opened)
         return opened.error();
-    DiversifyMap(*session);
+    EditActions actions(*session);
+    diversifyMap(actions);
     if (Status saved = saveScenario(*session); !saved)
         return saved.error();
     return ExitSuccess;

@@ -1,23 +1,23 @@
 #include "core/dialogs/ArmyEditForm.h"
 
+#include "core/actions/ArmyActions.h"
 #include "core/dialogs/ArmyTexts.h"
-#include "core/operations/ArmyEdits.h"
 
 #include <array>
 
 namespace terravik {
 
-ArmyEditForm::ArmyEditForm(Session& session, UserPrompts& prompts, EditHistory& history)
-    : m_session(session), m_prompts(prompts), m_history(history) {}
+ArmyEditForm::ArmyEditForm(EditActions& actions, UserPrompts& prompts)
+    : m_actions(actions), m_session(actions.session()), m_prompts(prompts) {}
 
-PixelPoint ArmyEditForm::FormActivate(PixelSize dialog, PixelSize screen, PixelPoint viewOrigin) {
+PixelPoint ArmyEditForm::activate(PixelSize dialog, PixelSize screen, PixelPoint viewOrigin) {
     m_closeRequested = false;
     PixelPoint place = placeNearCurrentCell(m_session.View, dialog, screen, viewOrigin);
-    Fill();
+    listCellArmies();
     return place;
 }
 
-void ArmyEditForm::Fill() {
+void ArmyEditForm::listCellArmies() {
     // Counted against the whole table: a file may put more armies on a cell than the list
     // shows, and the user should know they are there.
     std::array<std::uint16_t, MaxArmies> onCell{};
@@ -37,10 +37,10 @@ void ArmyEditForm::Fill() {
     for (std::uint16_t id : m_ids)
         m_entries.push_back(entryText(id));
     m_selection = 0;
-    Refresh();
+    showSelected();
 }
 
-void ArmyEditForm::Refresh() {
+void ArmyEditForm::showSelected() {
     std::int32_t id = selectedId();
     if (id == 0)
         return;
@@ -51,14 +51,14 @@ void ArmyEditForm::Refresh() {
     m_entries[std::size_t(m_selection)] = entryText(id);
 }
 
-void ArmyEditForm::ulbClick(int row) {
+void ArmyEditForm::select(int row) {
     if (row < 0 || row >= int(m_ids.size()))
         return;
     m_selection = row;
-    Refresh();
+    showSelected();
 }
 
-bool ArmyEditForm::ulbKeyDown(ListKey key, bool ctrl) {
+bool ArmyEditForm::pressKey(ListKey key, bool ctrl) {
     std::int32_t id = selectedId();
     if (id == 0)
         return false;
@@ -68,23 +68,20 @@ bool ArmyEditForm::ulbKeyDown(ListKey key, bool ctrl) {
     case ListKey::Right:
     case ListKey::Left: {
         bool forward = key == ListKey::Right;
-        {
-            RecordedStep step(m_history, ctrl ? StepKind::ArmyOwner : StepKind::ArmyUnitType);
-            if (ctrl)
-                StepArmyOwner(m_session, id, forward);
-            else
-                StepArmyUnitType(m_session, id, forward);
-        }
-        Refresh();
+        if (ctrl)
+            stepArmyOwner(m_actions, id, forward);
+        else
+            stepArmyUnitType(m_actions, id, forward);
+        showSelected();
         return true;
     }
     case ListKey::Insert:
         if (!ctrl)
-            SpeedButton3Click();
+            addArmies();
         return false;
     case ListKey::Delete:
         if (!ctrl)
-            SpeedButton2Click();
+            removeSelected();
         return false;
     case ListKey::Other:
         return false;
@@ -92,24 +89,21 @@ bool ArmyEditForm::ulbKeyDown(ListKey key, bool ctrl) {
     return false;
 }
 
-void ArmyEditForm::SpeedButton3Click() {
+void ArmyEditForm::addArmies() {
     if (showInsertion)
         showInsertion();
-    Fill();
+    listCellArmies();
 }
 
-void ArmyEditForm::SpeedButton2Click() {
+void ArmyEditForm::removeSelected() {
     std::int32_t id = selectedId();
     if (id == 0)
         return;
     std::string question = "Удалить " + m_entries[std::size_t(m_selection)] + " ?";
     if (m_prompts.confirm(question, true) != Answer::Yes)
         return;
-    {
-        RecordedStep step(m_history, StepKind::RemoveArmy);
-        RemoveArmy(m_session, id);
-    }
-    Fill();
+    removeArmy(m_actions, id);
+    listCellArmies();
 }
 
 std::int32_t ArmyEditForm::selectedId() const {

@@ -1,7 +1,8 @@
 #include "core/dialogs/ArmyInsertForm.h"
 
+#include "core/actions/ArmyActions.h"
 #include "core/dialogs/ArmyTexts.h"
-#include "core/operations/ArmyEdits.h"
+#include "core/operations/ArmySteps.h"
 #include "core/scenario/MakeArmyName.h"
 
 #include <algorithm>
@@ -9,48 +10,48 @@
 
 namespace terravik {
 
-ArmyInsertForm::ArmyInsertForm(Session& session, UserPrompts& prompts, EditHistory& history)
-    : m_session(session), m_prompts(prompts), m_history(history) {}
+ArmyInsertForm::ArmyInsertForm(EditActions& actions, UserPrompts& prompts)
+    : m_actions(actions), m_session(actions.session()), m_prompts(prompts) {}
 
-void ArmyInsertForm::FormCreate(std::vector<std::string> raceNames) {
+void ArmyInsertForm::setRaces(std::vector<std::string> raceNames) {
     m_raceNames = std::move(raceNames);
     m_raceSelection = m_raceNames.empty() ? -1 : 0;
 }
 
-PixelPoint ArmyInsertForm::FormActivate(int unitBoxRow, PixelSize dialog, PixelSize screen,
-                                        PixelPoint viewOrigin) {
+PixelPoint ArmyInsertForm::activate(int unitBoxRow, PixelSize dialog, PixelSize screen,
+                                    PixelPoint viewOrigin) {
     PixelPoint place = placeNearCurrentCell(m_session.View, dialog, screen, viewOrigin);
     // A kind list longer than the fifteen types, or one without a selection, must not give a
     // type the tables do not have.
     m_chosenType = std::uint8_t(unitBoxRow >= 0 && unitBoxRow <= LastUnitType ? unitBoxRow : 0);
     m_chosenRace = std::uint8_t(std::max(m_raceSelection, 0));
-    FillInfo();
+    refreshForType();
     return place;
 }
 
-void ArmyInsertForm::FillInfo() {
+void ArmyInsertForm::refreshForType() {
     m_named = MakeArmyName(m_session.NameParts, m_session.Random);
     m_typeName = unitTypeName(m_session.UnitTypes, m_chosenType);
 }
 
-void ArmyInsertForm::RlistbClick(int row) {
+void ArmyInsertForm::chooseRace(int row) {
     if (row < 0 || row >= int(m_raceNames.size()))
         return;
     m_raceSelection = row;
     m_chosenRace = std::uint8_t(row);
 }
 
-void ArmyInsertForm::FormKeyDown(TypeKey key) {
+void ArmyInsertForm::stepType(TypeKey key) {
     m_chosenType = std::uint8_t(key == TypeKey::Right ? stepForward(m_chosenType, LastUnitType)
                                                       : stepBack(m_chosenType, LastUnitType));
-    FillInfo();
+    refreshForType();
 }
 
-void ArmyInsertForm::upd1Click(UpDownButton button) {
-    FormKeyDown(button == UpDownButton::Up ? TypeKey::Right : TypeKey::Left);
+void ArmyInsertForm::pressUpDown(UpDownButton button) {
+    stepType(button == UpDownButton::Up ? TypeKey::Right : TypeKey::Left);
 }
 
-void ArmyInsertForm::setSpl(int level) {
+void ArmyInsertForm::setLevel(int level) {
     m_level = std::clamp(level, 0, LastArmyLevel);
 }
 
@@ -65,8 +66,8 @@ std::string refusalText(AddArmyResult result) {
 
 } // namespace
 
-AddArmyResult ArmyInsertForm::InsertUnit() {
-    AddArmyResult result = InsertArmy(m_session, m_session.View.CellX, m_session.View.CellY,
+AddArmyResult ArmyInsertForm::addArmy() {
+    AddArmyResult result = insertArmy(m_actions, m_session.View.CellX, m_session.View.CellY,
                                       m_chosenType, m_chosenRace, m_named, std::uint8_t(m_level));
     if (result != AddArmyResult::Added)
         return result;
@@ -74,7 +75,7 @@ AddArmyResult ArmyInsertForm::InsertUnit() {
     return result;
 }
 
-bool ArmyInsertForm::SpeedButton1Click() {
+bool ArmyInsertForm::insert() {
     // The editing dialog lists no more than MaxArmiesPerCell armies of a cell, so a cell
     // takes no more than that.
     std::array<std::uint16_t, MaxArmiesPerCell> onCell{};
@@ -84,13 +85,9 @@ bool ArmyInsertForm::SpeedButton1Click() {
                             std::to_string(MaxArmiesPerCell) + " войск");
         return false;
     }
-    {
-        RecordedStep step(m_history, StepKind::InsertArmy);
-        if (AddArmyResult result = InsertUnit(); result != AddArmyResult::Added) {
-            m_prompts.showError(refusalText(result));
-            return false;
-        }
-        m_session.Scn.Modified = true;
+    if (AddArmyResult result = addArmy(); result != AddArmyResult::Added) {
+        m_prompts.showError(refusalText(result));
+        return false;
     }
     m_prompts.showMessage("Войско вставлено");
     return true;

@@ -22,12 +22,12 @@ bool limitToView(std::string& field, int viewLast, UserPrompts& prompts) {
 
 } // namespace
 
-std::optional<int> BrushForm::BitBtn1Click(int viewCols, int viewRows, UserPrompts& prompts) {
-    if (Choice < 0)
-        Choice = 0;
-    if (!limitToView(Xsize, viewCols, prompts) || !limitToView(Ysize, viewRows, prompts))
+std::optional<int> BrushForm::accept(int viewCols, int viewRows, UserPrompts& prompts) {
+    if (terrain < 0)
+        terrain = 0;
+    if (!limitToView(widthText, viewCols, prompts) || !limitToView(heightText, viewRows, prompts))
         return std::nullopt;
-    return Choice == MountainsItem ? MountainsBrushEntry : Choice;
+    return terrain == MountainsItem ? MountainsBrushEntry : terrain;
 }
 
 } // namespace terravik

@@ -16,110 +16,110 @@ std::string nextIdText(const TCityTable& cities) {
 
 } // namespace
 
-Status CityForm::FormCreate() {
+Status CityForm::loadOwners() {
     auto lines = readRaceNameFile();
     if (!lines)
         return lines.status();
-    CB1Items = raceListItems(std::move(*lines));
-    CB1Index = CB1Items.empty() ? -1 : 0;
+    owners = raceListItems(std::move(*lines));
+    ownerRow = owners.empty() ? -1 : 0;
     return {};
 }
 
 void CityForm::setOwnerItems(std::vector<std::string> items) {
-    CB1Items = std::move(items);
-    if (CB1Index < 0 || CB1Index >= int(CB1Items.size()))
-        CB1Index = CB1Items.empty() ? -1 : 0;
+    owners = std::move(items);
+    if (ownerRow < 0 || ownerRow >= int(owners.size()))
+        ownerRow = owners.empty() ? -1 : 0;
 }
 
 int CityForm::ownerIndex() {
-    if ((CB1Index < 0 || CB1Index >= int(CB1Items.size())) && !CB1Items.empty())
-        CB1Index = 0;
-    return CB1Index < 0 ? 0 : CB1Index;
+    if ((ownerRow < 0 || ownerRow >= int(owners.size())) && !owners.empty())
+        ownerRow = 0;
+    return ownerRow < 0 ? 0 : ownerRow;
 }
 
-void CityForm::FormShow(const Session& session) {
+void CityForm::takeCurrentCell(const Session& session) {
     const ViewState& view = session.View;
     std::int32_t id = session.Cities.CityAt(view.CellX, view.CellY);
     // A city code with no city behind it never reaches here from the map; should it come, the
     // cell is treated as free rather than reading a record that is not there.
-    Editing = session.Map.GetBase(view.CellX, view.CellY) == codes::City && id != 0;
-    Button3Enabled = false;
-    Label4 = nextIdText(session.Cities);
-    Caption = PlacingCityCaption;
-    if (Editing) {
-        Button3Enabled = true;
-        Caption = EditingCityCaption;
-        EditId = id;
+    editing = session.Map.GetBase(view.CellX, view.CellY) == codes::City && id != 0;
+    removable = false;
+    idText = nextIdText(session.Cities);
+    caption = PlacingCityCaption;
+    if (editing) {
+        removable = true;
+        caption = EditingCityCaption;
+        editedId = id;
         const TCityRec& city = session.Cities.at(session.Cities.IndexOfId(id));
-        Edit1 = city.name();
-        OrigName = Edit1;
-        OrigLevel = std::to_string(city.Level);
-        Edit2 = OrigLevel;
-        CB1Index = int(city.Owner) - 1;
-        Label4 = "ID: " + std::to_string(EditId);
+        name = city.name();
+        originalName = name;
+        originalLevel = std::to_string(city.Level);
+        level = originalLevel;
+        ownerRow = int(city.Owner) - 1;
+        idText = "ID: " + std::to_string(editedId);
     }
     // An owner from a foreign file that no item stands for leaves the first one selected.
     ownerIndex();
 }
 
-PixelPoint CityForm::FormActivate(Session& session, PixelSize screen, PixelSize dialog,
-                                  PixelPoint viewOrigin) {
+PixelPoint CityForm::activate(Session& session, PixelSize screen, PixelSize dialog,
+                              PixelPoint viewOrigin) {
     PixelPoint place = placeNearCurrentCell(session.View, dialog, screen, viewOrigin);
-    if (!Editing)
-        SpeedButton1Click(session);
+    if (!editing)
+        proposeRandomName(session);
     return place;
 }
 
-void CityForm::SpeedButton1Click(Session& session) {
-    std::string name = DefaultCityName;
+void CityForm::proposeRandomName(Session& session) {
+    std::string proposed = DefaultCityName;
     int race = ownerIndex();
     int count = session.CityNames.Count(race);
     for (int draw = 0; draw < count; ++draw) {
         std::string candidate = session.CityNames.RandomCityName(race, session.Random);
         if (!session.Cities.CityNameExists(candidate)) {
-            name = candidate;
+            proposed = candidate;
             break;
         }
     }
-    Edit1 = name;
+    name = proposed;
 }
 
-bool CityForm::Button1Click(Session& session, UserPrompts& prompts, const CellPainter& drawiconxy) {
-    std::string name = trimmedField(Edit1);
+bool CityForm::save(Session& session, UserPrompts& prompts, const CellPainter& drawiconxy) {
+    std::string typedName = trimmedField(name);
     // An edit stores a new name before it reads the level, so a refused level leaves the new
     // name in the table.
-    if (Editing && name != OrigName && !session.Cities.RenameCity(EditId, name)) {
+    if (editing && typedName != originalName && !session.Cities.RenameCity(editedId, typedName)) {
         prompts.showError(CityNameTaken);
         return false;
     }
-    auto level = readWholeNumber(Edit2);
-    if (!level) {
-        prompts.showError(level.message());
+    auto typedLevel = readWholeNumber(level);
+    if (!typedLevel) {
+        prompts.showError(typedLevel.message());
         return false;
     }
-    if (Editing)
-        return saveEdit(session, prompts, *level);
-    return savePlacing(session, prompts, drawiconxy, name, *level);
+    if (editing)
+        return saveEdit(session, prompts, *typedLevel);
+    return savePlacing(session, prompts, drawiconxy, typedName, *typedLevel);
 }
 
-bool CityForm::saveEdit(Session& session, UserPrompts& prompts, int level) {
-    if (level > MaxCityLevel) {
+bool CityForm::saveEdit(Session& session, UserPrompts& prompts, int cityLevel) {
+    if (cityLevel > MaxCityLevel) {
         prompts.showError(CityLevelTooHigh);
         return false;
     }
-    EditCity(session, EditId, std::uint8_t(ownerIndex() + 1), std::uint8_t(level));
+    EditCity(session, editedId, std::uint8_t(ownerIndex() + 1), std::uint8_t(cityLevel));
     return true;
 }
 
 bool CityForm::savePlacing(Session& session, UserPrompts& prompts, const CellPainter& drawiconxy,
-                           const std::string& name, int level) {
+                           const std::string& cityName, int cityLevel) {
     const ViewState& view = session.View;
-    if (level > MaxCityLevel) {
+    if (cityLevel > MaxCityLevel) {
         prompts.showError(CityLevelTooHigh);
         return false;
     }
-    switch (PlaceCity(session, view.CellX, view.CellY, name, std::uint8_t(ownerIndex() + 1),
-                      std::uint8_t(level))) {
+    switch (PlaceCity(session, view.CellX, view.CellY, cityName, std::uint8_t(ownerIndex() + 1),
+                      std::uint8_t(cityLevel))) {
     case AddCityResult::NameTaken:
         prompts.showError(CityNameTaken);
         return false;
@@ -133,17 +133,17 @@ bool CityForm::savePlacing(Session& session, UserPrompts& prompts, const CellPai
     return true;
 }
 
-void CityForm::Button3Click(Session& session) {
+void CityForm::removeCity(Session& session) {
     const ViewState& view = session.View;
     RemoveCity(session, view.CellX, view.CellY);
 }
 
-void CityForm::FormClose(Session& session) const {
-    if (trimmedField(Edit1) != OrigName || trimmedField(Edit2) != OrigLevel)
+void CityForm::close(Session& session) const {
+    if (trimmedField(name) != originalName || trimmedField(level) != originalLevel)
         session.Scn.Modified = true;
 }
 
-void CityForm::CB1Change(Session& session) const {
+void CityForm::ownerChanged(Session& session) const {
     session.Scn.Modified = true;
 }
 

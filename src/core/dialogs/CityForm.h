@@ -30,45 +30,52 @@ using CellPainter = std::function<void(int rx, int ry, std::uint16_t code)>;
 // whole run, so the contents carry over from one opening to the next.
 class CityForm {
 public:
-    // Controls.
-    std::string Caption = CityFormCaption;
-    std::string Edit1;                                                                 // name
-    std::string Edit2 = "70 ";                                                         // level
-    std::vector<std::string> CB1Items = {"1", "2", "3", "4", "5", "6", "7", "8", "9"}; // owners
-    int CB1Index = -1;
-    std::string Label4 = "ID: ";
-    bool Button3Enabled = false;
+    // The controls' contents.
+    std::string caption = CityFormCaption;
+    std::string name;          // the city's name (Edit1)
+    std::string level = "70 "; // its level, as typed (Edit2)
+    // The owners, one race a line (CB1), and the selected line.
+    std::vector<std::string> owners = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    int ownerRow = -1;
+    std::string idText = "ID: "; // Label4
+    bool removable = false;      // "Удалить" (Button3) is enabled
 
     // Dialog state, kept between openings.
-    bool Editing = false;
-    std::int32_t EditId = 0;
-    std::string OrigName;
-    std::string OrigLevel;
+    bool editing = false; // a city stands on the cell (Editing)
+    std::int32_t editedId = 0;
+    std::string originalName; // the name and level as the opening found them
+    std::string originalLevel;
 
-    // Loads the owners from race.nm; on failure the list keeps its items and has no selection.
-    Status FormCreate();
+    // FormCreate: loads the owners from race.nm; on failure the list keeps its items and has
+    // no selection.
+    Status loadOwners();
     // Replaces the owners, keeping the selected one where it still exists.
     void setOwnerItems(std::vector<std::string> items);
 
-    void FormShow(const Session& session);
-    // The view cell and the random proposal; gives where the dialog goes on the screen.
-    // `viewOrigin` is where the main window's client area lies on the screen.
-    PixelPoint FormActivate(Session& session, PixelSize screen, PixelSize dialog,
-                            PixelPoint viewOrigin = {});
-    void SpeedButton1Click(Session& session);
-    // Save; true when the dialog closes.
-    bool Button1Click(Session& session, UserPrompts& prompts, const CellPainter& drawiconxy);
-    void Button3Click(Session& session);
-    void FormClose(Session& session) const;
-    void CB1Change(Session& session) const;
+    // FormShow: the city on the current cell, or a new one to place there.
+    void takeCurrentCell(const Session& session);
+    // FormActivate: the view cell and the random proposal; gives where the dialog goes on the
+    // screen. `viewOrigin` is where the main window's client area lies on the screen.
+    PixelPoint activate(Session& session, PixelSize screen, PixelSize dialog,
+                        PixelPoint viewOrigin = {});
+    // "Случайное" (SpeedButton1): a name from the owner's name book that no city bears yet.
+    void proposeRandomName(Session& session);
+    // OK (Button1): saves the city; true when the dialog closes.
+    bool save(Session& session, UserPrompts& prompts, const CellPainter& drawiconxy);
+    // "Удалить" (Button3).
+    void removeCity(Session& session);
+    // FormClose: a changed name or level marks the scenario modified.
+    void close(Session& session) const;
+    // CB1Change: another owner chosen.
+    void ownerChanged(Session& session) const;
 
     // The race the owner list stands for; the first one when nothing is selected.
     int ownerIndex();
 
 private:
-    bool saveEdit(Session& session, UserPrompts& prompts, int level);
+    bool saveEdit(Session& session, UserPrompts& prompts, int cityLevel);
     bool savePlacing(Session& session, UserPrompts& prompts, const CellPainter& drawiconxy,
-                     const std::string& name, int level);
+                     const std::string& cityName, int cityLevel);
 };
 
 } // namespace terravik

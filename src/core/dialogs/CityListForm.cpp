@@ -33,62 +33,62 @@ bool cityNameLess(const std::string& a, const std::string& b) {
     return collationKey(a) < collationKey(b);
 }
 
-Status CityListForm::FormCreate() {
+Status CityListForm::loadRaces() {
     auto lines = readRaceNameFile();
     if (!lines)
         return lines.status();
-    RaceList = raceListItems(std::move(*lines));
+    races = raceListItems(std::move(*lines));
     return {};
 }
 
 void CityListForm::setRaceItems(std::vector<std::string> items) {
-    RaceList = std::move(items);
-    if (RaceIndex >= int(RaceList.size()))
-        RaceIndex = RaceList.empty() ? -1 : 0;
+    races = std::move(items);
+    if (raceIndex >= int(races.size()))
+        raceIndex = races.empty() ? -1 : 0;
 }
 
-void CityListForm::FormActivate(const Session& session) {
-    CityChosen = false;
-    totMap = std::to_string(session.Cities.Count);
+void CityListForm::activate(const Session& session) {
+    cityChosen = false;
+    mapTotal = std::to_string(session.Cities.Count);
 }
 
-void CityListForm::RaceListClick(const Session& session) {
-    Names.clear();
-    Levels.clear();
-    Ids.clear();
-    session.Cities.ListCitiesOfOwner(ownerCode(), Names, Levels, Ids);
-    total = std::to_string(Names.size());
-    totMap = std::to_string(session.Cities.Count);
-    SelectedRow = 0;
+void CityListForm::listRaceCities(const Session& session) {
+    nameColumn.clear();
+    levelColumn.clear();
+    numberColumn.clear();
+    session.Cities.ListCitiesOfOwner(ownerCode(), nameColumn, levelColumn, numberColumn);
+    raceTotal = std::to_string(nameColumn.size());
+    mapTotal = std::to_string(session.Cities.Count);
+    selectedRow = 0;
 }
 
-void CityListForm::Button1Click(const Session& session) {
-    std::vector<std::size_t> order(Names.size());
+void CityListForm::sortByName(const Session& session) {
+    std::vector<std::size_t> order(nameColumn.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
-        return cityNameLess(Names[a], Names[b]);
+        return cityNameLess(nameColumn[a], nameColumn[b]);
     });
     std::vector<std::string> names, levels, positions;
     for (std::size_t row : order) {
         int level = 0, position = 0;
-        names.push_back(Names[row]);
+        names.push_back(nameColumn[row]);
         // A name no longer in the table keeps the level and number it was listed with.
-        if (session.Cities.CityLevelAndPos(Names[row], level, position)) {
+        if (session.Cities.CityLevelAndPos(nameColumn[row], level, position)) {
             levels.push_back(std::to_string(level));
             positions.push_back(std::to_string(position));
         } else {
-            levels.push_back(Levels[row]);
-            positions.push_back(Ids[row]);
+            levels.push_back(levelColumn[row]);
+            positions.push_back(numberColumn[row]);
         }
     }
-    Names = std::move(names);
-    Levels = std::move(levels);
-    Ids = std::move(positions);
+    nameColumn = std::move(names);
+    levelColumn = std::move(levels);
+    numberColumn = std::move(positions);
 }
 
-void CityListForm::Button2Click(const Session& session) {
+void CityListForm::sortByLevel(const Session& session) {
     std::vector<int> levels;
-    for (const std::string& text : Levels) {
+    for (const std::string& text : levelColumn) {
         auto level = readWholeNumber(text);
         levels.push_back(level ? *level : 0);
     }
@@ -104,23 +104,23 @@ void CityListForm::Button2Click(const Session& session) {
         levelTexts.push_back(std::to_string(level));
         positions.push_back(std::to_string(position));
     }
-    Names = std::move(names);
-    Levels = std::move(levelTexts);
-    Ids = std::move(positions);
+    nameColumn = std::move(names);
+    levelColumn = std::move(levelTexts);
+    numberColumn = std::move(positions);
 }
 
-bool CityListForm::SG1Click(int row) {
-    SelectedRow = row;
-    CityChosen = row >= 0 && row < int(Names.size()) && !Names[std::size_t(row)].empty();
-    return CityChosen;
+bool CityListForm::chooseRow(int row) {
+    selectedRow = row;
+    cityChosen = row >= 0 && row < int(nameColumn.size()) && !nameColumn[std::size_t(row)].empty();
+    return cityChosen;
 }
 
 std::optional<MapCell> CityListForm::chosenCell(const Session& session,
                                                 UserPrompts& prompts) const {
-    if (SelectedRow < 0 || SelectedRow >= int(Names.size()))
+    if (selectedRow < 0 || selectedRow >= int(nameColumn.size()))
         return std::nullopt;
     MapCell cell;
-    if (!session.Cities.FindCityByName(Names[std::size_t(SelectedRow)], cell.x, cell.y)) {
+    if (!session.Cities.FindCityByName(nameColumn[std::size_t(selectedRow)], cell.x, cell.y)) {
         prompts.showError(ListedCityGone);
         return std::nullopt;
     }

@@ -19,38 +19,41 @@ inline constexpr char ListedCityGone[] = "Этого города больше �
 // even while the table changes underneath.
 class CityListForm {
 public:
-    std::vector<std::string> RaceList;
-    int RaceIndex = -1;
-    std::vector<std::string> Names;
-    std::vector<std::string> Levels;
-    std::vector<std::string> Ids;
-    std::string total;
-    std::string totMap;
-    int SelectedRow = 0;
-    bool CityChosen = false;
+    std::vector<std::string> races; // RaceList
+    int raceIndex = -1;
+    // The grid's (SG1) columns: name, level, and id or table position.
+    std::vector<std::string> nameColumn;
+    std::vector<std::string> levelColumn;
+    std::vector<std::string> numberColumn;
+    std::string raceTotal; // total: the race's city count
+    std::string mapTotal;  // totMap: the map's
+    int selectedRow = 0;
+    bool cityChosen = false;
 
-    // Loads the races from race.nm; on failure the race list stays empty.
-    Status FormCreate();
+    // FormCreate: loads the races from race.nm; on failure the race list stays empty.
+    Status loadRaces();
     // Replaces the races, keeping the selected one where it still exists.
     void setRaceItems(std::vector<std::string> items);
-    void FormActivate(const Session& session);
-    // A click on a race, or on "ID": the race's cities in table order with their ids.
-    void RaceListClick(const Session& session);
-    // Sorted by name, then by level highest first; both show table positions in the last
-    // column.
-    void Button1Click(const Session& session);
-    void Button2Click(const Session& session);
-    // True when the clicked row names a city and the window closes.
-    bool SG1Click(int row);
+    // FormActivate.
+    void activate(const Session& session);
+    // RaceListClick, a click on a race or on "ID" (Button3): the race's cities in table order
+    // with their ids.
+    void listRaceCities(const Session& session);
+    // "Имя" (Button1) and the level (Button2): sorted by name, then by level highest first;
+    // both show table positions in the last column.
+    void sortByName(const Session& session);
+    void sortByLevel(const Session& session);
+    // SG1Click: true when the clicked row names a city and the window closes.
+    bool chooseRow(int row);
 
     // The grid shows at least one row, empty when the race has no city.
-    int gridRowCount() const { return Names.empty() ? 1 : int(Names.size()); }
+    int gridRowCount() const { return nameColumn.empty() ? 1 : int(nameColumn.size()); }
     // The cell of the chosen row's city; a city renamed or removed since the list was built
     // is reported and gives none.
     std::optional<MapCell> chosenCell(const Session& session, UserPrompts& prompts) const;
 
 private:
-    std::uint8_t ownerCode() const { return RaceIndex < 0 ? 0 : std::uint8_t(RaceIndex + 1); }
+    std::uint8_t ownerCode() const { return raceIndex < 0 ? 0 : std::uint8_t(raceIndex + 1); }
 };
 
 // Orders names as the user reads them: letter case does not count, Cyrillic and Latin

@@ -4,9 +4,9 @@
 
 namespace terravik {
 
-bool FindCityForm::OKBtnClick(const Session& session, UserPrompts& prompts) const {
-    if (RGp1 == ById) {
-        auto number = readWholeNumber(Idc);
+bool FindCityForm::accept(const Session& session, UserPrompts& prompts) const {
+    if (mode == ById) {
+        auto number = readWholeNumber(idText);
         if (!number) {
             prompts.showError(number.message());
             return false;
@@ -28,13 +28,13 @@ bool FindCityForm::OKBtnClick(const Session& session, UserPrompts& prompts) cons
 
 std::optional<MapCell> FindCityForm::foundCell(const Session& session) const {
     const TCityTable& cities = session.Cities;
-    if (RGp1 == ByName) {
+    if (mode == ByName) {
         MapCell cell;
-        if (!cities.FindCityByName(trimmedField(CtName), cell.x, cell.y))
+        if (!cities.FindCityByName(trimmedField(nameText), cell.x, cell.y))
             return std::nullopt;
         return cell;
     }
-    auto number = readWholeNumber(Idc);
+    auto number = readWholeNumber(idText);
     if (!number)
         return std::nullopt;
     int position = cities.IndexOfId(*number);

@@ -24,12 +24,12 @@ class FindCityForm {
 public:
     enum Mode { ById = 0, ByName = 1 };
 
-    int RGp1 = ById;
-    std::string Idc = "1  ";
-    std::string CtName = "Имя";
+    int mode = ById;              // RGp1
+    std::string idText = "1  ";   // Idc
+    std::string nameText = "Имя"; // CtName
 
-    // True when the input names a city and the dialog may close with OK.
-    bool OKBtnClick(const Session& session, UserPrompts& prompts) const;
+    // OK (OKBtn): true when the input names a city and the dialog may close.
+    bool accept(const Session& session, UserPrompts& prompts) const;
     // The cell of the city the input names; none when it names no city.
     std::optional<MapCell> foundCell(const Session& session) const;
 };

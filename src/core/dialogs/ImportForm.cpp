@@ -1,5 +1,7 @@
 #include "core/dialogs/ImportForm.h"
 
+#include "core/actions/MapActions.h"
+
 namespace terravik {
 
 ImportRow rowForKeys(bool ctrl, bool alt) {
@@ -14,7 +16,7 @@ ImportRow rowForKeys(bool ctrl, bool alt) {
 
 ImportRow ImportForm::pickColour(ColourValue colour, bool ctrl, bool alt) {
     ImportRow row = rowForKeys(ctrl, alt);
-    Swatches[std::size_t(row)] = colour;
+    swatches[std::size_t(row)] = colour;
     field(row) = colourHex(colour, row == ImportRow::Water ? 8 : 6);
     return row;
 }
@@ -29,11 +31,9 @@ ImportColours ImportForm::colours() const {
     return colours;
 }
 
-Status ImportForm::SpeedButton5Click(Session& session, EditHistory& history,
-                                     const std::optional<PicturePixels>& picture,
-                                     ImportWindow& window) const {
-    RecordedStep step(history, StepKind::Import);
-    return ImportMap(session, colours(), picture, window);
+Status ImportForm::importPicture(EditActions& actions, const std::optional<PicturePixels>& picture,
+                                 ImportWindow& window) const {
+    return importMap(actions, colours(), picture, window);
 }
 
 } // namespace terravik

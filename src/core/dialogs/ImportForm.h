@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/actions/EditActions.h"
 #include "core/editing/ColourValue.h"
 #include "core/editing/ImportPicture.h"
-#include "core/history/EditHistory.h"
 #include "core/operations/ImportMap.h"
 
 #include <array>
@@ -23,24 +23,26 @@ ImportRow rowForKeys(bool ctrl, bool alt);
 
 // The import dialog's rows, kept from one opening to the next.
 struct ImportForm {
-    // "Edit1" is no number, so an untouched row stands for black.
-    std::array<std::string, ImportRowCount> Fields = {"Edit1", "Edit1", "Edit1", "Edit1", "Edit1"};
-    // What each swatch shows; nothing until a colour was picked for it.
-    std::array<std::optional<ColourValue>, ImportRowCount> Swatches{};
+    // The colour fields Edit1 … Edit5. "Edit1" is no number, so an untouched row stands for
+    // black.
+    std::array<std::string, ImportRowCount> fields = {"Edit1", "Edit1", "Edit1", "Edit1", "Edit1"};
+    // What each swatch (im1, im2, im3, Image1, im5) shows; nothing until a colour was picked
+    // for it.
+    std::array<std::optional<ColourValue>, ImportRowCount> swatches{};
 
-    std::string& field(ImportRow row) { return Fields[std::size_t(row)]; }
-    const std::string& field(ImportRow row) const { return Fields[std::size_t(row)]; }
+    std::string& field(ImportRow row) { return fields[std::size_t(row)]; }
+    const std::string& field(ImportRow row) const { return fields[std::size_t(row)]; }
 
-    // A press on the picture with the given keys held: the chosen row's swatch and field take
-    // the colour, as 8 hexadecimal digits for water and 6 for the others. Returns the row.
+    // mimMouseDown, a press on the picture with the given keys held: the chosen row's swatch and
+    // field take the colour, as 8 hexadecimal digits for water and 6 for the others. Returns the
+    // row.
     ImportRow pickColour(ColourValue colour, bool ctrl, bool alt);
     // The fields as the import reads them.
     ImportColours colours() const;
-    // "Импортировать": the map made from the picture with these colours, as one step of
-    // `history`; a refusal changes nothing.
-    Status SpeedButton5Click(Session& session, EditHistory& history,
-                             const std::optional<PicturePixels>& picture,
-                             ImportWindow& window) const;
+    // "Импортировать" (SpeedButton5): the map made from the picture with these colours, as one
+    // step; a refusal changes nothing.
+    Status importPicture(EditActions& actions, const std::optional<PicturePixels>& picture,
+                         ImportWindow& window) const;
 };
 
 } // namespace terravik

@@ -29,12 +29,12 @@ std::optional<int> readSize(const std::string& text, int limit, UserPrompts& pro
 
 } // namespace
 
-bool NewScenarioForm::CreatClick(Session& session, UserPrompts& prompts,
-                                 const std::function<Status()>& save) {
-    auto width = readSize(Xsize, GridColumns, prompts);
+bool NewScenarioForm::create(Session& session, UserPrompts& prompts,
+                             const std::function<Status()>& save) {
+    auto width = readSize(widthText, GridColumns, prompts);
     if (!width)
         return false;
-    auto height = readSize(Ysize, GridRows, prompts);
+    auto height = readSize(heightText, GridRows, prompts);
     if (!height)
         return false;
     // A save that fails or is turned down keeps the dialog open: the changes are still
@@ -48,8 +48,8 @@ bool NewScenarioForm::CreatClick(Session& session, UserPrompts& prompts,
     scn.CitiesFileName.clear();
     scn.MapFileName.clear();
     scn.ArmiesFileName.clear();
-    session.NewFillCode = Filler >= 0 && Filler < int(FillerCodes.size())
-                              ? FillerCodes[std::size_t(Filler)]
+    session.NewFillCode = filling >= 0 && filling < int(FillerCodes.size())
+                              ? FillerCodes[std::size_t(filling)]
                               : FillerCodes[0];
     scn.Modified = false;
     return true;

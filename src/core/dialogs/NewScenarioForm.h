@@ -19,13 +19,13 @@ inline constexpr std::array<std::uint8_t, 6> FillerCodes = {0, 1, 68, 46, 85, 10
 
 // The new-scenario dialog's contents, kept from one opening to the next.
 struct NewScenarioForm {
-    std::string Xsize = "100";
-    std::string Ysize = "100";
-    int Filler = -1; // none chosen: water
+    std::string widthText = "100";  // Xsize, as typed
+    std::string heightText = "100"; // Ysize
+    int filling = -1;               // the choice of Filler; none chosen: water
 
-    // "Создать": checks the size, offers to save a changed scenario, hands the choice over.
+    // "Создать" (Creat): checks the size, offers to save a changed scenario, hands the choice over.
     // True when the dialog closes with OK.
-    bool CreatClick(Session& session, UserPrompts& prompts, const std::function<Status()>& save);
+    bool create(Session& session, UserPrompts& prompts, const std::function<Status()>& save);
 };
 
 } // namespace terravik

@@ -7,9 +7,9 @@
 
 namespace terravik {
 
-void PlayersForm::FormCreate(const Session& session) {
+void PlayersForm::load(const Session& session) {
     for (int r = 0; r < RaceCount; ++r)
-        SG1[std::size_t(r)][LabelColumn] = "Гос-во " + std::to_string(r);
+        rows[std::size_t(r)][LabelColumn] = "Гос-во " + std::to_string(r);
     showRaceMarks(session.Scn);
     // Without the file the grid simply starts without names.
     (void)readNames();
@@ -17,34 +17,34 @@ void PlayersForm::FormCreate(const Session& session) {
 
 void PlayersForm::showRaceMarks(const ScenarioState& scn) {
     for (int k = 1; k <= PlayerRaceCount; ++k)
-        SG1[std::size_t(k)][MarkColumn] = scn.raceOn(k) ? PlayerMark : "";
+        rows[std::size_t(k)][MarkColumn] = scn.raceOn(k) ? PlayerMark : "";
 }
 
 Status PlayersForm::readNames() {
     auto lines = readRaceNameFile();
     if (!lines)
         return lines.status();
-    for (Row& row : SG1)
+    for (Row& row : rows)
         row[NameColumn].clear();
     std::size_t next = 0;
     for (const std::string& line : *lines) {
         if (line.empty())
             continue;
-        if (next == SG1.size())
+        if (next == rows.size())
             break;
-        SG1[next++][NameColumn] = line;
+        rows[next++][NameColumn] = line;
     }
     return {};
 }
 
-void PlayersForm::SG1Click(Session& session, int row, int column) {
+void PlayersForm::clickCell(Session& session, int row, int column) {
     if (row < 0 || row >= RaceCount)
         return;
-    SelectedRow = row;
-    SelectedColumn = column;
-    Row& cells = SG1[std::size_t(row)];
+    selectedRow = row;
+    selectedColumn = column;
+    Row& cells = rows[std::size_t(row)];
     if (column == NameColumn) {
-        Edit3 = cells[NameColumn];
+        typedName = cells[NameColumn];
         return;
     }
     if (cells[MarkColumn] != PlayerMark) {
@@ -55,25 +55,25 @@ void PlayersForm::SG1Click(Session& session, int row, int column) {
     }
 }
 
-void PlayersForm::SpeedButton1Click() {
-    if (SelectedRow >= 0 && SelectedRow < RaceCount)
-        SG1[std::size_t(SelectedRow)][NameColumn] = trimmedField(Edit3);
+void PlayersForm::putTypedName() {
+    if (selectedRow >= 0 && selectedRow < RaceCount)
+        rows[std::size_t(selectedRow)][NameColumn] = trimmedField(typedName);
 }
 
 std::vector<std::string> PlayersForm::names() const {
     std::vector<std::string> out;
-    for (const Row& row : SG1)
+    for (const Row& row : rows)
         out.push_back(row[NameColumn]);
     return out;
 }
 
 void PlayersForm::applyMarks(ScenarioState& scn) const {
     for (int k = 1; k <= PlayerRaceCount; ++k)
-        scn.RaceOn[std::size_t(k)] = SG1[std::size_t(k)][MarkColumn] == PlayerMark;
+        scn.RaceOn[std::size_t(k)] = rows[std::size_t(k)][MarkColumn] == PlayerMark;
 }
 
-void PlayersForm::BitBtn1Click(Session& session, UserPrompts& prompts, CityForm& cityForm,
-                               CityListForm& cityList) {
+void PlayersForm::accept(Session& session, UserPrompts& prompts, CityForm& cityForm,
+                         CityListForm& cityList) {
     std::vector<std::string> list = names();
     bool equal = false;
     for (std::size_t i = 0; i < list.size(); ++i)
@@ -92,7 +92,7 @@ void PlayersForm::BitBtn1Click(Session& session, UserPrompts& prompts, CityForm&
     applyMarks(session.Scn);
 }
 
-void PlayersForm::BitBtn2Click(Session& session, UserPrompts& prompts) {
+void PlayersForm::cancel(Session& session, UserPrompts& prompts) {
     if (Status read = readNames(); !read) {
         prompts.showError(read.message());
         return;

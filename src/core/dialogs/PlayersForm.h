@@ -25,28 +25,29 @@ public:
     enum Column { LabelColumn = 0, NameColumn = 1, MarkColumn = 2 };
     using Row = std::array<std::string, 3>;
 
-    std::array<Row, RaceCount> SG1{};
-    int SelectedRow = 0; // the selected cell
-    int SelectedColumn = 0;
-    std::string Edit3;
+    std::array<Row, RaceCount> rows{}; // the grid SG1
+    int selectedRow = 0;               // the selected cell
+    int selectedColumn = 0;
+    std::string typedName; // Edit3
 
-    // Labels, marks from RaceOn and names from race.nm; an unreadable file leaves no names.
-    void FormCreate(const Session& session);
+    // FormCreate: labels, marks from RaceOn and names from race.nm; an unreadable file leaves
+    // no names.
+    void load(const Session& session);
     // Rows 1 to 10 show whether their race takes part.
     void showRaceMarks(const ScenarioState& scn);
     // Every non-empty line of race.nm into the first row still without a name; lines past
     // the last row are dropped. On failure the names stay as they were.
     Status readNames();
 
-    void SG1Click(Session& session, int row, int column);
-    // Puts the typed name into the selected row.
-    void SpeedButton1Click();
-    // OK: writes race.nm and hands the names on, unless two are equal; the marks apply in
+    // SG1Click: a click on a name takes it into the field, one on a mark turns it over.
+    void clickCell(Session& session, int row, int column);
+    // The dialog's SpeedButton2: puts the typed name into the selected row.
+    void putTypedName();
+    // OK (BitBtn1): writes race.nm and hands the names on, unless two are equal; the marks apply in
     // either case, except when the file cannot be written. The dialog closes afterwards.
-    void BitBtn1Click(Session& session, UserPrompts& prompts, CityForm& cityForm,
-                      CityListForm& cityList);
-    // Cancel: the names come back from race.nm; the marks apply.
-    void BitBtn2Click(Session& session, UserPrompts& prompts);
+    void accept(Session& session, UserPrompts& prompts, CityForm& cityForm, CityListForm& cityList);
+    // Cancel (BitBtn2): the names come back from race.nm; the marks apply.
+    void cancel(Session& session, UserPrompts& prompts);
 
     std::vector<std::string> names() const;
 

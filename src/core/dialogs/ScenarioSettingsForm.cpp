@@ -1,15 +1,15 @@
 #include "core/dialogs/ScenarioSettingsForm.h"
 
-#include "core/operations/ChangeSettings.h"
+#include "core/actions/SettingsActions.h"
 #include "core/text/Cp1251.h"
 #include "core/text/WholeNumber.h"
 
 namespace terravik {
 
-void ScenarioSettingsForm::FormActivate(const ScenarioState& scn) {
-    e_autor = scn.ScnAuthor;
-    e_money = std::to_string(scn.ScnMoney);
-    m_descr = {scn.ScnDescription};
+void ScenarioSettingsForm::load(const ScenarioState& scn) {
+    author = scn.ScnAuthor;
+    money = std::to_string(scn.ScnMoney);
+    descriptionLines = {scn.ScnDescription};
 }
 
 namespace {
@@ -27,24 +27,22 @@ bool storable(const std::string& text, const char* field, UserPrompts& prompts) 
 
 } // namespace
 
-bool ScenarioSettingsForm::SpeedButton1Click(ScenarioState& scn, UserPrompts& prompts,
-                                             EditHistory& history) const {
-    auto money = parseWholeNumber(e_money);
-    if (!money) {
-        prompts.showError(money.message());
+bool ScenarioSettingsForm::accept(EditActions& actions, UserPrompts& prompts) const {
+    auto startingMoney = parseWholeNumber(money);
+    if (!startingMoney) {
+        prompts.showError(startingMoney.message());
         return false;
     }
-    if (!storable(e_autor, AuthorLabel, prompts))
+    if (!storable(author, AuthorLabel, prompts))
         return false;
-    for (const std::string& line : m_descr)
+    for (const std::string& line : descriptionLines)
         if (!storable(line, DescriptionLabel, prompts))
             return false;
-    ScenarioSettings settings{*money, e_autor, {}};
+    ScenarioSettings settings{*startingMoney, author, {}};
     // The descriptor keeps one line per value, so the lines are joined, each with a space.
-    for (const std::string& line : m_descr)
+    for (const std::string& line : descriptionLines)
         settings.description += line + " ";
-    RecordedStep step(history, StepKind::Settings);
-    ChangeSettings(scn, settings);
+    changeSettings(actions, settings);
     return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/actions/EditActions.h"
 #include "core/flows/UserPrompts.h"
-#include "core/history/EditHistory.h"
 #include "core/scenario/ScenarioState.h"
 
 #include <string>
@@ -15,15 +15,16 @@ inline constexpr char DescriptionLabel[] = "Краткое описание";
 // The scenario settings dialog: author, description and starting money. It keeps nothing
 // of its own between openings.
 struct ScenarioSettingsForm {
-    std::string e_autor;
-    std::vector<std::string> m_descr; // the description's lines
-    std::string e_money = "10000";
+    std::string author;                        // e_autor
+    std::vector<std::string> descriptionLines; // the lines of m_descr
+    std::string money = "10000";               // e_money, as typed
 
-    void FormActivate(const ScenarioState& scn);
-    // "Принять": true when the dialog closes. Money that is no whole number, or an author or
-    // description with a character the descriptor cannot store, is refused with a box that
-    // says which, and nothing changes. An accepted change is one step of `history`.
-    bool SpeedButton1Click(ScenarioState& scn, UserPrompts& prompts, EditHistory& history) const;
+    // FormActivate: the scenario's settings into the fields.
+    void load(const ScenarioState& scn);
+    // "Принять" (SpeedButton1): true when the dialog closes. Money that is no whole number, or an
+    // author or description with a character the descriptor cannot store, is refused with a box
+    // that says which, and nothing changes. An accepted change is one step.
+    bool accept(EditActions& actions, UserPrompts& prompts) const;
 };
 
 } // namespace terravik

@@ -9,6 +9,7 @@
 #include "core/operations/ScenarioLifecycle.h"
 #include "core/scenario/ScenarioFiles.h"
 
+#include <memory>
 #include <system_error>
 
 namespace terravik {
@@ -44,6 +45,17 @@ private:
 // A link to a missing file counts: the save would write its target.
 bool fileExists(const std::filesystem::path& path) {
     return !isAbsent(path);
+}
+
+// A save renumbers the cities and refreshes their coastal marks before it writes; one that
+// fails leaves them as they were, as it leaves the rest of the document, so that the undo
+// history still holds the document it recorded.
+template <class Write> Status writeKeepingCitiesOnFailure(TCityTable& cities, const Write& write) {
+    auto kept = std::make_unique<TCityTable>(cities);
+    Status written = write();
+    if (!written)
+        cities = *kept;
+    return written;
 }
 
 } // namespace
@@ -105,7 +117,9 @@ Status ScenarioFlows::Save() {
     if (Status settled = settleInterruptedSaves(scn.ScnDir); !settled)
         return settled;
     BusyCursor busy(m_prompts);
-    if (Status written = saveScenarioInPlace(m_session, name.baseName); !written)
+    if (Status written = writeKeepingCitiesOnFailure(
+            m_session.Cities, [&] { return saveScenarioInPlace(m_session, name.baseName); });
+        !written)
         return written;
     scn.Modified = false;
     m_window.scenarioSaved();
@@ -133,7 +147,9 @@ Status ScenarioFlows::SaveAs() {
         return settled;
     // A fresh descriptor, which replaces the old one together with the data files.
     BusyCursor busy(m_prompts);
-    if (Status written = saveScenarioAfresh(m_session, name.baseName); !written)
+    if (Status written = writeKeepingCitiesOnFailure(
+            m_session.Cities, [&] { return saveScenarioAfresh(m_session, name.baseName); });
+        !written)
         return written;
     scn.Modified = false;
     m_window.scenarioSaved();

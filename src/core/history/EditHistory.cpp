@@ -1,5 +1,9 @@
 #include "core/history/EditHistory.h"
 
+#include "core/history/DocumentDifference.h"
+
+#include <cstdio>
+
 namespace terravik {
 
 const char* stepName(StepKind kind) {
@@ -49,21 +53,46 @@ bool inSight(const ChangedArea& area, const ViewState& view) {
            area.lastRow >= view.ViewY && area.firstRow <= view.ViewY + view.ViewRows;
 }
 
+namespace {
+
+void writeToStderr(const std::string& message) {
+    std::fprintf(stderr, "terravik: %s\n", message.c_str());
+}
+
+StrayChangeReport& defaultStrayChangeReport() {
+    static StrayChangeReport report = writeToStderr;
+    return report;
+}
+
+// A step's name after "после" and after "перед".
+std::string afterStep(StepKind kind) {
+    return std::string("шага \"") + stepName(kind) + "\"";
+}
+std::string beforeStep(StepKind kind) {
+    return std::string("шагом \"") + stepName(kind) + "\"";
+}
+
+} // namespace
+
+void setDefaultStrayChangeReport(StrayChangeReport report) {
+    defaultStrayChangeReport() = std::move(report);
+}
+
 EditHistory::EditHistory(ScenarioDocument& document, std::size_t byteLimit)
-    : m_document(document), m_byteLimit(byteLimit) {
+    : m_document(document), m_byteLimit(byteLimit),
+      m_left(std::make_unique<ScenarioDocument>(document)),
+      m_strayReport(defaultStrayChangeReport()) {
     startAfresh();
 }
 
 EditHistory::~EditHistory() = default;
 
-void EditHistory::begin(StepKind kind) {
+std::uint64_t EditHistory::begin(StepKind kind) {
     if (m_open)
         commit();
-    if (!m_before)
-        m_before = std::make_unique<ScenarioDocument>(m_document);
-    else
-        *m_before = m_document;
+    checkUntouched(beforeStep(kind));
     m_open = kind;
+    return ++m_openSerial;
 }
 
 void EditHistory::commit() {
@@ -75,9 +104,12 @@ void EditHistory::commit(StepKind kind) {
     if (!m_open)
         return;
     m_open.reset();
-    DocumentChange change = DocumentChange::between(*m_before, m_document);
-    if (change.empty())
+    DocumentChange change = DocumentChange::between(*m_left, m_document);
+    if (change.empty()) {
+        // The document is still the one left.
+        m_leftAfter = afterStep(kind) + ", не изменившего документа";
         return;
+    }
     // A new step takes the place of the steps undone; the saved state may go with them.
     while (m_steps.size() > m_position) {
         m_bytes -= m_steps.back().bytes;
@@ -90,7 +122,26 @@ void EditHistory::commit(StepKind kind) {
     m_bytes += bytes;
     ++m_position;
     dropOldestBeyondLimit();
+    leaveDocument(afterStep(kind));
     notify();
+}
+
+void EditHistory::checkUntouched(const std::string& next) {
+    std::optional<std::string> where = firstDifference(*m_left, m_document);
+    if (!where)
+        return;
+    // Going on from the document as it is keeps the stray change out of the next step.
+    *m_left = m_document;
+    if (m_strayReported || !m_strayReport)
+        return;
+    m_strayReported = true;
+    m_strayReport("документ изменён вне шагов истории (" + *where + "): после " + m_leftAfter +
+                  ", перед " + next + "; отмена этого изменения не вернёт");
+}
+
+void EditHistory::leaveDocument(std::string what) {
+    *m_left = m_document;
+    m_leftAfter = std::move(what);
 }
 
 void EditHistory::dropOldestBeyondLimit() {
@@ -120,7 +171,9 @@ std::optional<HistoryMove> EditHistory::undo() {
     if (!canUndo())
         return std::nullopt;
     Step& step = m_steps[--m_position];
+    checkUntouched("отменой " + afterStep(step.kind));
     step.change.swapInto(m_document);
+    leaveDocument("отмены " + afterStep(step.kind));
     followSavedState();
     notify();
     return HistoryMove{step.kind, step.change.area(), step.change.resizesMap()};
@@ -131,7 +184,9 @@ std::optional<HistoryMove> EditHistory::redo() {
     if (!canRedo())
         return std::nullopt;
     Step& step = m_steps[m_position++];
+    checkUntouched("повтором " + afterStep(step.kind));
     step.change.swapInto(m_document);
+    leaveDocument("повтора " + afterStep(step.kind));
     followSavedState();
     notify();
     return HistoryMove{step.kind, step.change.area(), step.change.resizesMap()};
@@ -147,11 +202,13 @@ void EditHistory::startAfresh() {
     m_position = 0;
     m_bytes = 0;
     m_saved = 0;
+    leaveDocument("открытия или создания сценария");
     notify();
 }
 
 void EditHistory::markSaved() {
     m_saved = m_position;
+    leaveDocument("сохранения");
     notify();
 }
 

@@ -5,10 +5,12 @@
 #include "core/view/ViewState.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace terravik {
 
@@ -44,11 +46,28 @@ struct HistoryMove {
 // Whether any cell of the area shows in the view; an empty area is never out of sight.
 bool inSight(const ChangedArea& area, const ViewState& view);
 
+// How a history tells of a change made to its document outside any step, which no undo would
+// take back. The history goes on from the document as it is, so that the next step's undo does
+// not take the stray change back with it.
+using StrayChangeReport = std::function<void(const std::string& message)>;
+// The report a history starts with: by default a line on stderr. The test programs make it
+// fail the running test, before any history is made.
+void setDefaultStrayChangeReport(StrayChangeReport report);
+
+class StepScope;
+
 // The undo history of one scenario document. A step begins before a user's action changes
 // anything and is committed once the action is complete: the history then keeps only what
-// the action changed (a copy of the document taken at the beginning is compared with it).
+// the action changed (a copy of the document as the step began is compared with it).
 // An action that changed nothing leaves no step. The oldest steps go once the history holds
-// more than its byte limit.
+// more than its byte limit. Steps are begun and committed by the actions of core/actions
+// alone, through a StepScope.
+//
+// The history keeps a copy of the document as it left it (after each step, undo and redo,
+// fresh start and save mark), which is also the one the next step starts from, and compares it
+// with the document before it acts again: a document that changed in between was changed
+// outside any step, which is reported once, naming where, the step before and the one
+// beginning.
 //
 // The Modified mark follows the history: after an undo or a redo it is clear exactly at the
 // state that was last loaded, saved or created, and set anywhere else. A new step leaves the
@@ -62,24 +81,18 @@ public:
     EditHistory(const EditHistory&) = delete;
     EditHistory& operator=(const EditHistory&) = delete;
 
-    // A step begun while another is open commits that one first.
-    void begin(StepKind kind);
-    void commit();
-    // Commits under a kind that is known only once the action is over.
-    void commit(StepKind kind);
-    bool stepOpen() const { return m_open.has_value(); }
-
     bool canUndo() const { return m_position > 0; }
     bool canRedo() const { return m_position < m_steps.size(); }
     std::optional<StepKind> undoStep() const;
     std::optional<StepKind> redoStep() const;
-    // Nothing when there is nothing to undo (or redo).
+    // Nothing when there is nothing to undo (or redo). An open step is committed first.
     std::optional<HistoryMove> undo();
     std::optional<HistoryMove> redo();
 
     // After an open or a new scenario: no steps, and the document as it is counts as saved.
     void startAfresh();
-    // After a save: the document as it is counts as saved.
+    // After a save: the document as it is counts as saved. A save renumbers the cities, so
+    // the document is taken as it is, without a check.
     void markSaved();
 
     std::size_t stepCount() const { return m_steps.size(); }
@@ -92,41 +105,74 @@ public:
     // Called after every commit that made a step, undo, redo, fresh start and save mark: the
     // window refreshes its menu there.
     void setListener(std::function<void()> listener) { m_listener = std::move(listener); }
+    // Replaces this history's report of a change outside any step; only the first is told.
+    void setStrayChangeReport(StrayChangeReport report) { m_strayReport = std::move(report); }
 
 private:
+    friend class StepScope;
+
     struct Step {
         StepKind kind;
         DocumentChange change;
         std::size_t bytes;
     };
 
+    // A step begun while another is open commits that one first. Gives the step's serial.
+    std::uint64_t begin(StepKind kind);
+    void commit();
+    // Commits under a kind that is known only once the action is over.
+    void commit(StepKind kind);
+    bool isOpen(std::uint64_t serial) const { return m_open && m_openSerial == serial; }
+
+    // Compares the document with the one the history last left, before `next` acts on it.
+    void checkUntouched(const std::string& next);
+    // The document as it is now is the one the history leaves, after `what`.
+    void leaveDocument(std::string what);
     void dropOldestBeyondLimit();
     void followSavedState();
     void notify();
 
     ScenarioDocument& m_document;
     std::size_t m_byteLimit;
-    std::unique_ptr<ScenarioDocument> m_before; // the document as the open step began
+    // The document as the history last left it, and so as the open step began.
+    std::unique_ptr<ScenarioDocument> m_left;
+    std::string m_leftAfter; // what left it so
     std::optional<StepKind> m_open;
+    std::uint64_t m_openSerial = 0;
     std::deque<Step> m_steps;
     std::size_t m_position = 0;         // the steps done; the rest can be redone
     std::optional<std::size_t> m_saved; // the position of the saved state; none once dropped
     std::size_t m_bytes = 0;
     std::function<void()> m_listener;
+    StrayChangeReport m_strayReport;
+    bool m_strayReported = false;
 };
 
-// One step over a scope: begun on construction, committed on destruction.
-class RecordedStep {
+// One step of a history over a scope: begun when made, committed when it ends or earlier by
+// commit. The actions of core/actions make them; nothing else begins or commits a step. A scope
+// whose step another step has already committed commits nothing more.
+class StepScope {
 public:
-    RecordedStep(EditHistory& history, StepKind kind) : m_history(history) {
-        m_history.begin(kind);
+    StepScope(EditHistory& history, StepKind kind)
+        : m_history(history), m_serial(history.begin(kind)) {}
+    ~StepScope() { commit(); }
+    StepScope(const StepScope&) = delete;
+    StepScope& operator=(const StepScope&) = delete;
+
+    bool open() const { return m_history.isOpen(m_serial); }
+    void commit() {
+        if (open())
+            m_history.commit();
     }
-    ~RecordedStep() { m_history.commit(); }
-    RecordedStep(const RecordedStep&) = delete;
-    RecordedStep& operator=(const RecordedStep&) = delete;
+    // Commits under a kind known only once the action is over.
+    void commitAs(StepKind kind) {
+        if (open())
+            m_history.commit(kind);
+    }
 
 private:
     EditHistory& m_history;
+    std::uint64_t m_serial;
 };
 
 } // namespace terravik

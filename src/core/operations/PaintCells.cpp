@@ -97,9 +97,13 @@ PressResult pressOnView(Session& session, PaintFeedback& feedback, const Brush& 
     return {PressAction::Painted, std::nullopt};
 }
 
+bool dragPaints(const Brush& brush, bool leftHeld) {
+    return leftHeld && !brush.armyMode && brush.entry != CityBrushEntry;
+}
+
 void paintAlongDrag(Session& session, PaintFeedback& feedback, const Brush& brush, int x, int y,
                     bool leftHeld) {
-    if (!leftHeld || brush.armyMode || brush.entry == CityBrushEntry)
+    if (!dragPaints(brush, leftHeld))
         return;
     const ViewState& view = session.View;
     int column = view.columnAt(x);

@@ -46,6 +46,9 @@ struct PressResult {
 PressResult pressOnView(Session& session, PaintFeedback& feedback, const Brush& brush, int x, int y,
                         bool leftHeld);
 
+// Whether a move paints: with the left button held, in terrain mode, with any brush but the
+// city's.
+bool dragPaints(const Brush& brush, bool leftHeld);
 // Painting while the left button is held: one cell per move, whatever the brush size; the
 // city brush never paints by dragging.
 void paintAlongDrag(Session& session, PaintFeedback& feedback, const Brush& brush, int x, int y,

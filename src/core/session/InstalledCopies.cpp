@@ -1,6 +1,5 @@
 #include "core/session/InstalledCopies.h"
 
-#include "core/common/Crc32.h"
 #include "core/common/Paths.h"
 #include "core/session/EarlierDataFiles.h"
 #include "core/session/SharedDataFiles.h"
@@ -13,6 +12,7 @@
 #include <string_view>
 #include <system_error>
 #include <vector>
+#include <zlib.h>
 
 namespace terravik {
 
@@ -157,7 +157,7 @@ void removeUntouchedCopy(const fs::path& ownFolder, const fs::path& installedFol
 } // namespace
 
 CopiedFile copiedFileOf(ByteSpan bytes) {
-    return {bytes.size(), crc32(bytes.data(), bytes.size())};
+    return {bytes.size(), std::uint32_t(::crc32_z(0, bytes.data(), bytes.size()))};
 }
 
 CopyRecord readCopyRecord(const fs::path& ownFolder) {

@@ -28,14 +28,15 @@ struct WindowGrowth {
     bool operator==(const WindowGrowth&) const = default;
 };
 
-// Where the view and its neighbours sit on the main window in one display mode.
+// Where the view and its neighbours sit on the main window in one display mode. What the view
+// state takes of it is spelled as the view state spells it.
 struct ViewLayout {
-    int viewCols = 0; // cells across the view minus one
-    int viewRows = 0; // cells down the view minus one
-    int cellPx = 29;  // the tile's own size; the screen's cell is cellPx at zoomPercent
-    int zoomPercent = NativeZoom;
-    int viewLeft = 0;
-    int viewTop = 0;
+    int ViewCols = 0; // cells across the view minus one
+    int ViewRows = 0; // cells down the view minus one
+    int CellPx = 29;  // the tile's own size; the screen's cell is CellPx at ZoomPercent
+    int ZoomPercent = NativeZoom;
+    int ViewLeft = 0;
+    int ViewTop = 0;
     PixelRect minimap;
     int panelLeft = 0;
     int panelTop = 0;
@@ -45,8 +46,8 @@ struct ViewLayout {
     PixelRect horizontalBar; // SB1
     PixelRect verticalBar;   // SB2
 
-    int viewWidthPx() const { return cellEdgePx(viewCols + 1, cellPx, zoomPercent); }
-    int viewHeightPx() const { return cellEdgePx(viewRows + 1, cellPx, zoomPercent); }
+    int viewWidthPx() const { return cellEdgePx(ViewCols + 1, CellPx, ZoomPercent); }
+    int viewHeightPx() const { return cellEdgePx(ViewRows + 1, CellPx, ZoomPercent); }
 };
 
 // The layout of the design-sized window at 100 %.

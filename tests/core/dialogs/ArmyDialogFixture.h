@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/history/EditHistory.h"
+#include "core/actions/EditActions.h"
 #include "core/session/Session.h"
 #include "support/ScriptedPrompts.h"
 
@@ -19,7 +19,7 @@ protected:
     static constexpr PixelSize BigScreen{1280, 1024};
 
     std::unique_ptr<Session> session = std::make_unique<Session>();
-    EditHistory history{session->document()};
+    EditActions actions{*session};
     ScriptedPrompts prompts;
 
     void SetUp() override {
@@ -38,10 +38,12 @@ protected:
 
     static std::string typeName(int type) { return "Тип " + std::to_string(type); }
 
-    // Adds an army straight to the table, as a file would bring it.
+    // Adds an army straight to the table, as a file would bring it: the history starts from
+    // the table with it.
     std::int32_t addArmy(int x, int y, const std::string& name, int type = 0, int owner = 0) {
         EXPECT_EQ(session->Armies.AddArmy(std::uint8_t(type), std::uint8_t(owner), x, y, 0, name),
                   AddArmyResult::Added);
+        actions.history().startAfresh();
         return session->Armies.at(session->Armies.Count).Id();
     }
 };

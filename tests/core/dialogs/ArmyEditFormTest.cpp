@@ -8,7 +8,7 @@ namespace {
 
 class ArmyEditFormTest : public test::ArmyDialogTest {
 protected:
-    ArmyEditForm form{*session, prompts, history};
+    ArmyEditForm form{actions, prompts};
 
     const TArmyRec& army(std::int32_t id) {
         return session->Armies.at(session->Armies.PosOfId(id));
@@ -19,19 +19,19 @@ TEST_F(ArmyEditFormTest, ListsTheCellsArmiesInTableOrder) {
     addArmy(4, 6, "Первый", 3, 2);
     addArmy(5, 6, "Сосед");
     addArmy(4, 6, "", 14, 7);
-    form.FormActivate(Dialog, BigScreen);
+    form.activate(Dialog, BigScreen);
 
     EXPECT_FALSE(form.closeRequested());
     EXPECT_EQ(form.ids(), (std::vector<std::uint16_t>{1, 3}));
     EXPECT_EQ(form.entries(), (std::vector<std::string>{"Первый[Тип 3]", "[Тип 14]"}));
     EXPECT_EQ(form.selection(), 0);
-    EXPECT_EQ(form.lt(), "Тип 3");
+    EXPECT_EQ(form.typeName(), "Тип 3");
     EXPECT_EQ(form.pictureType(), 3);
     EXPECT_EQ(form.pictureOwner(), 2);
     EXPECT_TRUE(form.overflowNote().empty());
 
-    form.ulbClick(1);
-    EXPECT_EQ(form.lt(), "Тип 14");
+    form.select(1);
+    EXPECT_EQ(form.typeName(), "Тип 14");
     EXPECT_EQ(form.pictureOwner(), 7);
 }
 
@@ -59,16 +59,16 @@ TEST_F(ArmyEditFormTest, ArrowsChangeTypeAndCtrlArrowsOwnerWithWrapAround) {
         session->Scn.Modified = false;
         addArmy(1, 1, "Other");
         std::int32_t id = addArmy(4, 6, "Полк", c.type, c.owner);
-        form.FormActivate(Dialog, BigScreen);
+        form.activate(Dialog, BigScreen);
 
-        EXPECT_TRUE(form.ulbKeyDown(c.key, c.ctrl)) << c.name;
+        EXPECT_TRUE(form.pressKey(c.key, c.ctrl)) << c.name;
         EXPECT_EQ(army(id).UnitType(), c.expectedType) << c.name;
         EXPECT_EQ(army(id).Owner(), c.expectedOwner) << c.name;
         EXPECT_EQ(session->Scn.Modified, c.modified) << c.name;
         EXPECT_EQ(form.pictureType(), c.expectedType) << c.name;
         EXPECT_EQ(form.pictureOwner(), c.expectedOwner) << c.name;
         EXPECT_EQ(form.entries()[0], "Полк[" + typeName(c.expectedType) + "]") << c.name;
-        EXPECT_EQ(form.lt(), typeName(c.expectedType)) << c.name;
+        EXPECT_EQ(form.typeName(), typeName(c.expectedType)) << c.name;
         // A type change keeps the stats the army was created with.
         EXPECT_EQ(army(id).Stat16(), 0) << c.name;
     }
@@ -77,55 +77,55 @@ TEST_F(ArmyEditFormTest, ArrowsChangeTypeAndCtrlArrowsOwnerWithWrapAround) {
 TEST_F(ArmyEditFormTest, DeletingAsksAndTheLastDeletionCloses) {
     addArmy(4, 6, "А", 1);
     addArmy(4, 6, "Б", 2);
-    form.FormActivate(Dialog, BigScreen);
-    form.ulbClick(1);
+    form.activate(Dialog, BigScreen);
+    form.select(1);
 
     prompts.answers = {Answer::Cancel};
-    form.SpeedButton2Click();
+    form.removeSelected();
     EXPECT_EQ(prompts.questions.back(), "Удалить Б[Тип 2] ?");
     EXPECT_EQ(session->Armies.Count, 2);
     EXPECT_FALSE(session->Scn.Modified);
 
     prompts.answers = {Answer::Yes};
-    form.ulbKeyDown(ListKey::Delete, false);
+    form.pressKey(ListKey::Delete, false);
     EXPECT_EQ(session->Armies.Count, 1);
     EXPECT_TRUE(session->Scn.Modified);
     EXPECT_FALSE(form.closeRequested());
     EXPECT_EQ(form.entries(), (std::vector<std::string>{"А[Тип 1]"}));
     EXPECT_EQ(form.selection(), 0);
 
-    form.ulbKeyDown(ListKey::Delete, true);
+    form.pressKey(ListKey::Delete, true);
     EXPECT_EQ(prompts.questions.size(), 2u) << "Ctrl+Delete does nothing";
 
     prompts.answers = {Answer::Yes};
-    form.SpeedButton2Click();
+    form.removeSelected();
     EXPECT_EQ(session->Armies.Count, 0);
     EXPECT_TRUE(form.closeRequested());
     EXPECT_TRUE(form.entries().empty());
 
     addArmy(4, 6, "В");
-    form.FormActivate(Dialog, BigScreen);
+    form.activate(Dialog, BigScreen);
     EXPECT_FALSE(form.closeRequested()) << "a new opening starts open";
 }
 
 TEST_F(ArmyEditFormTest, AddingGoesThroughTheInsertionDialogAndRefills) {
     addArmy(4, 6, "Старый", 1);
-    ArmyInsertForm insertion(*session, prompts, history);
-    insertion.FormCreate({"Север"});
+    ArmyInsertForm insertion(actions, prompts);
+    insertion.setRaces({"Север"});
     int shown = 0;
     form.showInsertion = [&] {
         ++shown;
-        insertion.FormActivate(5, Dialog, BigScreen);
-        insertion.setNamed("Новый");
-        insertion.SpeedButton1Click();
+        insertion.activate(5, Dialog, BigScreen);
+        insertion.setArmyName("Новый");
+        insertion.insert();
     };
-    form.FormActivate(Dialog, BigScreen);
-    form.ulbKeyDown(ListKey::Insert, true);
+    form.activate(Dialog, BigScreen);
+    form.pressKey(ListKey::Insert, true);
     EXPECT_EQ(shown, 0) << "Ctrl+Insert does nothing";
 
-    form.ulbKeyDown(ListKey::Insert, false);
-    form.ulbClick(1);
-    form.SpeedButton3Click();
+    form.pressKey(ListKey::Insert, false);
+    form.select(1);
+    form.addArmies();
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(form.entries(),
               (std::vector<std::string>{"Старый[Тип 1]", "Новый[Тип 5]", "Новый[Тип 5]"}));
@@ -143,7 +143,7 @@ TEST_F(ArmyEditFormTest, ACellWithMoreThanThirtyArmiesShowsTheFirstThirty) {
         records.push_back(record);
     }
     session->Armies.assign(records);
-    form.FormActivate(Dialog, BigScreen);
+    form.activate(Dialog, BigScreen);
 
     ASSERT_EQ(form.entries().size(), std::size_t(MaxArmiesPerCell));
     EXPECT_EQ(form.entries().back(), "Полк 30[Тип 0]");

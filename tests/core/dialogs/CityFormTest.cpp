@@ -20,10 +20,10 @@ protected:
     // Opens the dialog on a cell as the main window does.
     void open(int x, int y) {
         pointAt(x, y);
-        form.FormShow(*session);
-        form.FormActivate(*session, {1280, 1024}, {250, 210});
+        form.takeCurrentCell(*session);
+        form.activate(*session, {1280, 1024}, {250, 210});
     }
-    bool save() { return form.Button1Click(*session, prompts, painter()); }
+    bool save() { return form.save(*session, prompts, painter()); }
     const TCityRec& city(int position) { return session->Cities.at(position); }
 };
 
@@ -33,29 +33,29 @@ TEST_F(CityFormTest, PlacingAndEditingShowTheirCaptionsIdsAndRemoveButton) {
     session->Cities.RemoveCity(1); // the next id follows the last record: 3
 
     open(10, 10);
-    EXPECT_FALSE(form.Editing);
-    EXPECT_EQ(form.Caption, "         Ставим город");
-    EXPECT_EQ(form.Label4, "ID: 3");
-    EXPECT_FALSE(form.Button3Enabled);
-    EXPECT_EQ(form.Edit2, "70 ");
-    EXPECT_EQ(form.CB1Index, 0);
+    EXPECT_FALSE(form.editing);
+    EXPECT_EQ(form.caption, "         Ставим город");
+    EXPECT_EQ(form.idText, "ID: 3");
+    EXPECT_FALSE(form.removable);
+    EXPECT_EQ(form.level, "70 ");
+    EXPECT_EQ(form.ownerRow, 0);
 
     open(4, 4);
-    EXPECT_TRUE(form.Editing);
-    EXPECT_EQ(form.Caption, "         Редактируем город");
-    EXPECT_EQ(form.Label4, "ID: 2");
-    EXPECT_TRUE(form.Button3Enabled);
-    EXPECT_EQ(form.Edit1, "Второй");
-    EXPECT_EQ(form.Edit2, "60");
-    EXPECT_EQ(form.CB1Index, 3);
-    EXPECT_EQ(form.OrigName, "Второй");
+    EXPECT_TRUE(form.editing);
+    EXPECT_EQ(form.caption, "         Редактируем город");
+    EXPECT_EQ(form.idText, "ID: 2");
+    EXPECT_TRUE(form.removable);
+    EXPECT_EQ(form.name, "Второй");
+    EXPECT_EQ(form.level, "60");
+    EXPECT_EQ(form.ownerRow, 3);
+    EXPECT_EQ(form.originalName, "Второй");
 
     // Placing again keeps the last level and owner and leaves the original name behind.
     open(12, 12);
-    EXPECT_FALSE(form.Button3Enabled);
-    EXPECT_EQ(form.Edit2, "60");
-    EXPECT_EQ(form.CB1Index, 3);
-    EXPECT_EQ(form.OrigName, "Второй");
+    EXPECT_FALSE(form.removable);
+    EXPECT_EQ(form.level, "60");
+    EXPECT_EQ(form.ownerRow, 3);
+    EXPECT_EQ(form.originalName, "Второй");
 }
 
 TEST_F(CityFormTest, PlacingAddsTheCityAndMarksItsCell) {
@@ -64,9 +64,9 @@ TEST_F(CityFormTest, PlacingAddsTheCityAndMarksItsCell) {
     open(9, 8);
     EXPECT_EQ(session->View.ViewCellX, 4);
     EXPECT_EQ(session->View.ViewCellY, 2);
-    form.Edit1 = "  Новгород ";
-    form.Edit2 = "42 ";
-    form.CB1Index = 2;
+    form.name = "  Новгород ";
+    form.level = "42 ";
+    form.ownerRow = 2;
     ASSERT_TRUE(save());
     ASSERT_EQ(session->Cities.Count, 1);
     EXPECT_EQ(city(1).name(), "Новгород");
@@ -91,8 +91,8 @@ TEST_F(CityFormTest, LevelAbove100OrUnreadableIsRefusedWhenPlacing) {
         session->Cities.ClearCities();
         prompts.errors.clear();
         open(10, 10);
-        form.Edit1 = "Город";
-        form.Edit2 = c.level;
+        form.name = "Город";
+        form.level = c.level;
         EXPECT_EQ(save(), c.closes);
         EXPECT_EQ(session->Cities.Count, c.closes ? 1 : 0);
         EXPECT_EQ(prompts.errors,
@@ -103,23 +103,23 @@ TEST_F(CityFormTest, LevelAbove100OrUnreadableIsRefusedWhenPlacing) {
 TEST_F(CityFormTest, EditingRenamesBeforeTheLevelIsChecked) {
     addCity(5, 5, "Старый", 1, 30);
     open(5, 5);
-    form.Edit1 = "Новый";
-    form.Edit2 = "100";
-    form.CB1Index = 6;
+    form.name = "Новый";
+    form.level = "100";
+    form.ownerRow = 6;
     EXPECT_TRUE(save());
     EXPECT_EQ(city(1).name(), "Новый");
     EXPECT_EQ(city(1).Level, 100);
     EXPECT_EQ(city(1).Owner, 7);
 
     open(5, 5);
-    form.Edit1 = "Другой";
-    form.Edit2 = "101";
+    form.name = "Другой";
+    form.level = "101";
     EXPECT_FALSE(save());
     EXPECT_EQ(prompts.errors, std::vector<std::string>{"Инд.уровень не больше 100"});
     EXPECT_EQ(city(1).name(), "Другой"); // stored already
     EXPECT_EQ(city(1).Level, 100);
     // Saving again tries the same rename, which the city's own name now refuses.
-    form.Edit2 = "10";
+    form.level = "10";
     EXPECT_FALSE(save());
     EXPECT_EQ(prompts.errors.back(), "Имя уже существует!");
 }
@@ -128,16 +128,16 @@ TEST_F(CityFormTest, TakenNamesAreRefusedInBothModes) {
     addCity(5, 5, "Москва");
     addCity(6, 6, "Тверь");
     open(6, 6);
-    form.Edit1 = "Москва";
+    form.name = "Москва";
     EXPECT_FALSE(save());
     EXPECT_EQ(city(2).name(), "Тверь");
-    form.Edit1 = "Тверь"; // unchanged: no rename, so it saves
+    form.name = "Тверь"; // unchanged: no rename, so it saves
     EXPECT_TRUE(save());
 
     open(10, 10);
-    form.Edit1 = "Москва";
+    form.name = "Москва";
     EXPECT_FALSE(save());
-    form.Edit1 = "москва"; // letter case makes another name
+    form.name = "москва"; // letter case makes another name
     EXPECT_TRUE(save());
     EXPECT_EQ(prompts.errors,
               (std::vector<std::string>{"Имя уже существует!", "Имя уже существует!"}));
@@ -147,16 +147,16 @@ TEST_F(CityFormTest, TakenNamesAreRefusedInBothModes) {
 TEST_F(CityFormTest, OnlyAnOwnerChangeStillMarksTheScenarioModified) {
     addCity(5, 5, "Рязань", 1, 30);
     open(5, 5);
-    form.FormClose(*session);
+    form.close(*session);
     EXPECT_FALSE(session->Scn.Modified);
-    form.CB1Index = 4;
-    form.CB1Change(*session);
+    form.ownerRow = 4;
+    form.ownerChanged(*session);
     EXPECT_TRUE(session->Scn.Modified);
 
     session->Scn.Modified = false;
     open(5, 5);
-    form.Edit2 = " 31";
-    form.FormClose(*session);
+    form.level = " 31";
+    form.close(*session);
     EXPECT_TRUE(session->Scn.Modified);
 }
 
@@ -164,32 +164,32 @@ TEST_F(CityFormTest, RandomNamesSkipTakenOnesAndFallBackToTheDefault) {
     folder.write("citnames.dat", encodeCp1251("[0]\r\n1=Альфа\r\n[1]\r\n1=Бета\r\n2=Гамма\r\n"));
     ASSERT_TRUE(session->CityNames.LoadCityNames(folder.file("citnames.dat")).ok());
     open(10, 10);
-    EXPECT_EQ(form.Edit1, "Альфа");
+    EXPECT_EQ(form.name, "Альфа");
     addCity(3, 3, "Альфа");
-    form.SpeedButton1Click(*session);
-    EXPECT_EQ(form.Edit1, "Город 1");
+    form.proposeRandomName(*session);
+    EXPECT_EQ(form.name, "Город 1");
 
-    form.CB1Index = 1;
+    form.ownerRow = 1;
     addCity(4, 4, "Бета");
     for (int i = 0; i < 20; ++i) {
-        form.SpeedButton1Click(*session);
-        EXPECT_TRUE(form.Edit1 == "Гамма" || form.Edit1 == "Город 1");
+        form.proposeRandomName(*session);
+        EXPECT_TRUE(form.name == "Гамма" || form.name == "Город 1");
     }
-    form.CB1Index = 5; // an empty group
-    form.SpeedButton1Click(*session);
-    EXPECT_EQ(form.Edit1, "Город 1");
+    form.ownerRow = 5; // an empty group
+    form.proposeRandomName(*session);
+    EXPECT_EQ(form.name, "Город 1");
 }
 
 TEST_F(CityFormTest, CoastalMarkCountsOnlyCellsOnTheMap) {
     session->Map.SetCell(2, 1, codes::Water);
     open(1, 1);
-    form.Edit1 = "Угол";
+    form.name = "Угол";
     ASSERT_TRUE(save());
     EXPECT_EQ(city(1).Coastal, 1);
 
     // Off the map reads as water, yet it does not make a city at the edge coastal.
     open(40, 30);
-    form.Edit1 = "Край";
+    form.name = "Край";
     ASSERT_TRUE(save());
     EXPECT_EQ(city(2).Coastal, 0);
 }
@@ -199,7 +199,7 @@ TEST_F(CityFormTest, RemovingMakesTheCellLandAndKeepsOtherIds) {
     addCity(6, 6, "Б");
     addCity(7, 7, "В");
     open(6, 6);
-    form.Button3Click(*session);
+    form.removeCity(*session);
     ASSERT_EQ(session->Cities.Count, 2);
     EXPECT_EQ(session->Map.GetBase(6, 6), codes::Land);
     EXPECT_EQ(city(1).Id, 1);
@@ -208,27 +208,27 @@ TEST_F(CityFormTest, RemovingMakesTheCellLandAndKeepsOtherIds) {
 }
 
 TEST_F(CityFormTest, OwnerListComesFromRaceNamesAndAlwaysHasASelection) {
-    EXPECT_FALSE(form.FormCreate().ok()); // no race.nm: the digits stay, nothing selected
-    EXPECT_EQ(form.CB1Items.size(), 9u);
-    EXPECT_EQ(form.CB1Index, -1);
+    EXPECT_FALSE(form.loadOwners().ok()); // no race.nm: the digits stay, nothing selected
+    EXPECT_EQ(form.owners.size(), 9u);
+    EXPECT_EQ(form.ownerRow, -1);
     open(10, 10);
-    EXPECT_EQ(form.CB1Index, 0);
+    EXPECT_EQ(form.ownerRow, 0);
 
     std::string lines;
     for (int r = 0; r < 14; ++r)
         lines += r == 2 ? "\n" : "Раса " + std::to_string(r) + std::string(40, 'z') + "\r\n";
     folder.write("RACE.NM", encodeCp1251(lines));
-    ASSERT_TRUE(form.FormCreate().ok());
-    ASSERT_EQ(form.CB1Items.size(), 11u); // item i stands for race i: no more than 11
-    EXPECT_EQ(form.CB1Items[2], "");
-    EXPECT_EQ(form.CB1Items[10], "Раса 10" + std::string(40, 'z'));
+    ASSERT_TRUE(form.loadOwners().ok());
+    ASSERT_EQ(form.owners.size(), 11u); // item i stands for race i: no more than 11
+    EXPECT_EQ(form.owners[2], "");
+    EXPECT_EQ(form.owners[10], "Раса 10" + std::string(40, 'z'));
 
-    form.CB1Index = 7;
+    form.ownerRow = 7;
     form.setOwnerItems({"а", "б", "в"});
-    EXPECT_EQ(form.CB1Index, 0);
-    form.CB1Index = 2;
+    EXPECT_EQ(form.ownerRow, 0);
+    form.ownerRow = 2;
     form.setOwnerItems({"x", "y", "z", "w"});
-    EXPECT_EQ(form.CB1Index, 2);
+    EXPECT_EQ(form.ownerRow, 2);
 }
 
 TEST(DialogPlacement, CountsFromTheWindowsPlaceAndMovesAtTheScreensEdges) {

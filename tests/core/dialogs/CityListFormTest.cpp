@@ -13,9 +13,9 @@ protected:
     CityListForm form;
 
     void showRace(int race) {
-        form.FormActivate(*session);
-        form.RaceIndex = race;
-        form.RaceListClick(*session);
+        form.activate(*session);
+        form.raceIndex = race;
+        form.listRaceCities(*session);
     }
 };
 
@@ -24,17 +24,17 @@ TEST_F(CityListFormTest, ARaceListsItsCitiesInTableOrderWithTheirIds) {
     addCity(3, 3, "Чужой", 1, 10);
     addCity(4, 4, "Дон", 3, 20);
     showRace(2);
-    EXPECT_EQ(form.Names, (Column{"Ока", "Дон"}));
-    EXPECT_EQ(form.Levels, (Column{"10", "20"}));
-    EXPECT_EQ(form.Ids, (Column{"1", "3"}));
-    EXPECT_EQ(form.total, "2");
-    EXPECT_EQ(form.totMap, "3");
+    EXPECT_EQ(form.nameColumn, (Column{"Ока", "Дон"}));
+    EXPECT_EQ(form.levelColumn, (Column{"10", "20"}));
+    EXPECT_EQ(form.numberColumn, (Column{"1", "3"}));
+    EXPECT_EQ(form.raceTotal, "2");
+    EXPECT_EQ(form.mapTotal, "3");
 
     showRace(5); // no city: one empty row
     EXPECT_EQ(form.gridRowCount(), 1);
-    EXPECT_TRUE(form.Names.empty());
-    EXPECT_EQ(form.total, "0");
-    EXPECT_FALSE(form.SG1Click(0));
+    EXPECT_TRUE(form.nameColumn.empty());
+    EXPECT_EQ(form.raceTotal, "0");
+    EXPECT_FALSE(form.chooseRow(0));
 }
 
 TEST_F(CityListFormTest, SortByLevelIsHighestFirstWithEqualLevelsInTableOrder) {
@@ -44,19 +44,20 @@ TEST_F(CityListFormTest, SortByLevelIsHighestFirstWithEqualLevelsInTableOrder) {
     for (auto [name, level] : cities)
         addCity(++x, 1, name, 2, level);
     showRace(1);
-    form.Button2Click(*session);
-    EXPECT_EQ(form.Names, (Column{"Сто", "Первая", "Вторая", "Девять", "Семь"}));
-    EXPECT_EQ(form.Levels, (Column{"100", "45", "45", "9", "7"}));
-    EXPECT_EQ(form.Ids, (Column{"1", "3", "4", "5", "2"}));
+    form.sortByLevel(*session);
+    EXPECT_EQ(form.nameColumn, (Column{"Сто", "Первая", "Вторая", "Девять", "Семь"}));
+    EXPECT_EQ(form.levelColumn, (Column{"100", "45", "45", "9", "7"}));
+    EXPECT_EQ(form.numberColumn, (Column{"1", "3", "4", "5", "2"}));
 }
 
 TEST_F(CityListFormTest, SortByNameIgnoresLetterCase) {
     for (const char* name : {"бета", "Альфа", "Ёлка", "аГат", "ежи", "Жук", "Zeta", "alpha"})
         addCity(int(session->Cities.Count) + 2, 2, name, 1, 5);
     showRace(0);
-    form.Button1Click(*session);
-    EXPECT_EQ(form.Names, (Column{"alpha", "Zeta", "аГат", "Альфа", "бета", "ежи", "Ёлка", "Жук"}));
-    EXPECT_EQ(form.Ids, (Column{"8", "7", "4", "2", "1", "5", "3", "6"}));
+    form.sortByName(*session);
+    EXPECT_EQ(form.nameColumn,
+              (Column{"alpha", "Zeta", "аГат", "Альфа", "бета", "ежи", "Ёлка", "Жук"}));
+    EXPECT_EQ(form.numberColumn, (Column{"8", "7", "4", "2", "1", "5", "3", "6"}));
 }
 
 TEST_F(CityListFormTest, SortsShowPositionsWhereARemovalLeftAGap) {
@@ -64,43 +65,43 @@ TEST_F(CityListFormTest, SortsShowPositionsWhereARemovalLeftAGap) {
         addCity(i + 1, 3, "Г" + std::to_string(i), 2, 10 * i);
     session->Cities.RemoveCity(3);
     showRace(1);
-    EXPECT_EQ(form.Ids, (Column{"1", "2", "4", "5"}));
-    form.Button1Click(*session);
-    EXPECT_EQ(form.Ids, (Column{"1", "2", "3", "4"}));
-    form.Button2Click(*session);
-    EXPECT_EQ(form.Names, (Column{"Г5", "Г4", "Г2", "Г1"}));
-    EXPECT_EQ(form.Ids, (Column{"4", "3", "2", "1"}));
-    form.RaceListClick(*session); // "ID"
-    EXPECT_EQ(form.Ids, (Column{"1", "2", "4", "5"}));
+    EXPECT_EQ(form.numberColumn, (Column{"1", "2", "4", "5"}));
+    form.sortByName(*session);
+    EXPECT_EQ(form.numberColumn, (Column{"1", "2", "3", "4"}));
+    form.sortByLevel(*session);
+    EXPECT_EQ(form.nameColumn, (Column{"Г5", "Г4", "Г2", "Г1"}));
+    EXPECT_EQ(form.numberColumn, (Column{"4", "3", "2", "1"}));
+    form.listRaceCities(*session); // "ID"
+    EXPECT_EQ(form.numberColumn, (Column{"1", "2", "4", "5"}));
 }
 
 TEST_F(CityListFormTest, ARowOfACityNoLongerThereDoesNotLeadAnywhere) {
     addCity(7, 8, "Тула", 1, 10);
     addCity(9, 9, "Орёл", 1, 10);
     showRace(0);
-    ASSERT_TRUE(form.SG1Click(1));
+    ASSERT_TRUE(form.chooseRow(1));
     EXPECT_EQ(form.chosenCell(*session, prompts), (MapCell{9, 9}));
     ASSERT_TRUE(session->Cities.RenameCity(2, "Курск"));
     EXPECT_EQ(form.chosenCell(*session, prompts), std::nullopt);
     EXPECT_EQ(prompts.errors, Column{"Этого города больше нет на карте"});
     // Sorting the stale list keeps its rows readable.
-    form.Button1Click(*session);
-    EXPECT_EQ(form.Names, (Column{"Орёл", "Тула"}));
-    EXPECT_EQ(form.Levels, (Column{"10", "10"}));
+    form.sortByName(*session);
+    EXPECT_EQ(form.nameColumn, (Column{"Орёл", "Тула"}));
+    EXPECT_EQ(form.levelColumn, (Column{"10", "10"}));
 }
 
 TEST_F(CityListFormTest, WithoutRaceNamesEveryButtonGivesAnEmptyGrid) {
     addCity(2, 2, "Ока");
-    EXPECT_FALSE(form.FormCreate().ok());
-    EXPECT_TRUE(form.RaceList.empty());
-    form.FormActivate(*session);
-    form.RaceListClick(*session);
-    form.Button1Click(*session);
-    form.Button2Click(*session);
-    EXPECT_TRUE(form.Names.empty());
+    EXPECT_FALSE(form.loadRaces().ok());
+    EXPECT_TRUE(form.races.empty());
+    form.activate(*session);
+    form.listRaceCities(*session);
+    form.sortByName(*session);
+    form.sortByLevel(*session);
+    EXPECT_TRUE(form.nameColumn.empty());
     EXPECT_EQ(form.gridRowCount(), 1);
-    EXPECT_EQ(form.total, "0");
-    EXPECT_EQ(form.totMap, "1");
+    EXPECT_EQ(form.raceTotal, "0");
+    EXPECT_EQ(form.mapTotal, "1");
 }
 
 TEST_F(CityListFormTest, RaceNamesKeepEmptyLinesAndStopAtEleven) {
@@ -108,11 +109,11 @@ TEST_F(CityListFormTest, RaceNamesKeepEmptyLinesAndStopAtEleven) {
     for (int r = 3; r < 15; ++r)
         text += "Раса" + std::to_string(r) + "\r";
     folder.write("race.nm", encodeCp1251(text));
-    ASSERT_TRUE(form.FormCreate().ok());
-    ASSERT_EQ(form.RaceList.size(), 11u);
-    EXPECT_EQ(form.RaceList[1], "");
-    EXPECT_EQ(form.RaceList[2], "Третья");
-    EXPECT_EQ(form.RaceList[10], "Раса10");
+    ASSERT_TRUE(form.loadRaces().ok());
+    ASSERT_EQ(form.races.size(), 11u);
+    EXPECT_EQ(form.races[1], "");
+    EXPECT_EQ(form.races[2], "Третья");
+    EXPECT_EQ(form.races[10], "Раса10");
 }
 
 } // namespace

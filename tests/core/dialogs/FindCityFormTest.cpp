@@ -15,48 +15,48 @@ protected:
         for (int i = 1; i <= 5; ++i)
             addCity(i * 3, i * 2, "Город" + std::to_string(i));
     }
-    bool ok() { return form.OKBtnClick(*session, prompts); }
+    bool accept() { return form.accept(*session, prompts); }
 };
 
 TEST_F(FindCityFormTest, NumbersFromOneToCountAreAccepted) {
-    EXPECT_EQ(form.Idc, "1  ");
-    EXPECT_EQ(form.CtName, "Имя");
+    EXPECT_EQ(form.idText, "1  ");
+    EXPECT_EQ(form.nameText, "Имя");
     for (const char* number : {"1  ", " 5 ", "3"}) {
-        form.Idc = number;
-        EXPECT_TRUE(ok()) << number;
+        form.idText = number;
+        EXPECT_TRUE(accept()) << number;
     }
-    form.Idc = "4  ";
+    form.idText = "4  ";
     EXPECT_EQ(form.foundCell(*session), (MapCell{12, 8}));
     for (const char* number : {"0  ", "6  "}) {
-        form.Idc = number;
-        EXPECT_FALSE(ok()) << number;
+        form.idText = number;
+        EXPECT_FALSE(accept()) << number;
     }
     EXPECT_EQ(prompts.errors, std::vector<std::string>(
                                   2, "Номер не может быть 0,либо превышает общее кол-во городов"));
-    form.Idc = "   ";
-    EXPECT_FALSE(ok());
+    form.idText = "   ";
+    EXPECT_FALSE(accept());
     EXPECT_EQ(prompts.errors.back(), "\"\" не является целым числом");
 }
 
 TEST_F(FindCityFormTest, ANumberLeftWithoutACityByARemovalIsRefused) {
     session->Cities.RemoveCity(3); // ids 1, 2, 4, 5; Count 4
-    form.Idc = "3";
-    EXPECT_FALSE(ok());
+    form.idText = "3";
+    EXPECT_FALSE(accept());
     EXPECT_EQ(form.foundCell(*session), std::nullopt);
-    form.Idc = "4"; // within Count, and a city bears it
-    EXPECT_TRUE(ok());
+    form.idText = "4"; // within Count, and a city bears it
+    EXPECT_TRUE(accept());
     EXPECT_EQ(form.foundCell(*session), (MapCell{12, 8}));
-    form.Idc = "5"; // above Count, although a city bears it
-    EXPECT_FALSE(ok());
+    form.idText = "5"; // above Count, although a city bears it
+    EXPECT_FALSE(accept());
 }
 
 TEST_F(FindCityFormTest, NamesMustMatchExactlyAfterTrimming) {
-    form.RGp1 = FindCityForm::ByName;
-    form.CtName = "  Город2 ";
-    EXPECT_TRUE(ok());
+    form.mode = FindCityForm::ByName;
+    form.nameText = "  Город2 ";
+    EXPECT_TRUE(accept());
     EXPECT_EQ(form.foundCell(*session), (MapCell{6, 4}));
-    form.CtName = "город2";
-    EXPECT_FALSE(ok());
+    form.nameText = "город2";
+    EXPECT_FALSE(accept());
     EXPECT_EQ(prompts.errors, std::vector<std::string>{"Город не найден"});
 }
 

@@ -7,7 +7,7 @@ namespace {
 
 TEST(ImportForm, StartsWithEveryFieldReadingAsBlack) {
     ImportForm form;
-    for (const std::string& field : form.Fields)
+    for (const std::string& field : form.fields)
         EXPECT_EQ(field, "Edit1");
     ImportColours colours = form.colours();
     EXPECT_EQ(colours.water, 0);
@@ -15,7 +15,7 @@ TEST(ImportForm, StartsWithEveryFieldReadingAsBlack) {
     EXPECT_EQ(colours.rivers, 0);
     EXPECT_EQ(colours.deserts, 0);
     EXPECT_EQ(colours.forests, 0);
-    EXPECT_FALSE(form.Swatches[0].has_value());
+    EXPECT_FALSE(form.swatches[0].has_value());
 }
 
 TEST(ImportForm, TheKeysHeldChooseTheRowAndOnlyThatRowChanges) {
@@ -33,8 +33,8 @@ TEST(ImportForm, TheKeysHeldChooseTheRowAndOnlyThatRowChanges) {
         EXPECT_EQ(form.pickColour(Colour, c.ctrl, c.alt), c.row);
         for (int i = 0; i < ImportRowCount; ++i) {
             bool chosen = ImportRow(i) == c.row;
-            EXPECT_EQ(form.Fields[std::size_t(i)], chosen ? c.text : "Edit1") << i;
-            EXPECT_EQ(form.Swatches[std::size_t(i)], chosen ? std::optional(Colour) : std::nullopt)
+            EXPECT_EQ(form.fields[std::size_t(i)], chosen ? c.text : "Edit1") << i;
+            EXPECT_EQ(form.swatches[std::size_t(i)], chosen ? std::optional(Colour) : std::nullopt)
                 << i;
         }
     }

@@ -19,7 +19,7 @@ protected:
     bool saveWrites = true;
 
     bool create() {
-        return form.CreatClick(*session, prompts, [this] {
+        return form.create(*session, prompts, [this] {
             ++saves;
             if (saveResult.ok() && saveWrites)
                 session->Scn.Modified = false;
@@ -42,8 +42,8 @@ TEST_F(NewScenarioFormTest, TheBoundsAreTheGridsCapacityWhateverTheMessageSays) 
                    Case{"0", "10", false, "Карта должна быть не меньше 1х1"}}) {
         prompts.errors.clear();
         session->Scn.MapW = session->Scn.MapH = 5;
-        form.Xsize = c.x;
-        form.Ysize = c.y;
+        form.widthText = c.x;
+        form.heightText = c.y;
         EXPECT_EQ(create(), c.accepted) << c.x << " " << c.y;
         if (c.accepted) {
             EXPECT_TRUE(prompts.errors.empty());
@@ -62,7 +62,7 @@ TEST_F(NewScenarioFormTest, FillerCodesFollowTheDialogsOwnOrder) {
     };
     for (Case c : {Case{-1, 0}, Case{0, 0}, Case{1, 1}, Case{2, 68}, Case{3, 46}, Case{4, 85},
                    Case{5, 104}}) {
-        form.Filler = c.filler;
+        form.filling = c.filler;
         ASSERT_TRUE(create());
         EXPECT_EQ(session->NewFillCode, c.code) << c.filler;
     }

@@ -303,10 +303,15 @@ TEST_F(ScenarioFlowsTest, CancellingTheOpenDialogChangesNothingAndTurnsInputBack
 
 // A save that stops between files (as a crash would) has replaced none of them yet: the old
 // scenario stays whole, and no temporary is left behind.
-TEST_F(ScenarioFlowsTest, AFailedSaveReplacesNoFileAndKeepsTheModifiedMark) {
+TEST_F(ScenarioFlowsTest, AFailedSaveReplacesNoFileAndKeepsTheModifiedMarkAndTheCities) {
     addCityAndArmy();
     prompts.files = {scenario("north")};
     ASSERT_TRUE(flows.SaveAs().ok());
+    // Ids that a save would number anew, and a coastal mark it would set.
+    ASSERT_EQ(session->Cities.AddCity(8, 8, "Тверь", 2, 20, 0), AddCityResult::Added);
+    session->Cities.RemoveCity(session->Cities.at(1).Id);
+    session->Map.SetCell(8, 9, codes::Water);
+    const TCityRec city = session->Cities.at(1);
     std::string cities = read("north.cts");
     std::string map = read("north.map");
     std::string descriptor = read("north.scn");
@@ -321,6 +326,7 @@ TEST_F(ScenarioFlowsTest, AFailedSaveReplacesNoFileAndKeepsTheModifiedMark) {
     ASSERT_FALSE(saved.ok());
     EXPECT_NE(saved.message().find("north.uts"), std::string::npos) << saved.message();
     EXPECT_TRUE(session->Scn.Modified);
+    EXPECT_EQ(session->Cities.at(1), city);
     EXPECT_EQ(read("north.map"), map); // written before the failure, but not renamed
     EXPECT_EQ(read("north.cts"), cities);
     EXPECT_EQ(read("north.scn"), descriptor);

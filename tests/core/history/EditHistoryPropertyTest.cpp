@@ -1,12 +1,12 @@
-#include "HistoryFixture.h"
+#include "core/actions/ArmyActions.h"
+#include "core/actions/CityActions.h"
+#include "core/actions/MapActions.h"
 #include "core/dialogs/ImportForm.h"
 #include "core/dialogs/ScenarioSettingsForm.h"
 #include "core/editing/MapPasses.h"
 #include "core/map/CellCodes.h"
-#include "core/operations/ArmyEdits.h"
 #include "core/operations/CityEdits.h"
-#include "core/operations/DiversifyMap.h"
-#include "core/operations/RenderMap.h"
+#include "support/EditingFixture.h"
 #include "support/ScriptedPrompts.h"
 
 #include <random>
@@ -22,12 +22,12 @@ struct NoImportWindow final : ImportWindow {
 
 // Random user actions over the sample scenario, each made as the window and the dialogs make
 // it, with saves, undos and redos among them.
-class RandomEdits : public test::HistoryTest {
+class RandomEdits : public test::EditingTest {
 protected:
     std::mt19937 random;
     test::ScriptedPrompts prompts;
     std::optional<std::size_t> savedAt = 0;
-    std::array<std::string, 4> filesAtSave;
+    test::SavedFiles filesAtSave;
 
     int below(int n) { return n <= 0 ? 0 : int(random() % unsigned(n)); }
     int column() { return 1 + below(std::max(1, session->Scn.MapW)); }
@@ -45,75 +45,64 @@ protected:
             test::NoFeedback feedback;
             Brush brush{below(BrushEntryCount), "1", "1", false};
             auto pixel = [&](int cell, int origin) { return origin + cell * view.CellPx + 1; };
-            history.begin(StepKind::Painting);
-            pressOnView(*session, feedback, brush, pixel(2, view.ViewLeft), pixel(2, view.ViewTop),
-                        true);
+            PaintStroke stroke(actions);
+            stroke.press(feedback, brush, pixel(2, view.ViewLeft), pixel(2, view.ViewTop), true);
             for (int c = 3; c < 9; ++c)
-                paintAlongDrag(*session, feedback, brush, pixel(c, view.ViewLeft),
-                               pixel(c / 2, view.ViewTop), true);
-            releaseOnView(*session);
-            history.commit();
+                stroke.drag(feedback, brush, pixel(c, view.ViewLeft), pixel(c / 2, view.ViewTop),
+                            true);
+            stroke.release();
             break;
         }
-        case 3: {
-            RecordedStep step(history, StepKind::Rendering);
-            RenderMap(*session, wholeMapPasses(session->Map));
+        case 3:
+            renderMap(actions, wholeMapPasses(session->Map));
             break;
-        }
-        case 4: {
+        case 4:
             session->Random.seed(random());
-            RecordedStep step(history, StepKind::Diversify);
-            DiversifyMap(*session);
+            diversifyMap(actions);
             break;
-        }
         case 5: {
+            // The city dialog's work inside its opening, as the dialog's model does it.
             int x = column(), y = row();
-            RecordedStep step(history, StepKind::PlaceCity);
-            if (session->Map.GetBase(x, y) != codes::City &&
-                PlaceCity(*session, x, y, "Город " + std::to_string(random() % 100000), 3, 40) ==
-                    AddCityResult::Added)
-                session->Map.SetCell(x, y, codes::City);
+            std::string name = "Город " + std::to_string(random() % 100000);
+            editCityInDialog(actions, [&] {
+                if (session->Map.GetBase(x, y) != codes::City &&
+                    PlaceCity(*session, x, y, name, 3, 40) == AddCityResult::Added)
+                    session->Map.SetCell(x, y, codes::City);
+            });
             break;
         }
         case 6:
             if (session->Cities.Count > 0) {
                 const TCityRec& city = session->Cities.at(1 + below(session->Cities.Count));
-                RecordedStep step(history, StepKind::EditCity);
-                EditCity(*session, city.Id, std::uint8_t(1 + below(9)), std::uint8_t(below(101)));
+                auto owner = std::uint8_t(1 + below(9));
+                auto level = std::uint8_t(below(101));
+                editCityInDialog(actions, [&] { EditCity(*session, city.Id, owner, level); });
             }
             break;
         case 7:
             if (session->Cities.Count > 0) {
                 const TCityRec city = session->Cities.at(1 + below(session->Cities.Count));
-                RecordedStep step(history, StepKind::RemoveCity);
-                RemoveCity(*session, city.X, city.Y);
+                editCityInDialog(actions, [&] { RemoveCity(*session, city.X, city.Y); });
             }
             break;
-        case 8: {
-            RecordedStep step(history, StepKind::InsertArmy);
-            if (InsertArmy(*session, column(), row(), std::uint8_t(below(15)),
-                           std::uint8_t(below(11)), "Полк", 3) == AddArmyResult::Added)
-                session->Scn.Modified = true;
+        case 8:
+            insertArmy(actions, column(), row(), std::uint8_t(below(15)), std::uint8_t(below(11)),
+                       "Полк", 3);
             break;
-        }
         case 9:
         case 10:
             if (session->Armies.Count > 0) {
                 std::int32_t id = session->Armies.at(1 + below(session->Armies.Count)).Id();
-                bool owner = below(2) == 1;
-                RecordedStep step(history, owner ? StepKind::ArmyOwner : StepKind::ArmyUnitType);
-                if (owner)
-                    StepArmyOwner(*session, id, below(2) == 1);
+                bool forward = below(2) == 1;
+                if (below(2) == 1)
+                    stepArmyOwner(actions, id, forward);
                 else
-                    StepArmyUnitType(*session, id, below(2) == 1);
+                    stepArmyUnitType(actions, id, forward);
             }
             break;
         case 11:
-            if (session->Armies.Count > 0) {
-                std::int32_t id = session->Armies.at(1 + below(session->Armies.Count)).Id();
-                RecordedStep step(history, StepKind::RemoveArmy);
-                RemoveArmy(*session, id);
-            }
+            if (session->Armies.Count > 0)
+                removeArmy(actions, session->Armies.at(1 + below(session->Armies.Count)).Id());
             break;
         case 12:
             if (below(4) == 0)
@@ -121,10 +110,10 @@ protected:
             break;
         case 13: {
             ScenarioSettingsForm form;
-            form.FormActivate(session->Scn);
-            form.e_autor = "Автор " + std::to_string(below(1000));
-            form.e_money = std::to_string(below(50000));
-            ASSERT_TRUE(form.SpeedButton1Click(session->Scn, prompts, history));
+            form.load(session->Scn);
+            form.author = "Автор " + std::to_string(below(1000));
+            form.money = std::to_string(below(50000));
+            ASSERT_TRUE(form.accept(actions, prompts));
             break;
         }
         case 14:
@@ -154,11 +143,11 @@ protected:
         form.pickColour(0x00C8C8, false, true);
         form.pickColour(0x00A000, true, true);
         NoImportWindow window;
-        ASSERT_TRUE(form.SpeedButton5Click(*session, history, picture, window));
+        ASSERT_TRUE(form.importPicture(actions, picture, window));
     }
 
     void save() {
-        Status saved = saveScenarioInPlace(*session, "islands");
+        Status saved = saveScenarioInPlace(*session, test::SmallScenarioName);
         ASSERT_TRUE(saved) << saved.message();
         session->Scn.Modified = false;
         history.markSaved();
@@ -173,7 +162,7 @@ protected:
             return;
         EXPECT_EQ(session->Scn.Modified, savedAt != history.position());
         if (!session->Scn.Modified) {
-            EXPECT_EQ(savedFiles(), filesAtSave);
+            EXPECT_TRUE(test::sameFiles(savedFiles(), filesAtSave));
         }
     }
 };
@@ -201,7 +190,7 @@ TEST_F(RandomEdits, UndoingAllGivesTheFilesOfTheStartAndRedoingAllThoseOfTheEnd)
 
         while (history.canUndo())
             moveAndCheck(true);
-        EXPECT_EQ(savedFiles(), start);
+        EXPECT_TRUE(test::sameFiles(savedFiles(), start));
         const TMapGrid& map = session->Map;
         EXPECT_TRUE(map.Base == startMap->Base && map.Overlay == startMap->Overlay &&
                     map.Road == startMap->Road);
@@ -211,13 +200,13 @@ TEST_F(RandomEdits, UndoingAllGivesTheFilesOfTheStartAndRedoingAllThoseOfTheEnd)
                   std::tie(startMap->X, startMap->Y, startMap->HalfScale));
         while (history.canRedo())
             moveAndCheck(false);
-        EXPECT_EQ(savedFiles(), end);
+        EXPECT_TRUE(test::sameFiles(savedFiles(), end));
     }
 }
 
 // Diversify changes most of a full-size map: 200 of them still fit the default limit, and a
 // smaller limit drops the oldest steps, with the saved state among them.
-using TheLimit = test::HistoryTest;
+using TheLimit = test::EditingTest;
 
 TEST_F(TheLimit, TheLastTwoHundredStepsFitAndTheOldestGoBeyondTheLimit) {
     session->Scn.MapW = GridColumns;
@@ -227,18 +216,15 @@ TEST_F(TheLimit, TheLastTwoHundredStepsFitAndTheOldestGoBeyondTheLimit) {
         for (int y = 1; y <= GridRows; ++y)
             session->Map.SetCell(x, y, (x / 2 + y / 20) % 3 == 0 ? codes::Forest : codes::Land);
     history.startAfresh();
-    for (int step = 0; step < 200; ++step) {
-        RecordedStep recorded(history, StepKind::Diversify);
-        DiversifyMap(*session);
-    }
+    for (int step = 0; step < 200; ++step)
+        diversifyMap(actions);
     EXPECT_EQ(history.stepCount(), 200u);
     EXPECT_LE(history.bytes(), EditHistory::DefaultByteLimit);
 
-    EditHistory small(session->document(), 2 * history.bytes() / 200);
-    for (int step = 0; step < 5; ++step) {
-        RecordedStep recorded(small, StepKind::Diversify);
-        DiversifyMap(*session);
-    }
+    EditActions smallActions(*session, 2 * history.bytes() / 200);
+    EditHistory& small = smallActions.history();
+    for (int step = 0; step < 5; ++step)
+        diversifyMap(smallActions);
     EXPECT_LE(small.bytes(), small.byteLimit());
     EXPECT_LT(small.stepCount(), 5u);
     while (small.undo())

@@ -1,20 +1,21 @@
-#include "HistoryFixture.h"
+#include "core/actions/ArmyActions.h"
+#include "core/actions/CityActions.h"
+#include "core/actions/MapActions.h"
+#include "core/actions/SettingsActions.h"
 #include "core/map/CellCodes.h"
-#include "core/operations/ArmyEdits.h"
 #include "core/operations/CityEdits.h"
-#include "core/operations/DiversifyMap.h"
-#include "core/operations/ImportMap.h"
+#include "support/EditingFixture.h"
 
 #include <random>
 
 namespace terravik {
 namespace {
 
-using HistoryTest = test::HistoryTest;
+using HistoryTest = test::EditingTest;
 
 TEST_F(HistoryTest, AStepKeepsOnlyWhatItChangedAndAnActionWithoutChangeLeavesNone) {
-    history.begin(StepKind::Rendering);
-    history.commit();
+    const ScenarioState& scn = session->Scn;
+    changeSettings(actions, {scn.ScnMoney, scn.ScnAuthor, scn.ScnDescription});
     EXPECT_FALSE(history.canUndo());
     EXPECT_EQ(history.undoStep(), std::nullopt);
 
@@ -29,22 +30,20 @@ TEST_F(HistoryTest, UndoAndRedoSwapTheStepsInTurnAndANewStepDropsWhatWasUndone) 
     auto before = savedFiles();
     paintCell(2, 2, 2);
     auto painted = savedFiles();
-    ASSERT_NE(before, painted);
+    ASSERT_FALSE(test::sameFiles(before, painted));
     session->Random.seed(5);
-    history.begin(StepKind::Diversify);
-    DiversifyMap(*session);
-    history.commit();
+    diversifyMap(actions);
     EXPECT_EQ(history.undoStep(), StepKind::Diversify);
 
     ASSERT_TRUE(history.undo());
-    EXPECT_EQ(savedFiles(), painted);
+    EXPECT_TRUE(test::sameFiles(savedFiles(), painted));
     EXPECT_EQ(history.redoStep(), StepKind::Diversify);
     ASSERT_TRUE(history.undo());
-    EXPECT_EQ(savedFiles(), before);
+    EXPECT_TRUE(test::sameFiles(savedFiles(), before));
     EXPECT_FALSE(history.undo());
     EXPECT_FALSE(session->Scn.Modified);
     ASSERT_TRUE(history.redo());
-    EXPECT_EQ(savedFiles(), painted);
+    EXPECT_TRUE(test::sameFiles(savedFiles(), painted));
     EXPECT_TRUE(session->Scn.Modified);
 
     paintCell(2, 2, 3);
@@ -55,7 +54,7 @@ TEST_F(HistoryTest, UndoAndRedoSwapTheStepsInTurnAndANewStepDropsWhatWasUndone) 
 TEST_F(HistoryTest, TheModifiedMarkIsClearExactlyAtTheSavedState) {
     paintCell(2, 2, 2);
     paintCell(3, 2, 2);
-    Status saved = saveScenarioInPlace(*session, "islands");
+    Status saved = saveScenarioInPlace(*session, test::SmallScenarioName);
     ASSERT_TRUE(saved) << saved.message();
     session->Scn.Modified = false;
     history.markSaved();
@@ -81,14 +80,9 @@ TEST_F(HistoryTest, CityAndArmyStepsRestoreTheTablesWithTheirIdsAndOrder) {
     ASSERT_GT(armies, 2);
     const TCityRec first = session->Cities.at(1);
     const TArmyRec firstArmy = session->Armies.at(1);
-    {
-        RecordedStep step(history, StepKind::RemoveCity);
-        RemoveCity(*session, first.X, first.Y);
-    }
-    {
-        RecordedStep step(history, StepKind::RemoveArmy);
-        RemoveArmy(*session, firstArmy.Id());
-    }
+    editCityInDialog(actions, [&] { RemoveCity(*session, first.X, first.Y); });
+    EXPECT_EQ(history.undoStep(), StepKind::RemoveCity);
+    removeArmy(actions, firstArmy.Id());
     ASSERT_EQ(session->Cities.Count, cities - 1);
     history.undo();
     history.undo();
@@ -97,7 +91,7 @@ TEST_F(HistoryTest, CityAndArmyStepsRestoreTheTablesWithTheirIdsAndOrder) {
     EXPECT_EQ(session->Armies.at(1), firstArmy);
     EXPECT_EQ(session->Armies.PosOfId(firstArmy.Id()), 1);
     EXPECT_EQ(session->Map.GetBase(first.X, first.Y), codes::City);
-    EXPECT_EQ(savedFiles(), before);
+    EXPECT_TRUE(test::sameFiles(savedFiles(), before));
 }
 
 TEST_F(HistoryTest, AnUndoneChangeTellsWhereItIs) {
@@ -138,8 +132,7 @@ TEST_F(HistoryTest, TwoHundredImportsOfTheLargestMapCanAllBeUndoneWithinTheLimit
     SilentImportWindow window;
     std::mt19937 random(33);
     auto import = [&] {
-        RecordedStep step(history, StepKind::Import);
-        Status imported = ImportMap(*session, colours, noisePicture(random), window);
+        Status imported = importMap(actions, colours, noisePicture(random), window);
         ASSERT_TRUE(imported) << imported.message();
     };
     import();

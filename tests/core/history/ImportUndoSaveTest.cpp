@@ -1,5 +1,5 @@
-#include "HistoryFixture.h"
-#include "core/operations/ImportMap.h"
+#include "core/actions/MapActions.h"
+#include "support/EditingFixture.h"
 
 #include <fstream>
 
@@ -11,9 +11,9 @@ struct NoImportWindow final : ImportWindow {
     void resetScrollBars() override {}
 };
 
-// The sample scenario saved in place, imported over and the import undone: the next save
+// The small scenario saved in place, imported over and the import undone: the next save
 // writes the files the first one wrote, whether the empty tables were saved between or not.
-class ImportUndoSaveTest : public HistoryTest {
+class ImportUndoSaveTest : public EditingTest {
 protected:
     void save() {
         const std::string& name = session->Scn.ScnName;
@@ -32,10 +32,8 @@ protected:
     void importAPicture() {
         NoImportWindow window;
         PicturePixels picture{"lake.bmp", 8, 6, std::vector<ColourValue>(48, 0)};
-        history.begin(StepKind::Import);
-        Status imported = ImportMap(*session, ImportColours{}, picture, window);
+        Status imported = importMap(actions, ImportColours{}, picture, window);
         ASSERT_TRUE(imported) << imported.message();
-        history.commit();
     }
 };
 

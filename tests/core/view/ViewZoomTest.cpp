@@ -82,8 +82,8 @@ TEST(ViewLayout, TheViewTakesWhatTheWindowGrowsByAtEveryZoom) {
         ViewLayout layout = layoutFor(c.mode, c.growth, c.zoom);
         SCOPED_TRACE(::testing::Message()
                      << c.growth.width << "x" << c.growth.height << " at " << c.zoom << "%");
-        EXPECT_EQ(layout.viewCols, c.viewCols);
-        EXPECT_EQ(layout.viewRows, c.viewRows);
+        EXPECT_EQ(layout.ViewCols, c.viewCols);
+        EXPECT_EQ(layout.ViewRows, c.viewRows);
         EXPECT_EQ(layout.verticalBar, c.verticalBar);
         EXPECT_EQ(layout.horizontalBar, c.horizontalBar);
         EXPECT_EQ(layout.minimap.left, c.minimapLeft);
@@ -91,7 +91,7 @@ TEST(ViewLayout, TheViewTakesWhatTheWindowGrowsByAtEveryZoom) {
         EXPECT_EQ(layout.panelLeft, c.panelLeft);
         EXPECT_EQ(layout.panelTop, 232);
     }
-    EXPECT_EQ(layoutFor(DisplayMode::Mode800x600, {0, 0}, 150).zoomPercent, 100);
+    EXPECT_EQ(layoutFor(DisplayMode::Mode800x600, {0, 0}, 150).ZoomPercent, 100);
 }
 
 ViewState viewAt(WindowGrowth growth, int zoom, int x, int y) {

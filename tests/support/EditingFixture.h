@@ -1,9 +1,11 @@
 #pragma once
 
-#include "core/scenario/ScenarioFiles.h"
+#include "core/actions/EditActions.h"
+#include "core/actions/PaintStroke.h"
 #include "core/flows/Startup.h"
-#include "core/history/EditHistory.h"
-#include "core/operations/PaintCells.h"
+#include "core/scenario/ScenarioFiles.h"
+#include "support/SavedFiles.h"
+#include "support/SmallScenario.h"
 #include "support/TempFolder.h"
 #include "support/WorkingDirectory.h"
 
@@ -20,19 +22,20 @@ struct NoFeedback final : PaintFeedback {
     void setMinimapPixel(int, int, Rgb) override {}
 };
 
-// The shipped data folder copied aside and started on as the editor starts, with its
-// configured sample scenario open and a history over its document.
-class HistoryTest : public ::testing::Test {
+// The small data folder (SmallScenario.h), started on as the editor starts, with its
+// configured scenario open and the actions over its document.
+class EditingTest : public ::testing::Test {
 protected:
     KeepWorkingDirectory keepDirectory;
     TempFolder home;
     TempFolder probe;
     std::unique_ptr<Session> session = std::make_unique<Session>();
-    EditHistory history{session->document()};
+    EditActions actions{*session};
+    EditHistory& history = actions.history();
 
     void SetUp() override {
-        std::filesystem::copy(TERRAVIK_CORE_TEST_DATA_DIR, home.path(),
-                              std::filesystem::copy_options::recursive);
+        writeSmallScenarioFolder(home);
+        ASSERT_FALSE(HasFatalFailure());
         std::filesystem::current_path(home.path());
         Status started = runCoreStartup(*session, home.path(), 800);
         ASSERT_TRUE(started) << started.message();
@@ -41,8 +44,9 @@ protected:
     }
 
     // The four files a save of the document would write, written from a copy into a folder
-    // of their own, so that neither the document nor its own files change.
-    std::array<std::string, 4> savedFiles() const {
+    // of their own, so that neither the document nor its own files change. Compared with
+    // sameFiles (SavedFiles.h), which says where two saves first differ.
+    SavedFiles savedFiles() const {
         auto copy = std::make_unique<Session>(*session);
         copy->Scn.ScnDir = probe.path().string() + "/";
         copy->Scn.ScnName = "probe.scn";
@@ -54,10 +58,10 @@ protected:
         EXPECT_TRUE(saved) << saved.message();
         // A table with no records has no file.
         auto read = [this](const std::string& name) {
-            return name.empty() ? "" : probe.read(name);
+            return SavedFile{name, name.empty() ? "" : probe.read(name)};
         };
-        return {probe.read("probe.scn"), read(copy->Scn.MapFileName),
-                read(copy->Scn.CitiesFileName), read(copy->Scn.ArmiesFileName)};
+        return {read("probe.scn"), read(copy->Scn.MapFileName), read(copy->Scn.CitiesFileName),
+                read(copy->Scn.ArmiesFileName)};
     }
 
     // The window's press and release at view cell (column, row) with a brush entry.
@@ -65,11 +69,10 @@ protected:
         NoFeedback feedback;
         const ViewState& view = session->View;
         Brush brush{entry, std::to_string(size), std::to_string(size), false};
-        history.begin(StepKind::Painting);
-        pressOnView(*session, feedback, brush, view.ViewLeft + column * view.CellPx + 1,
-                    view.ViewTop + row * view.CellPx + 1, true);
-        releaseOnView(*session);
-        history.commit();
+        PaintStroke stroke(actions);
+        stroke.press(feedback, brush, view.ViewLeft + column * view.CellPx + 1,
+                     view.ViewTop + row * view.CellPx + 1, true);
+        stroke.release();
     }
 };
 
