@@ -34,41 +34,78 @@ CellRect mapCells(const Session& session) {
         .intersected(wholeMap(GridColumns, GridRows));
 }
 
-bool paintToolCell(TMapGrid& map, MapCell cell, std::uint16_t code) {
-    const std::size_t at = TMapGrid::cellIndex(cell.x, cell.y);
+namespace {
+
+bool isOverlayCode(std::uint16_t code) {
+    return code == codes::RoadBrush || codes::isRiverCode(code);
+}
+
+// Whether painting the cell at layer index `at` with the code changes it.
+bool changesCell(const TMapGrid& map, std::size_t at, std::uint16_t code) {
     const std::uint8_t ground = map.Base[at];
-    if (code == codes::RoadBrush || codes::isRiverCode(code)) {
+    if (isOverlayCode(code)) {
         if (!codes::NotWater.contains(ground))
             return false;
-        std::uint8_t& layer = code == codes::RoadBrush ? map.Road[at] : map.Overlay[at];
-        const auto value = code == codes::RoadBrush ? codes::RoadMark : std::uint8_t(code);
-        if (layer == value)
-            return false;
-        layer = value;
-        return true;
+        return code == codes::RoadBrush ? map.Road[at] != codes::RoadMark : map.Overlay[at] != code;
     }
     if (ground == codes::City)
         return false;
-    const auto value = std::uint8_t(code);
-    bool changed = ground != value;
-    if (value == codes::Water) {
-        changed |= map.Overlay[at] != 0 || map.Road[at] != 0;
+    return ground != code || (code == codes::Water && (map.Overlay[at] != 0 || map.Road[at] != 0));
+}
+
+} // namespace
+
+bool paintToolCell(TMapGrid& map, MapCell cell, std::uint16_t code) {
+    const std::size_t at = TMapGrid::cellIndex(cell.x, cell.y);
+    if (!changesCell(map, at, code))
+        return false;
+    if (code == codes::Water) {
         map.Overlay[at] = 0;
         map.Road[at] = 0;
     }
-    if (ground != value)
-        map.SetBase(cell.x, cell.y, value);
-    return changed;
+    if (code == codes::RoadBrush)
+        map.Road[at] = codes::RoadMark;
+    else if (codes::isRiverCode(code))
+        map.Overlay[at] = std::uint8_t(code);
+    else
+        map.SetBase(cell.x, cell.y, std::uint8_t(code));
+    return true;
 }
 
+// The region's cells are stored as one block, a column at a time: the largest map takes a
+// fill in a few milliseconds.
 CellRect FillRegion(Session& session, MapCell start, std::uint16_t code) {
-    const CellRegion region = floodRegion(session.Map, mapCells(session), start);
+    const CellRect map = mapCells(session);
+    const CellRegion region = floodRegion(session.Map, map, start);
     const CellRect& box = region.box();
+    if (box.empty())
+        return {};
+    TMapGrid& grid = session.Map;
+    const std::size_t rows = std::size_t(box.height());
+    std::vector<std::uint8_t> indices(std::size_t(box.width()) * rows, CodeBlock::NoCode);
     CellRect painted;
-    for (int x = box.left; x <= box.right; ++x)
-        for (int y = box.top; y <= box.bottom; ++y)
-            if (region.contains({x, y}) && paintToolCell(session.Map, {x, y}, code))
-                painted = painted.united({x, y, x, y});
+    for (int x = box.left; x <= box.right; ++x) {
+        const std::uint8_t* marks = region.column(x) + (box.top - map.top);
+        std::uint8_t* index = indices.data() + std::size_t(x - box.left) * rows;
+        int first = 0, last = -1;
+        for (std::size_t row = 0; row < rows; ++row) {
+            const std::size_t at = TMapGrid::cellIndex(x, box.top + int(row));
+            if (marks[row] == 0 || !changesCell(grid, at, code))
+                continue;
+            index[row] = 0;
+            if (code == codes::Water) {
+                grid.Overlay[at] = 0;
+                grid.Road[at] = 0;
+            }
+            if (last < first)
+                first = int(row);
+            last = int(row);
+        }
+        if (last >= first)
+            painted = painted.united({x, box.top + first, x, box.top + last});
+    }
+    const std::uint16_t codesOfFill[] = {code};
+    grid.SetCells({box.left, box.right, box.top, box.bottom, indices.data(), codesOfFill});
     session.Scn.Modified |= !painted.empty();
     return painted;
 }

@@ -23,7 +23,7 @@ std::uint32_t checksum(const std::uint8_t* data, std::size_t size) {
 }
 
 Error damaged(const std::string& what) {
-    return Error("буфер обмена не содержит блока карты: " + what);
+    return Error("Буфер обмена не содержит блока карты: " + what);
 }
 
 std::string cellText(int x, int y) {

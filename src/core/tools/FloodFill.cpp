@@ -2,6 +2,7 @@
 
 #include "core/map/CellCodes.h"
 
+#include <algorithm>
 #include <array>
 
 namespace terravik {
@@ -32,13 +33,11 @@ constexpr std::array<int, 256> TerrainOfCode = terrainTable();
 CellRegion::CellRegion(const CellRect& map)
     : m_map(map), m_inside(std::size_t(map.width()) * std::size_t(map.height()), 0) {}
 
-void CellRegion::add(MapCell cell) {
-    std::uint8_t& inside = m_inside[indexOf(cell)];
-    if (inside != 0)
-        return;
-    inside = 1;
-    ++m_count;
-    m_box = m_box.united(CellRect::spanning(cell, cell));
+void CellRegion::addRun(int x, int top, int bottom) {
+    std::uint8_t* marks = m_inside.data() + indexOf({x, top});
+    std::fill(marks, marks + (bottom - top + 1), std::uint8_t(1));
+    m_count += bottom - top + 1;
+    m_box = m_box.united({x, top, x, bottom});
 }
 
 bool sameTerrain(std::uint8_t a, std::uint8_t b) {
@@ -55,33 +54,38 @@ CellRegion floodRegion(const TMapGrid& grid, const CellRect& map, MapCell start)
     const int terrain = TerrainOfCode[grid.GetBase(start.x, start.y)];
     if (terrain == NoTerrain)
         return region;
-    auto fits = [&](int x, int y) {
-        return TerrainOfCode[grid.Base[TMapGrid::cellIndex(x, y)]] == terrain &&
-               !region.contains({x, y});
+    // A column's cells and marks from the room's top row on.
+    auto ground = [&](int x) { return grid.Base.data() + TMapGrid::cellIndex(x, room.top); };
+    auto fits = [&](const std::uint8_t* codes, const std::uint8_t* marks, int row) {
+        return marks[row] == 0 && TerrainOfCode[codes[row]] == terrain;
     };
-    std::vector<MapCell> seeds{start};
+    const int rows = room.height();
+    std::vector<MapCell> seeds{{start.x, start.y - room.top}};
     while (!seeds.empty()) {
-        MapCell seed = seeds.back();
+        const MapCell seed = seeds.back();
         seeds.pop_back();
-        if (!fits(seed.x, seed.y))
+        const std::uint8_t* codes = ground(seed.x);
+        const std::uint8_t* marks = region.column(seed.x);
+        if (!fits(codes, marks, seed.y))
             continue;
         int top = seed.y;
-        while (top > room.top && fits(seed.x, top - 1))
+        while (top > 0 && fits(codes, marks, top - 1))
             --top;
         int bottom = seed.y;
-        while (bottom < room.bottom && fits(seed.x, bottom + 1))
+        while (bottom + 1 < rows && fits(codes, marks, bottom + 1))
             ++bottom;
-        for (int y = top; y <= bottom; ++y)
-            region.add({seed.x, y});
+        region.addRun(seed.x, room.top + top, room.top + bottom);
         for (int x : {seed.x - 1, seed.x + 1}) {
             if (x < room.left || x > room.right)
                 continue;
+            const std::uint8_t* besideCodes = ground(x);
+            const std::uint8_t* besideMarks = region.column(x);
             // One seed for each run of fitting cells beside this one.
             bool inRun = false;
-            for (int y = top; y <= bottom; ++y) {
-                bool fit = fits(x, y);
+            for (int row = top; row <= bottom; ++row) {
+                const bool fit = fits(besideCodes, besideMarks, row);
                 if (fit && !inRun)
-                    seeds.push_back({x, y});
+                    seeds.push_back({x, row});
                 inRun = fit;
             }
         }

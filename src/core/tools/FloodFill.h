@@ -17,8 +17,14 @@ public:
     bool contains(MapCell cell) const {
         return m_map.contains(cell) && m_inside[indexOf(cell)] != 0;
     }
-    void add(MapCell cell);
+    // The cells (x, top) .. (x, bottom) of one column.
+    void addRun(int x, int top, int bottom);
     int count() const { return m_count; }
+    // The marks of column x of the map it was found on, one byte a row from the map's top,
+    // non-zero inside: a fill walks the region a column at a time.
+    const std::uint8_t* column(int x) const {
+        return m_inside.data() + std::size_t(x - m_map.left) * std::size_t(m_map.height());
+    }
     // The smallest box holding every cell of the region; empty for an empty region.
     const CellRect& box() const { return m_box; }
 

@@ -113,7 +113,7 @@ TEST(BlockCodec, RefusesWhatIsNoSoundBlock) {
         auto decoded = decodeBlock(bytes);
         ASSERT_FALSE(decoded);
         EXPECT_NE(decoded.message().find(c.reason), std::string::npos) << decoded.message();
-        EXPECT_EQ(decoded.message().rfind("буфер обмена не содержит блока карты: ", 0), 0u);
+        EXPECT_EQ(decoded.message().rfind("Буфер обмена не содержит блока карты: ", 0), 0u);
     }
 }
 
