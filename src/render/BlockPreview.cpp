@@ -61,20 +61,19 @@ int blendHalvedFour(const QRgb* under, const QRgb* upper, const QRgb* lower, QRg
 #endif
 }
 
-// A row of the block at a whole step: every source pixel covers Factor pixels of the row, the
-// first of them `phase` pixels into its square.
-template <int Factor>
-void blendScaledRow(const QRgb* under, const QRgb* source, int phase, QRgb* out, int width) {
+// A row of the block at a whole step: every source pixel copied Factor times, the first of
+// them `phase` pixels into its square.
+template <int Factor> void widenRow(const QRgb* source, int phase, QRgb* out, int width) {
     int i = 0;
     for (; i < width && phase != 0; ++i, phase = (phase + 1) % Factor)
-        out[i] = halfway(under[i], *source);
+        out[i] = *source;
     if (i > 0)
         ++source;
     for (; i + Factor <= width; ++source)
-        for (int copy = 0; copy < Factor; ++copy, ++i)
-            out[i] = halfway(under[i], *source);
+        for (int copy = 0; copy < Factor; ++copy)
+            out[i++] = *source;
     for (; i < width; ++i)
-        out[i] = halfway(under[i], *source);
+        out[i] = *source;
 }
 
 // The occupants of the block's cells in a box, as the view finds a map's: the first army of a
@@ -165,6 +164,7 @@ void BlockPreview::compose(const MapBlock& block, MapCell corner, const ViewStat
         return reinterpret_cast<const QRgb*>(nativeBits +
                                              std::clamp(y, 0, native.height() - 1) * nativeStride);
     };
+    const QRgb* widenedFrom = nullptr;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(under.constScanLine(y));
         auto* out = reinterpret_cast<QRgb*>(m_picture.scanLine(y - area.top()));
@@ -201,10 +201,18 @@ void BlockPreview::compose(const MapBlock& block, MapCell corner, const ViewStat
                 out[i] = halfway(below[i], source[nx + i]);
             continue;
         }
-        if (factor == 2)
-            blendScaledRow<2>(below, source + nx, vx0 % 2, out, width);
-        else
-            blendScaledRow<3>(below, source + nx, vx0 % 3, out, width);
+        // The widened row serves the Factor rows of the view its pixels cover.
+        if (source != widenedFrom) {
+            m_widened.resize(std::size_t(width));
+            if (factor == 2)
+                widenRow<2>(source + nx, vx0 % 2, m_widened.data(), width);
+            else
+                widenRow<3>(source + nx, vx0 % 3, m_widened.data(), width);
+            widenedFrom = source;
+        }
+        int i = blendFour(below, m_widened.data(), out, width);
+        for (; i < width; ++i)
+            out[i] = halfway(below[i], m_widened[std::size_t(i)]);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <vector>
 
 namespace terravik {
 
@@ -30,6 +31,7 @@ public:
 
 private:
     QImage m_native;
+    std::vector<QRgb> m_widened; // a row of the block at the view's zoom
     QImage m_picture;
     QPoint m_topLeft;
 };

@@ -160,6 +160,7 @@ int runEditor(const EditorStart& start, char* program) {
     const QString memory = windowMemoryFile();
     placeAtStart(window, readRememberedWindow(memory));
     window.keepRecentScenariosIn(recentScenariosFile());
+    window.keepOptionsIn(editorOptionsFile());
     window.show();
     // Opened as "Загрузить" opens a scenario, once the window is up to show a failure over it.
     if (start.scenario)

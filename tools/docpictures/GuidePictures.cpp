@@ -1,6 +1,7 @@
 #include "GuidePictures.h"
 
 #include "ScriptedAnswers.h"
+#include "ToolPictures.h"
 #include "WindowCamera.h"
 #include "core/map/CellCodes.h"
 #include "ui/CityListWindow.h"
@@ -234,6 +235,7 @@ void takeGuidePictures(TMainWin& window, ScriptedAnswers& answers, WindowCamera&
     centreOn(window, {200, 170});
     camera.shootModal("big-map.png", [&] { namedControl<QAction>(window, "N15")->trigger(); });
     takeRecentMenu(window, camera);
+    takeToolPictures(window, camera);
 }
 
 } // namespace terravik

@@ -144,6 +144,12 @@ void EditingTools::moveTo(MapCell cell) {
         m_selection = CellRect::spanning(m_drag.anchor, cell).united(m_drag.extended);
 }
 
+void EditingTools::leave() {
+    // A block or a gesture goes on following where the pointer was last.
+    if (!dragging() && !m_pasting)
+        m_pointer.reset();
+}
+
 MapCell EditingTools::floatingCorner() const {
     if (!m_floating)
         return {};
@@ -230,7 +236,7 @@ std::vector<CellRect> EditingTools::shapeStamps(const Drag& drag, const Brush& b
             stampAt(cell);
         break;
     default:
-        for (MapCell cell : lineCells(drag.anchor, drag.current))
+        for (MapCell cell : lineCells(drag.anchor, drag.current, joinsSideBySide(stamp)))
             stampAt(cell);
         break;
     }

@@ -55,8 +55,10 @@ public:
 
     // A left press on a map cell; false when it is the brush's own, which paints as ever.
     bool press(MapCell cell, bool shift, const Brush& brush);
-    // The pointer over the view, the button held or not.
+    // The pointer over the view, the button held or not; and off it, where it shows no
+    // footprint.
     void moveTo(MapCell cell);
+    void leave();
     // Between a press the tools took and its release.
     bool dragging() const { return m_drag.kind != Gesture::None; }
     // Ends the gesture with its action; a refusal says why and changes nothing. `clearGround`

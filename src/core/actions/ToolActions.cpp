@@ -49,7 +49,8 @@ Status paintLine(EditActions& actions, MapCell from, MapCell to, const Brush& br
     auto stamp = stampBrushOf(brush);
     if (!stamp)
         return stamp.status();
-    return paintStamps(actions, StepKind::Line, lineCells(from, to), *stamp);
+    return paintStamps(actions, StepKind::Line, lineCells(from, to, joinsSideBySide(*stamp)),
+                       *stamp);
 }
 
 Status pasteBlock(EditActions& actions, const MapBlock& block, MapCell corner) {

@@ -25,8 +25,8 @@ bool askToRemoveOccupants(const ScenarioDocument& document, const CellRect& area
                           UserPrompts& prompts, const char* what) {
     if (!holdsOccupants(document, area))
         return true;
-    return prompts.confirm(std::string("В выделении стоят города и войска (") +
-                           occupantsText(document, area) + "). " + what) == Answer::Yes;
+    return prompts.confirm("В выделении — " + occupantsText(document, area) + ". " + what) ==
+           Answer::Yes;
 }
 
 } // namespace
@@ -52,7 +52,7 @@ std::optional<MapBlock> cutSelection(EditActions& actions, const EditingTools& t
     if (!block)
         return std::nullopt;
     if (!options.withOccupants && !askToRemoveOccupants(actions.session(), *tools.selection(),
-                                                        prompts, "Вырезать их без копии?"))
+                                                        prompts, "Вырезать их, не копируя?"))
         return std::nullopt;
     cutBlock(actions, *tools.selection(), clearingGround(options, brush));
     return block;
@@ -60,8 +60,8 @@ std::optional<MapBlock> cutSelection(EditActions& actions, const EditingTools& t
 
 bool clearSelection(EditActions& actions, const EditingTools& tools, UserPrompts& prompts,
                     const BlockOptions& options, const Brush& brush) {
-    if (!tools.selection() ||
-        !askToRemoveOccupants(actions.session(), *tools.selection(), prompts, "Удалить их?"))
+    if (!tools.selection() || !askToRemoveOccupants(actions.session(), *tools.selection(), prompts,
+                                                    "Удалить их вместе с клетками?"))
         return false;
     clearBlock(actions, *tools.selection(), clearingGround(options, brush));
     return true;

@@ -29,6 +29,10 @@ Result<StampBrush> stampBrushOf(const Brush& brush) {
     return stamp;
 }
 
+bool joinsSideBySide(const StampBrush& brush) {
+    return brush.code == codes::RoadBrush || codes::isRiverCode(brush.code);
+}
+
 CellRect mapCells(const Session& session) {
     return wholeMap(session.Scn.MapW, session.Scn.MapH)
         .intersected(wholeMap(GridColumns, GridRows));

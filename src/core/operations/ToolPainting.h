@@ -22,6 +22,9 @@ struct StampBrush {
 // the city's brush places cities one by one, in their dialog, and the tools refuse it.
 Result<StampBrush> stampBrushOf(const Brush& brush);
 
+// Rivers and roads join their neighbours side by side only: their lines take no corner steps.
+bool joinsSideBySide(const StampBrush& brush);
+
 // The scenario's cells, within the room the layers have.
 CellRect mapCells(const Session& session);
 

@@ -92,9 +92,11 @@ Bytes encodeBlock(const MapBlock& block) {
 }
 
 Result<MapBlock> decodeBlock(const Bytes& bytes) {
-    if (bytes.size() < BlockHeaderSize ||
-        std::memcmp(bytes.data(), Magic.data(), Magic.size()) != 0)
+    if (bytes.size() < Magic.size() || std::memcmp(bytes.data(), Magic.data(), Magic.size()) != 0)
         return damaged("данные другой программы");
+    if (bytes.size() < BlockHeaderSize)
+        return damaged("длина " + std::to_string(bytes.size()) + " байт, короче заголовка в " +
+                       std::to_string(BlockHeaderSize));
     if (std::uint16_t version = loadU16(bytes.data() + 8); version != BlockVersion)
         return damaged("версия " + std::to_string(version) + " не поддерживается (известна " +
                        std::to_string(BlockVersion) + ")");

@@ -5,7 +5,7 @@
 
 namespace terravik {
 
-std::vector<MapCell> lineCells(MapCell from, MapCell to) {
+std::vector<MapCell> lineCells(MapCell from, MapCell to, bool sideBySide) {
     // Always drawn from the leftmost (then topmost) end, so that both directions agree where
     // the error term ties.
     bool reversed = to.x < from.x || (to.x == from.x && to.y < from.y);
@@ -22,11 +22,15 @@ std::vector<MapCell> lineCells(MapCell from, MapCell to) {
         if (cell == b)
             break;
         const int twice = 2 * error;
-        if (twice >= dy) {
+        const bool across = twice >= dy;
+        const bool down = twice <= dx;
+        if (across) {
             error += dy;
             ++cell.x;
         }
-        if (twice <= dx) {
+        if (across && down && sideBySide)
+            cells.push_back(cell); // the corner: across first, then down
+        if (down) {
             error += dx;
             cell.y += stepY;
         }

@@ -71,6 +71,7 @@ TEST(BlockCodec, RefusesWhatIsNoSoundBlock) {
         {"nothing", [](Bytes& b) { b.clear(); }, "данные другой программы"},
         {"a picture", [](Bytes& b) { b = {0x89, 'P', 'N', 'G', 13, 10, 26, 10}; },
          "данные другой программы"},
+        {"a header cut short", [](Bytes& b) { b.resize(12); }, "короче заголовка"},
         {"a later version", [](Bytes& b) { storeU16(b.data() + 8, 2); }, "версия 2"},
         {"no columns", [](Bytes& b) { storeU16(b.data() + 10, 0); }, "размер 0 × 2"},
         {"wider than a map", [](Bytes& b) { storeU16(b.data() + 10, 403); }, "размер 403 × 2"},
