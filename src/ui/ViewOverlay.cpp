@@ -115,14 +115,10 @@ void ViewOverlay::paint(QPainter& painter) const {
         for (const CellRect& stamp : m_overlay.shape)
             painter.fillRect(pixelsOf(stamp), fill);
     }
-    if (m_overlay.footprint)
-        drawFramed(painter, pixelsOf(*m_overlay.footprint));
     if (m_overlay.selection) {
         const QRect selection = pixelsOf(*m_overlay.selection);
-        if (selection.isEmpty())
-            return;
         drawDashed(painter, selection);
-        if (m_overlay.selectionDragged) {
+        if (m_overlay.selectionDragged && !selection.isEmpty()) {
             const QString text = sizeText(*m_overlay.selection);
             const QRect label = sizeLabelAt(selection, text);
             painter.fillRect(label, QColor(255, 255, 225));
@@ -132,6 +128,9 @@ void ViewOverlay::paint(QPainter& painter) const {
             painter.drawText(label, Qt::AlignCenter, text);
         }
     }
+    // Last: where the next press paints shows over everything else.
+    if (m_overlay.footprint)
+        drawFramed(painter, pixelsOf(*m_overlay.footprint));
 }
 
 } // namespace terravik
