@@ -65,7 +65,7 @@ TEST(CliHelp, TheToolAndEveryCommandExplainThemselves) {
     CliRun tool = runCli(folder, {"--help"});
     EXPECT_EQ(tool.status, 0);
     for (const char* command : {"info", "check", "save-as", "render", "diversify", "export-png",
-                                "thumbnail", "import", "new", "generate"}) {
+                                "thumbnail", "import", "new", "generate", "resize"}) {
         SCOPED_TRACE(command);
         EXPECT_NE(tool.out.find(std::string("  ") + command + " "), std::string::npos);
         CliRun help = runCli(folder, {command, "--help"});
