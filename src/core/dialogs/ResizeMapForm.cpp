@@ -35,6 +35,11 @@ Result<int> wholeNumberOf(const std::string& text) {
     return int(*number);
 }
 
+// A size the anchors can be placed in; the rest the resize refuses.
+bool sizeInRange(int width, int height) {
+    return width >= 1 && height >= 1 && width <= GridColumns && height <= GridRows;
+}
+
 Rgb paler(Rgb colour) {
     auto half = [colour](int shift) {
         const int channel = int(colour >> shift & 0xFF);
@@ -82,7 +87,7 @@ void ResizeMapForm::chooseAnchor(int chosen) {
 void ResizeMapForm::sizeTyped() {
     auto width = wholeNumberOf(widthText);
     auto height = wholeNumberOf(heightText);
-    if (!anchor || !width || !height)
+    if (!anchor || !width || !height || !sizeInRange(*width, *height))
         return;
     const MapOffset offset = anchorOffset(*anchor, m_before, {*width, *height});
     offsetXText = std::to_string(offset.x);
@@ -92,7 +97,7 @@ void ResizeMapForm::sizeTyped() {
 void ResizeMapForm::offsetsTyped() {
     anchor.reset();
     auto wanted = resize();
-    if (!wanted)
+    if (!wanted || !sizeInRange(wanted->width, wanted->height))
         return;
     const MapOffset typed{wanted->offsetX, wanted->offsetY};
     for (int place = 0; place < AnchorCount; ++place)

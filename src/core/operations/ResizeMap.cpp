@@ -19,8 +19,10 @@ RenderArea keptBlock(PreviewSize before, const MapResize& resize) {
             std::min(resize.height, before.height + resize.offsetY)};
 }
 
+// In 64 bits: the offset may be any whole number a field or an option held.
 bool onNewMap(const MapResize& resize, int oldX, int oldY) {
-    const int x = oldX + resize.offsetX, y = oldY + resize.offsetY;
+    const std::int64_t x = std::int64_t(oldX) + resize.offsetX;
+    const std::int64_t y = std::int64_t(oldY) + resize.offsetY;
     return x >= 1 && y >= 1 && x <= resize.width && y <= resize.height;
 }
 
@@ -56,10 +58,14 @@ Status checkSize(const MapResize& resize) {
 // At least one old cell must land on the new map: the old map's last column at the new one's
 // first at one end, its first column at the new one's last at the other.
 Status checkOffset(PreviewSize before, const MapResize& resize) {
+    auto within = [](int offset, int oldSpan, int newSpan) {
+        return offset >= 1 - oldSpan && offset <= newSpan - 1;
+    };
     auto range = [](int oldSpan, int newSpan) {
         return std::to_string(1 - oldSpan) + ".." + std::to_string(newSpan - 1);
     };
-    if (!keptBlock(before, resize).empty())
+    if (within(resize.offsetX, before.width, resize.width) &&
+        within(resize.offsetY, before.height, resize.height))
         return {};
     return Error(
         "сдвиг (" + std::to_string(resize.offsetX) + ", " + std::to_string(resize.offsetY) +

@@ -200,6 +200,10 @@ TEST(ResizeDocument, RefusesBadSizesOffsetsDamagedTablesAndUnaskedDropsChangingN
          "сдвиг (4, 0) уводит всю прежнюю карту за края новой: сдвиг по X должен быть в пределах "
          "-2..3, по Y — -1..1"},
         {"the old map beyond the top", {3, 2, 0, -2}, {}, "сдвиг (0, -2) уводит"},
+        {"an offset beyond any map",
+         {3, 2, 2147483647, -2147483647 - 1},
+         {},
+         "сдвиг (2147483647, -2147483648) уводит"},
         {"a city off the map",
          {4, 4},
          [](ScenarioDocument& d) { d.Cities.at(1).X = 9; },
@@ -238,6 +242,7 @@ TEST(RecordsOutside, NamesTheCitiesAndArmiesTheNewMapLeavesOut) {
     ASSERT_EQ(outside.armies.size(), 1u);
     EXPECT_EQ(outside.armies[0].position, 1);
     EXPECT_TRUE(recordsOutside(*document, {3, 2, 0, 0}).empty());
+    EXPECT_EQ(recordsOutside(*document, {3, 2, 2147483647, 0}).armies.size(), 2u);
 }
 
 // A session over a map of plain codes and the small scenario's rules, under which water with
