@@ -13,7 +13,6 @@ namespace terravik {
 
 namespace {
 
-constexpr int WheelNotch = 120; // eighths of a degree; touch pads send parts of it
 constexpr int ScrollStep = 16;
 
 } // namespace
@@ -136,12 +135,8 @@ void PictureArea::wheelEvent(QWheelEvent* event) {
         return;
     }
     event->accept();
-    m_wheelAngle += event->angleDelta().y();
-    while (m_wheelAngle >= WheelNotch || m_wheelAngle <= -WheelNotch) {
-        bool in = m_wheelAngle > 0;
-        m_wheelAngle += in ? -WheelNotch : WheelNotch;
-        setZoom(in ? zoomedIn(m_zoom) : zoomedOut(m_zoom), event->position().toPoint());
-    }
+    setZoom(zoomAfterWheel(m_zoom, event->angleDelta().y(), m_wheelAngle),
+            event->position().toPoint());
 }
 
 void PictureArea::resizeEvent(QResizeEvent* event) {
