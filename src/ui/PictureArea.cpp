@@ -122,10 +122,10 @@ void PictureArea::mousePressEvent(QMouseEvent* event) {
 void PictureArea::wheelEvent(QWheelEvent* event) {
     if (event->modifiers().testFlag(Qt::ShiftModifier)) {
         // Sideways, as a mouse without a second wheel has no other way to go.
-        QWheelEvent sideways(event->position(), event->globalPosition(), event->pixelDelta(),
-                             event->angleDelta().transposed(), event->buttons(),
-                             event->modifiers() & ~Qt::ShiftModifier, event->phase(),
-                             event->inverted());
+        QWheelEvent sideways(event->position(), event->globalPosition(),
+                             event->pixelDelta().transposed(), event->angleDelta().transposed(),
+                             event->buttons(), event->modifiers() & ~Qt::ShiftModifier,
+                             event->phase(), event->inverted());
         QCoreApplication::sendEvent(horizontalScrollBar(), &sideways);
         event->accept();
         return;
