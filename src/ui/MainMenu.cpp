@@ -39,6 +39,7 @@ void TMainWin::createMenu() {
     N15 = item(editing, "Карта", QKeySequence("Ctrl+M"));
     N17 = item(editing, "Кисть", QKeySequence("Ctrl+B"));
     N18 = item(editing, "Установки сценария", QKeySequence("Ctrl+U"));
+    createResizeMapItem(editing);
     createToolMenus(editing);
 
     VideoMenu = bar->addMenu("Видео");

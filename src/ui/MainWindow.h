@@ -138,6 +138,10 @@ public:
     // UnitBoxClick: the chosen kind in SmIcon, the brush one cell.
     void showChosenArmyKind();
 
+    // "Размер карты…" (ResizeMapItem, MainWindowResize.cpp): the dialog, then the view, the
+    // minimap and the scroll bars at the new size.
+    void resizeMap();
+
     // "Экспорт" (SpeedButton7; MainWindowImport.cpp): the import dialog, then the window
     // repainted.
     void importPicture();
@@ -206,6 +210,7 @@ private:
     void createPanel();
     void createMenu();
     void createArmyDialogs();
+    void createResizeMapItem(QMenu* editing);
     void placeForDisplayMode();
     // The minimap, the side panel, the import button, the scroll bars and the progress bar
     // where a layout puts them.
@@ -346,6 +351,7 @@ private:
     QMenu* RecentMenu = nullptr; // "Недавние", in "Сценарий" after "Загрузить"
     // "Проверить сценарий…", in "Сценарий" after "Сохранить как...".
     QAction* CheckScenario = nullptr;
+    QAction* ResizeMapItem = nullptr; // "Размер карты…", in "Редактирование"
     // "Редактирование": the selection and the clipboard, and how a block is copied and cleared.
     QAction* SelectAllItem = nullptr; // Выделить всё
     QAction* CopyItem = nullptr;      // Копировать

@@ -73,7 +73,7 @@ void TMainWin::createBlockItems(QMenu* editing) {
     editing->addSeparator();
     WithOccupantsItem = item("WithOccupantsItem", "Копировать с &городами и войсками",
                              "Копировать и вставлять блок вместе с городами и войсками на нём", {});
-    ClearToBrushItem = item("ClearToBrushItem", "Очищать текущей &местностью",
+    ClearToBrushItem = item("ClearToBrushItem", "Очищать &текущей местностью",
                             "Удаление и перенос оставляют местность кисти, а не воду", {});
     for (QAction* choice : {WithOccupantsItem, ClearToBrushItem})
         choice->setCheckable(true);

@@ -73,6 +73,7 @@ void TMainWin::newScenario() {
 void TMainWin::editSettings() {
     f_us->FormActivate();
     f_us->exec();
+    scenarioChanged();
 }
 
 } // namespace terravik

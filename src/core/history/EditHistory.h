@@ -29,6 +29,7 @@ enum class StepKind {
     Import,
     Settings,
     Players,
+    ResizeMap,
     Fill,
     Rectangle,
     Line,
