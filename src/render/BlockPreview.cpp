@@ -1,12 +1,10 @@
 #include "render/BlockPreview.h"
 
 #include "core/map/MapGrid.h"
+#include "render/PixelMeans.h"
 #include "render/ViewComposer.h"
 
 #include <algorithm>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace terravik {
 
@@ -14,52 +12,6 @@ namespace {
 
 constexpr int HalfZoom = 50;
 constexpr int LargestPictureSide = 2048;
-
-// Halfway between two pixels, channel by channel, rounded up.
-inline QRgb halfway(QRgb a, QRgb b) {
-    return (a | b) - (((a ^ b) & 0xfefefefeu) >> 1);
-}
-
-// out[i] halfway between under[i] and block[i]; gives how many pixels it did, four at a time.
-int blendFour(const QRgb* under, const QRgb* block, QRgb* out, int count) {
-#if defined(__SSE2__)
-    int done = 0;
-    for (; done + 4 <= count; done += 4) {
-        __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(under + done));
-        __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + done));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + done), _mm_avg_epu8(a, b));
-    }
-    return done;
-#else
-    (void)under, (void)block, (void)out, (void)count;
-    return 0;
-#endif
-}
-
-// The same with the block at half size: block pixel i is the mean of the 2 × 2 native pixels
-// from upper[2i], as the zoomed view averages them.
-int blendHalvedFour(const QRgb* under, const QRgb* upper, const QRgb* lower, QRgb* out, int count) {
-#if defined(__SSE2__)
-    int done = 0;
-    for (; done + 4 <= count; done += 4) {
-        const auto* up = reinterpret_cast<const __m128i*>(upper + 2 * done);
-        const auto* down = reinterpret_cast<const __m128i*>(lower + 2 * done);
-        __m128i first = _mm_avg_epu8(_mm_loadu_si128(up), _mm_loadu_si128(down));
-        __m128i second = _mm_avg_epu8(_mm_loadu_si128(up + 1), _mm_loadu_si128(down + 1));
-        __m128 a = _mm_castsi128_ps(first);
-        __m128 b = _mm_castsi128_ps(second);
-        __m128i even = _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
-        __m128i odd = _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
-        __m128i halved = _mm_avg_epu8(even, odd);
-        __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(under + done));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + done), _mm_avg_epu8(below, halved));
-    }
-    return done;
-#else
-    (void)under, (void)upper, (void)lower, (void)out, (void)count;
-    return 0;
-#endif
-}
 
 // A row of the block at a whole step: every source pixel copied Factor times, the first of
 // them `phase` pixels into its square.
@@ -175,20 +127,23 @@ void BlockPreview::compose(const MapBlock& block, MapCell corner, const ViewStat
         if (percent == HalfZoom) {
             const QRgb* upper = nativeLine(2 * vy - nativeTop);
             const QRgb* lower = nativeLine(2 * vy + 1 - nativeTop);
-            // A pixel whose square starts a native pixel left of the block (an odd edge at
-            // 50 %) takes the block's first column twice.
+            // The block's row at half size, then halfway to the view's. A pixel whose square
+            // starts a native pixel left of the block (an odd edge at 50 %) takes the block's
+            // first column twice.
+            m_widened.resize(std::size_t(width));
+            QRgb* halved = m_widened.data();
             int i = 0;
             for (; i < width && 2 * (vx0 + i) - nativeLeft < 0; ++i)
-                out[i] = halfway(below[i],
-                                 halfway(halfway(upper[0], lower[0]), halfway(upper[1], lower[1])));
+                halved[i] = average(upper[0], upper[1], lower[0], lower[1]);
             const int from = 2 * (vx0 + i) - nativeLeft;
             const int whole = std::min(width - i, (native.width() - from) / 2);
-            i += blendHalvedFour(below + i, upper + from, lower + from, out + i, whole);
+            i += halveFour(upper + from, lower + from, halved + i, whole);
             for (; i < width; ++i) {
                 const int nx = std::clamp(2 * (vx0 + i) - nativeLeft, 0, native.width() - 2);
-                out[i] = halfway(below[i], halfway(halfway(upper[nx], lower[nx]),
-                                                   halfway(upper[nx + 1], lower[nx + 1])));
+                halved[i] = average(upper[nx], upper[nx + 1], lower[nx], lower[nx + 1]);
             }
+            for (i = meanOfFour(below, halved, out, width); i < width; ++i)
+                out[i] = meanOfTwo(below[i], halved[i]);
             continue;
         }
         // Whole steps: each native pixel covers `factor` view pixels of a row.
@@ -196,9 +151,9 @@ void BlockPreview::compose(const MapBlock& block, MapCell corner, const ViewStat
         const QRgb* source = nativeLine(vy / factor - nativeTop);
         int nx = vx0 / factor - nativeLeft;
         if (factor == 1) {
-            int i = blendFour(below, source + nx, out, width);
+            int i = meanOfFour(below, source + nx, out, width);
             for (; i < width; ++i)
-                out[i] = halfway(below[i], source[nx + i]);
+                out[i] = meanOfTwo(below[i], source[nx + i]);
             continue;
         }
         // The widened row serves the Factor rows of the view its pixels cover.
@@ -210,9 +165,9 @@ void BlockPreview::compose(const MapBlock& block, MapCell corner, const ViewStat
                 widenRow<3>(source + nx, vx0 % 3, m_widened.data(), width);
             widenedFrom = source;
         }
-        int i = blendFour(below, m_widened.data(), out, width);
+        int i = meanOfFour(below, m_widened.data(), out, width);
         for (; i < width; ++i)
-            out[i] = halfway(below[i], m_widened[std::size_t(i)]);
+            out[i] = meanOfTwo(below[i], m_widened[std::size_t(i)]);
     }
 }
 
