@@ -13,7 +13,6 @@ struct EditorOptions {
     ViewLayers layers;
     bool gridOn = true;
     BlockOptions blocks;
-    bool operator==(const EditorOptions&) const = default;
 };
 
 // options.ini in the user's configuration folder, beside window.ini.

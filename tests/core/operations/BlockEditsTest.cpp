@@ -152,7 +152,7 @@ TEST_F(BlockEdits, AMovedBlockTakesItsCitiesAndArmiesAlongUnderTheirNumbers) {
     ASSERT_TRUE(MoveBlock(*session, from, {12, 9}, codes::Water));
     EXPECT_EQ(cities(), citiesBefore);
     const TCityRec& moved = session->Cities.at(session->Cities.IndexOfId(city));
-    EXPECT_EQ(MapCell(moved.X, moved.Y), MapCell(13, 10));
+    EXPECT_EQ((MapCell{moved.X, moved.Y}), (MapCell{13, 10}));
     EXPECT_EQ(session->Map.GetBase(13, 10), codes::City);
     // Left behind: the top row and the left column of the old place.
     for (MapCell cell : {MapCell{11, 8}, MapCell{13, 8}, MapCell{11, 10}})
