@@ -8,7 +8,11 @@ namespace terravik {
 namespace {
 
 std::string quotedName(const std::filesystem::path& scenario) {
-    return "\"" + printableText(scenario.filename().string()) + "\"";
+    // Appended piece by piece: GCC takes "\"" + text + "\"" for an overlapping copy.
+    std::string quoted(1, '"');
+    quoted += printableText(scenario.filename().string());
+    quoted += '"';
+    return quoted;
 }
 
 } // namespace

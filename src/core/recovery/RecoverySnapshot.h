@@ -16,7 +16,11 @@ struct RecoverySnapshot {
     RecoveryManifest manifest;
 };
 
-// The window's whole part of an autosave: a copy of about a megabyte.
+// The window's whole part of an autosave: a copy of a few megabytes, into the memory of the
+// snapshot before it when there is one, which has long been touched: a fresh allocation would
+// cost more in page faults than the copy itself.
+void takeRecoverySnapshot(RecoverySnapshot& snapshot, const ScenarioDocument& document,
+                          std::int64_t now, std::int64_t processId);
 RecoverySnapshot takeRecoverySnapshot(const ScenarioDocument& document, std::int64_t now,
                                       std::int64_t processId);
 
