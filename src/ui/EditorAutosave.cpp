@@ -52,7 +52,9 @@ void EditorAutosave::finished(const Status& written) {
 
 void EditorAutosave::dropCopy() {
     m_work.wait();
-    m_copied = m_changes;
+    // No copy is on the disk now: a scenario that comes in changed (an earlier version) gets
+    // one at the next tick, one that comes in saved at its first change.
+    m_copied = 0;
     if (Status cleared = m_slot.clear(); !cleared)
         std::cerr << "terravik: " << cleared.message() << "\n";
 }

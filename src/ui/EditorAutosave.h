@@ -53,7 +53,7 @@ private:
     Report m_reportFailure;
     RecoverySnapshot m_snapshot; // the other thread's while a write runs
     QTimer m_timer;
-    std::uint64_t m_changes = 1;
+    std::uint64_t m_changes = 1; // counts from 1: 0 is the copy of no state
     std::uint64_t m_copied = 0;
     bool m_failureShown = false;
     // Last, so that it is the first to go: its end waits for the copy being written.

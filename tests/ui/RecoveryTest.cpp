@@ -149,6 +149,7 @@ TEST_F(RecoveryTest, PreviousVersionsOpensAnEarlierSaveAsANewUnsavedScenario) {
     EXPECT_EQ(session->Scn.ScnName, "");
     EXPECT_TRUE(session->Scn.Modified);
     EXPECT_TRUE(prompts.errors.empty());
+    EXPECT_TRUE(tickCopies()) << "the version is no save's: it is autosaved like any change";
 }
 
 // Esc on "Сценарий был изменён,сохранить изменения" keeps the window and the changes.

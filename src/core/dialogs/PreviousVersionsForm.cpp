@@ -36,8 +36,8 @@ PreviousVersionsForm::PreviousVersionsForm(const BackupStore& store,
             m_rows.push_back(
                 {"—", shownPath(version.folder, home), version.problem, ofOpen(version)});
         else
-            m_rows.push_back({localTimeText(version.savedAt), shownPath(version.scenario, home), "",
-                              ofOpen(version)});
+            m_rows.push_back({localTimeText(version.savedAt, true),
+                              shownPath(version.scenario, home), "", ofOpen(version)});
     }
 }
 

@@ -157,21 +157,31 @@ BackupVersion readVersion(const fs::path& folder) {
     return version;
 }
 
-// The versions of one scenario's folder, the latest kept first (the folders' names are the
-// times they were kept).
-std::vector<BackupVersion> versionsIn(const fs::path& scenarioFolder) {
-    std::vector<BackupVersion> versions;
+// The folders in `folder` that are not hidden (a version being written) nor links.
+std::vector<fs::path> subfolders(const fs::path& folder) {
+    std::vector<fs::path> found;
     std::error_code failure;
-    for (const auto& entry : fs::directory_iterator(scenarioFolder, failure)) {
+    for (const auto& entry : fs::directory_iterator(folder, failure)) {
         std::error_code kindFailure;
-        if (entry.path().filename().string().starts_with(".") || entry.is_symlink(kindFailure) ||
-            !entry.is_directory(kindFailure))
-            continue;
-        versions.push_back(readVersion(entry.path()));
+        if (!entry.path().filename().string().starts_with(".") && !entry.is_symlink(kindFailure) &&
+            entry.is_directory(kindFailure))
+            found.push_back(entry.path());
     }
-    std::sort(versions.begin(), versions.end(), [](const auto& a, const auto& b) {
+    return found;
+}
+
+// The latest kept first: the folders' names are the times they were kept.
+void sortLatestFirst(std::vector<BackupVersion>& versions) {
+    std::stable_sort(versions.begin(), versions.end(), [](const auto& a, const auto& b) {
         return a.folder.filename() > b.folder.filename();
     });
+}
+
+std::vector<BackupVersion> versionsIn(const fs::path& scenarioFolder) {
+    std::vector<BackupVersion> versions;
+    for (const fs::path& folder : subfolders(scenarioFolder))
+        versions.push_back(readVersion(folder));
+    sortLatestFirst(versions);
     return versions;
 }
 
@@ -319,18 +329,10 @@ Status BackupStore::keepPreviousVersion(const fs::path& descriptor) const {
 
 std::vector<BackupVersion> BackupStore::versions() const {
     std::vector<BackupVersion> all;
-    std::error_code failure;
-    for (const auto& entry : fs::directory_iterator(m_folder, failure)) {
-        std::error_code kindFailure;
-        if (entry.path().filename().string().starts_with(".") || entry.is_symlink(kindFailure) ||
-            !entry.is_directory(kindFailure))
-            continue;
-        for (BackupVersion& version : versionsIn(entry.path()))
+    for (const fs::path& scenario : subfolders(m_folder))
+        for (BackupVersion& version : versionsIn(scenario))
             all.push_back(std::move(version));
-    }
-    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) {
-        return a.folder.filename() > b.folder.filename();
-    });
+    sortLatestFirst(all);
     return all;
 }
 
