@@ -43,6 +43,7 @@ void TMainWin::createMenu() {
     N15 = item(editing, "Карта", QKeySequence("Ctrl+M"));
     N17 = item(editing, "Кисть", QKeySequence("Ctrl+B"));
     N18 = item(editing, "Установки сценария", QKeySequence("Ctrl+U"));
+    createResizeMapItem(editing);
 
     VideoMenu = bar->addMenu("Видео");
     auto* modes = new QActionGroup(this);

@@ -138,6 +138,10 @@ public:
     // UnitBoxClick: the chosen kind in SmIcon, the brush one cell.
     void showChosenArmyKind();
 
+    // "Размер карты…" (ResizeMapItem, MainWindowResize.cpp): the dialog, then the view, the
+    // minimap and the scroll bars at the new size.
+    void resizeMap();
+
     // "Экспорт" (SpeedButton7; MainWindowImport.cpp): the import dialog, then the window
     // repainted.
     void importPicture();
@@ -192,6 +196,7 @@ private:
     void createPanel();
     void createMenu();
     void createArmyDialogs();
+    void createResizeMapItem(QMenu* editing);
     void placeForDisplayMode();
     // The minimap, the side panel, the import button, the scroll bars and the progress bar
     // where a layout puts them.
@@ -323,6 +328,7 @@ private:
     QAction* CheckScenario = nullptr;
     // "Предыдущие версии…", in "Сценарий" after "Недавние".
     QAction* PreviousVersions = nullptr;
+    QAction* ResizeMapItem = nullptr; // "Размер карты…", in "Редактирование"
     // The zoom keys, on the window and in no menu.
     QAction* ZoomIn = nullptr;
     QAction* ZoomOut = nullptr;

@@ -74,6 +74,7 @@ void TMainWin::newScenario() {
 void TMainWin::editSettings() {
     f_us->FormActivate();
     f_us->exec();
+    scenarioChanged();
 }
 
 } // namespace terravik

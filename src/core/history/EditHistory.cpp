@@ -32,6 +32,8 @@ const char* stepName(StepKind kind) {
         return "импорт карты";
     case StepKind::Settings:
         return "установки";
+    case StepKind::ResizeMap:
+        return "размер карты";
     case StepKind::Players:
         return "игроки";
     }

@@ -29,6 +29,7 @@ enum class StepKind {
     Import,
     Settings,
     Players,
+    ResizeMap,
 };
 
 // The step's short name, in Russian.

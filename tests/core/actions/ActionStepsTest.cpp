@@ -1,6 +1,7 @@
 #include "core/actions/ArmyActions.h"
 #include "core/actions/CityActions.h"
 #include "core/actions/MapActions.h"
+#include "core/actions/MapSizeActions.h"
 #include "core/actions/SettingsActions.h"
 #include "core/map/CellCodes.h"
 #include "core/operations/CityEdits.h"
@@ -81,6 +82,11 @@ TEST_F(ActionSteps, EachActionIsOneStepUnderItsNameAndItsUndoGivesTheStartBack) 
         {"changeSettings", StepKind::Settings,
          [&] {
              changeSettings(actions, {500, "Другой", "Иначе"});
+         }},
+        {"resizeMap", StepKind::ResizeMap,
+         [&] {
+             MapResize crop{30, 20, -8, -2, codes::Land, true};
+             ASSERT_TRUE(resizeMap(actions, crop));
          }},
         {"choosePlayersInDialog", StepKind::Players,
          [&] {
