@@ -191,8 +191,9 @@ int runEditor(const EditorStart& start, char* program) {
     RecoveryAtStart recovery = prepareRecovery(settings.autosaveSeconds);
     if (recovery.slot)
         window.keepRecoveryIn(std::move(*recovery.slot), settings.autosaveSeconds);
-    window.keepBackupsIn(userDataFolder(currentDataFolderPlaces()) / BackupFolderName,
-                         settings.backupsKept);
+    // Never beside the scenarios: without a home there is no place for earlier versions.
+    if (std::filesystem::path data = userDataFolder(currentDataFolderPlaces()); data.is_absolute())
+        window.keepBackupsIn(data / BackupFolderName, settings.backupsKept);
     window.show();
     // Asked, and a scenario opened as "Загрузить" opens one, once the window is up to show the
     // question and a failure over it.
