@@ -1,5 +1,6 @@
 #include "GuidePictures.h"
 
+#include "RecoveryPictures.h"
 #include "ScriptedAnswers.h"
 #include "WindowCamera.h"
 #include "core/map/CellCodes.h"
@@ -255,6 +256,7 @@ void takeGuidePictures(TMainWin& window, ScriptedAnswers& answers, WindowCamera&
     centreOn(window, {200, 170});
     camera.shootModal("big-map.png", [&] { namedControl<QAction>(window, "N15")->trigger(); });
     takeRecentMenu(window, camera);
+    takeRecoveryPictures(window, answers, camera, scratch);
 }
 
 } // namespace terravik
