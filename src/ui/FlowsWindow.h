@@ -26,10 +26,12 @@ public:
         m_window.tools().clearSelection();
         m_window.editActions().history().startAfresh();
         rememberScenario();
+        m_window.dropRecoveryCopy();
     }
     void scenarioSaved() override {
         m_window.editActions().history().markSaved();
         rememberScenario();
+        m_window.dropRecoveryCopy();
     }
 
 private:

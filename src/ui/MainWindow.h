@@ -57,6 +57,10 @@ class TCellInspector;
 class THistoryWin;
 class ViewOverlay;
 struct ProblemTarget;
+class EditorAutosave;
+class BackupStore;
+class RecoverySlot;
+struct FoundRecoveries;
 
 inline constexpr int MainWindowWidth = 812;
 inline constexpr int MainWindowHeight = 559;
@@ -168,6 +172,15 @@ public:
     // The keys held changed: the cell inspector shows while Ctrl and Alt are both held.
     void modifiersChanged(Qt::KeyboardModifiers held);
 
+    // Recovery and earlier versions (MainWindowRecovery.cpp): from now on unsaved changes are
+    // copied into `slot` every `intervalSeconds`, and each save first keeps the scenario's
+    // earlier version in `folder`, `kept` of each; until then, as in most tests, neither.
+    void keepRecoveryIn(RecoverySlot slot, int intervalSeconds);
+    void keepBackupsIn(const std::filesystem::path& folder, int kept);
+    // At start: the copies of editors no longer running, offered; the one taken is opened.
+    void offerRecovery(FoundRecoveries& found);
+    void showPreviousVersions(); // "Предыдущие версии…" (PreviousVersions)
+    EditorAutosave* autosave() { return m_autosave.get(); }
     // The tools and the blocks (MainWindowTools.cpp, MainWindowBlocks.cpp): a tool chosen in
     // "Инструменты" or by its key, the view's presses, moves and releases that are the tools'
     // (a false press is the brush's), a pick from the map (Ctrl+click), Esc.
@@ -222,6 +235,8 @@ private:
     void connectHistory();
     // After every change of the history: the menu names the steps to undo and redo.
     void historyChanged();
+    // The scenario was saved or replaced: its recovery copy no longer holds unsaved changes.
+    void dropRecoveryCopy();
     void showHistoryMove(const std::optional<HistoryMove>& move);
     void showFailure(const Status& status);
     MapExtent mapExtent() const;
@@ -286,6 +301,8 @@ private:
     QMetaObject::Connection m_inspectorMoves;
     ZoomedViewComposer m_composer;
     int m_wheelAngle = 0; // the wheel's turn towards the next zoom step, in eighths of a degree
+    std::unique_ptr<EditorAutosave> m_autosave;
+    std::unique_ptr<BackupStore> m_backups;
 
     // The controls, under the names of the form.
     CanvasWidget* Surface = nullptr; // the client area: the view is drawn here
@@ -351,6 +368,8 @@ private:
     QMenu* RecentMenu = nullptr; // "Недавние", in "Сценарий" after "Загрузить"
     // "Проверить сценарий…", in "Сценарий" after "Сохранить как...".
     QAction* CheckScenario = nullptr;
+    // "Предыдущие версии…", in "Сценарий" after "Недавние".
+    QAction* PreviousVersions = nullptr;
     QAction* ResizeMapItem = nullptr; // "Размер карты…", in "Редактирование"
     // "Редактирование": the selection and the clipboard, and how a block is copied and cleared.
     QAction* SelectAllItem = nullptr; // Выделить всё

@@ -1,4 +1,6 @@
 #include "core/flows/ScenarioFlows.h"
+#include "core/recovery/BackupStore.h"
+#include "ui/EditorAutosave.h"
 #include "ui/FlowsWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/NewScenarioDialog.h"

@@ -211,7 +211,7 @@ TEST_F(ArmyDialogsTest, TheEditingDialogChangesTheCellsArmiesFromItsList) {
 
     press(dialog.ulb, Qt::Key_Right, Qt::ControlModifier);
     EXPECT_EQ(session->Armies.at(1).Owner(), 0);
-    EXPECT_FALSE(session->Scn.Modified);
+    EXPECT_TRUE(session->Scn.Modified);
     QColor face = dialog.unim->palette().color(QPalette::Button);
     EXPECT_EQ(dialog.unim->canvas().convertToFormat(QImage::Format_RGB32),
               expectedPicture(3, 0, face));

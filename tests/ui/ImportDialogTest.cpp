@@ -141,6 +141,7 @@ TEST_F(ImportDialogTest, OpenedPictureShowsAtItsOwnSizeAndPressesPickByTheKeysHe
     EXPECT_EQ(dialog->Edit1->text(), "00C864FF");
 }
 
+// Marked modified, so that quitting asks before the imported map is gone.
 TEST_F(ImportDialogTest, ImportMakesTheMapFromThePictureAndCloses) {
     dialog->show();
     open(writePicture("island.bmp"));
@@ -158,6 +159,7 @@ TEST_F(ImportDialogTest, ImportMakesTheMapFromThePictureAndCloses) {
     EXPECT_EQ(session->Map.GetBase(2, 1), 105);
     EXPECT_EQ(session->Map.GetBase(2, 2), 47);
     EXPECT_EQ(session->Map.GetBase(3, 2), 1);
+    EXPECT_TRUE(session->Scn.Modified);
     EXPECT_EQ(window->frames, 1);
     EXPECT_EQ(window->scrollResets, 1);
 }

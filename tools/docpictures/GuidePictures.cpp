@@ -1,5 +1,6 @@
 #include "GuidePictures.h"
 
+#include "RecoveryPictures.h"
 #include "ScriptedAnswers.h"
 #include "ToolPictures.h"
 #include "WindowCamera.h"
@@ -256,7 +257,9 @@ void takeGuidePictures(TMainWin& window, ScriptedAnswers& answers, WindowCamera&
     centreOn(window, {200, 170});
     camera.shootModal("big-map.png", [&] { namedControl<QAction>(window, "N15")->trigger(); });
     takeRecentMenu(window, camera);
+    // The tools take back what they did; recovery's pictures change the open scenario.
     takeToolPictures(window, camera);
+    takeRecoveryPictures(window, answers, camera, scratch);
 }
 
 } // namespace terravik

@@ -21,8 +21,8 @@ struct NoImportWindow final : ImportWindow {
 using ActionSteps = test::EditingTest;
 
 // Every action the user has, each on the sample scenario: it makes exactly one step, under its
-// own name, changes the document nowhere outside it, and an undo of it gives back the files of
-// the start.
+// own name, marks the scenario modified, changes the document nowhere outside it, and an undo
+// of it gives back the files of the start.
 TEST_F(ActionSteps, EachActionIsOneStepUnderItsNameAndItsUndoGivesTheStartBack) {
     struct Case {
         const char* action;
@@ -134,12 +134,14 @@ TEST_F(ActionSteps, EachActionIsOneStepUnderItsNameAndItsUndoGivesTheStartBack) 
     const auto start = savedFiles();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
+        session->Scn.Modified = false;
         history.startAfresh();
         c.run();
         if (HasFatalFailure())
             return;
         EXPECT_EQ(history.stepCount(), 1u);
         EXPECT_EQ(history.undoStep(), c.step);
+        EXPECT_TRUE(session->Scn.Modified);
         // The check runs as the next step begins, and as an undo begins.
         changeSettings(actions, {1, "", ""});
         ASSERT_TRUE(history.undo());
