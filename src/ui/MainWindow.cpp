@@ -88,6 +88,7 @@ TMainWin::TMainWin(Session& session, const ImageLists& lists, UserPrompts& promp
     Timer1->start();
     createCityDialogs();
     nameControls();
+    describeControls();
 }
 
 void TMainWin::nameControls() {
@@ -134,6 +135,7 @@ void TMainWin::nameControls() {
         {N2, "N2"},
         {N3, "N3"},
         {N16, "N16"},
+        {ImportItem, "ImportItem"},
         {CheckScenario, "CheckScenario"},
         {N4, "N4"},
         {N5, "N5"},

@@ -134,8 +134,8 @@ public:
     // UnitBoxClick: the chosen kind in SmIcon, the brush one cell.
     void showChosenArmyKind();
 
-    // "Экспорт" (SpeedButton7; MainWindowImport.cpp): the import dialog, then the window
-    // repainted.
+    // "Экспорт" (SpeedButton7) and "Импорт из рисунка…" (ImportItem; MainWindowImport.cpp):
+    // the import dialog, then the window repainted.
     void importPicture();
 
     // Cities (MainWindowCities.cpp). PlaceTown opens the city dialog on CellX, CellY, then
@@ -177,6 +177,8 @@ private:
     void nameControls();
     void createPanel();
     void createMenu();
+    // Every control of the panel says what it does and names its keys (MainWindowTips.cpp).
+    void describeControls();
     void createArmyDialogs();
     void placeForDisplayMode();
     // The minimap, the side panel, the import button, the scroll bars and the progress bar
@@ -301,7 +303,9 @@ private:
     QMenu* VideoMenu = nullptr;
     QMenu* RacesMenu = nullptr;
     QMenu* RecentMenu = nullptr; // "Недавние", in "Сценарий" after "Загрузить"
-    // "Проверить сценарий…", in "Сценарий" after "Сохранить как...".
+    // "Импорт из рисунка…" (Ctrl+I), the import dialog as "Экспорт" opens it, and "Проверить
+    // сценарий…", in "Сценарий" after "Сохранить как...".
+    QAction* ImportItem = nullptr;
     QAction* CheckScenario = nullptr;
     // The zoom keys, on the window and in no menu.
     QAction* ZoomIn = nullptr;

@@ -52,7 +52,7 @@ protected:
 
 TEST_F(CheckingTest, TheMenuItemHasAShortcutOfItsOwn) {
     auto* item = test::control<QAction>(*window, "CheckScenario");
-    EXPECT_EQ(item->text(), "Проверить сценарий…");
+    EXPECT_EQ(item->text(), "&Проверить сценарий…");
     EXPECT_EQ(item->shortcut(), QKeySequence("Ctrl+Shift+C"));
     std::set<QString> shortcuts;
     for (const QAction* action : window->actions())
