@@ -1,4 +1,5 @@
 #include "core/map/CellCodes.h"
+#include "support/ModalDialog.h"
 #include "support/WindowControls.h"
 #include "ui/NavigationFixture.h"
 
@@ -7,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace terravik::test {
 namespace {
@@ -184,6 +186,46 @@ TEST_F(NavigationTest, TheCityLabelShowsOnlyWhileThePointerIsOnTheCity) {
     QCursor::setPos(test::control<CanvasWidget>(*window, "Surface")->mapToGlobal(onPanel));
     moveOnView(onPanel, Qt::NoButton);
     EXPECT_FALSE(test::control<QLabel>(*window, "CTName")->isVisible());
+}
+
+// The label lies over another cell of the view: a click on it edits the labelled city, and its
+// press paints nothing there.
+TEST_F(NavigationTest, AClickOnTheCityLabelEditsThatCityAndPaintsNothing) {
+    start(100, 100);
+    window->show();
+    session->Map.SetCell(4, 5, codes::City);
+    ASSERT_EQ(session->Cities.AddCity(4, 5, "Озёрск", 1, 5, 0), AddCityResult::Added);
+    takeAsOpened();
+    test::control<QListWidget>(*window, "LB1")->setCurrentRow(0); // water
+    window->drawxy(1, 1);
+    QPoint onCity(view().ViewLeft + 3 * view().CellPx + 5, view().ViewTop + 4 * view().CellPx + 5);
+    auto* surface = test::control<CanvasWidget>(*window, "Surface");
+    QCursor::setPos(surface->mapToGlobal(onCity));
+    moveOnView(onCity, Qt::NoButton);
+    auto* label = test::control<QLabel>(*window, "CTName");
+    ASSERT_TRUE(label->isVisible());
+    QPoint onLabel = label->geometry().center();
+    ASSERT_TRUE(view().inViewArea(onLabel.x(), onLabel.y()));
+    const MapCell underLabel{view().ViewX + view().columnAt(onLabel.x()),
+                             view().ViewY + view().rowAt(onLabel.y())};
+    ASSERT_NE(underLabel, (MapCell{4, 5}));
+    const std::uint8_t groundThere = session->Map.GetBase(underLabel.x, underLabel.y);
+
+    QString caption;
+    test::whileModal(
+        [&] {
+            QPoint at = label->rect().center();
+            mouse(label, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+            mouse(label, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        },
+        [&] {
+            caption = QApplication::activeModalWidget()->windowTitle();
+            QApplication::activeModalWidget()->close();
+        });
+    EXPECT_EQ(caption.trimmed().toStdString(), "Редактируем город");
+    EXPECT_EQ((MapCell{view().CellX, view().CellY}), (MapCell{4, 5}));
+    EXPECT_EQ(session->Map.GetBase(underLabel.x, underLabel.y), groundThere);
+    EXPECT_FALSE(window->editActions().history().canUndo()) << "the press painted";
 }
 
 } // namespace
