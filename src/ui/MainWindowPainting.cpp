@@ -158,8 +158,11 @@ void TMainWin::editBrush() {
 void TMainWin::renderMap() {
     pr->show();
     pr->raise();
+    // Painted now: an update would wait for the event loop, and the loop waits for the pause
+    // and the work, so the panel would show only once they were over, if at all.
+    pr->repaint();
     m_prompts.setBusy(true);
-    QApplication::processEvents();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QThread::msleep(RenderingPauseMs);
     // Roads wait for the release of a press; the river variants are picked in view only.
     MapPasses passes = wholeMapPasses(m_session.Map);
