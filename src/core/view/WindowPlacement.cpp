@@ -22,6 +22,15 @@ void fitAxis(int& start, int& length, int areaStart, int areaLength, int before,
     start = std::max(lowest, std::min(start, highest));
 }
 
+// One axis of a window beside the pointer at `pointer`.
+void besideOnAxis(int pointer, int& start, int& length, int areaStart, int areaLength, int gap) {
+    length = std::min(length, areaLength);
+    start = pointer + gap;
+    if (start + length > areaStart + areaLength)
+        start = pointer - gap - length;
+    start = std::clamp(start, areaStart, areaStart + areaLength - length);
+}
+
 } // namespace
 
 bool reachableOn(const PixelRect& client, const PixelRect& area) {
@@ -55,6 +64,13 @@ PixelRect startingPlace(const std::optional<PixelRect>& remembered, PixelRect de
     }
     fitAxis(place.left, place.width, area.left, area.width, frame.left, frame.right);
     fitAxis(place.top, place.height, area.top, area.height, frame.top, frame.bottom);
+    return place;
+}
+
+PixelRect besidePointer(int x, int y, int width, int height, const PixelRect& area, int gap) {
+    PixelRect place{0, 0, width, height};
+    besideOnAxis(x, place.left, place.width, area.left, area.width, gap);
+    besideOnAxis(y, place.top, place.height, area.top, area.height, gap);
     return place;
 }
 

@@ -36,4 +36,9 @@ bool reachableOn(const PixelRect& client, const PixelRect& area);
 PixelRect startingPlace(const std::optional<PixelRect>& remembered, PixelRect designSize,
                         const std::vector<PixelRect>& availableAreas, FrameMargins frame);
 
+// Where a small window that follows the pointer at (x, y) goes: its corner `gap` below and
+// right of the pointer, on the pointer's other side where it would cross the area's right or
+// bottom edge, and in any case inside the area. A window larger than the area is cut to it.
+PixelRect besidePointer(int x, int y, int width, int height, const PixelRect& area, int gap);
+
 } // namespace terravik

@@ -72,5 +72,26 @@ TEST(StartingPlace, ThePlaceWithItsFrameLiesInsideTheAvailableArea) {
     }
 }
 
+struct BesideCase {
+    const char* what;
+    int x, y, width, height;
+    PixelRect expected;
+};
+
+TEST(BesidePointer, FollowsThePointerAndStaysInsideTheArea) {
+    const PixelRect area{0, 24, 1280, 1000};
+    const BesideCase cases[] = {
+        {"room below and right", 100, 200, 300, 400, {118, 218, 300, 400}},
+        {"near the right edge: on the left", 1200, 200, 300, 400, {882, 218, 300, 400}},
+        {"near the bottom: above", 100, 900, 300, 400, {118, 482, 300, 400}},
+        // Taller than the room above and below the pointer: pushed in from the top.
+        {"tall near the top", 100, 300, 300, 826, {118, 24, 300, 826}},
+        {"taller than the area: cut to it", 100, 600, 300, 1500, {118, 24, 300, 1000}},
+        {"wider than the area", 600, 200, 2000, 100, {0, 218, 1280, 100}},
+    };
+    for (const BesideCase& c : cases)
+        EXPECT_EQ(besidePointer(c.x, c.y, c.width, c.height, area, 18), c.expected) << c.what;
+}
+
 } // namespace
 } // namespace terravik
