@@ -5,16 +5,12 @@
 #include <algorithm>
 #include <cstring>
 #include <vector>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace terravik {
 
 namespace {
 
 constexpr QRgb GridColour = qRgb(0, 0, 0);
-constexpr int HalfZoom = 50;
 
 QRgb* lineOf(QImage& image, int y) {
     return reinterpret_cast<QRgb*>(image.bits() + y * image.bytesPerLine());
@@ -64,62 +60,85 @@ void scaleUp(const QImage& native, int factor, QImage& target, QPoint origin, in
     }
 }
 
-// The mean of two pixels, channel by channel, rounded up: what SSE2's pavgb gives.
-QRgb meanOfTwo(QRgb a, QRgb b) {
-    return (a | b) - (((a ^ b) & 0xfefefefeu) >> 1);
-}
+// The tile pixels each screen pixel of a cell takes, and how much of each: screen pixel o of a
+// cell `cell` pixels wide covers tile pixels [o · tile / cell, (o + 1) · tile / cell). The
+// shares of one screen pixel add up to `tile`; a cell never takes a pixel of its neighbour's.
+struct Share {
+    int source;
+    int weight;
+};
+using CellShares = std::vector<std::vector<Share>>;
 
-// The mean of a 2 × 2 block (a, b above c, d): each column first, then the two, as the
-// vector path computes it, so that both give the same pixel.
-QRgb average(QRgb a, QRgb b, QRgb c, QRgb d) {
-    return meanOfTwo(meanOfTwo(a, c), meanOfTwo(b, d));
-}
-
-// Four output pixels at a time: the rows averaged first, then each pair of neighbours. Each
-// step rounds up, so a channel may come out one above the exact mean.
-int halveFour(const QRgb* upper, const QRgb* lower, QRgb* out, int count) {
-#if defined(__SSE2__)
-    int done = 0;
-    for (; done + 4 <= count; done += 4) {
-        const auto* up = reinterpret_cast<const __m128i*>(upper + 2 * done);
-        const auto* down = reinterpret_cast<const __m128i*>(lower + 2 * done);
-        __m128i first = _mm_avg_epu8(_mm_loadu_si128(up), _mm_loadu_si128(down));
-        __m128i second = _mm_avg_epu8(_mm_loadu_si128(up + 1), _mm_loadu_si128(down + 1));
-        __m128 a = _mm_castsi128_ps(first);
-        __m128 b = _mm_castsi128_ps(second);
-        __m128i even = _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
-        __m128i odd = _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + done), _mm_avg_epu8(even, odd));
+CellShares sharesFor(int tile, int cell) {
+    CellShares shares(static_cast<std::size_t>(cell));
+    for (int o = 0; o < cell; ++o) {
+        const int from = o * tile;
+        const int to = from + tile;
+        for (int source = from / cell; source * cell < to; ++source) {
+            int weight = std::min(to, (source + 1) * cell) - std::max(from, source * cell);
+            if (weight > 0)
+                shares[std::size_t(o)].push_back({source, weight});
+        }
     }
-    return done;
-#else
-    (void)upper, (void)lower, (void)out, (void)count;
-    return 0;
-#endif
+    return shares;
 }
 
-// Half size, smoothly: every pixel is the mean of the 2 × 2 native pixels it covers.
-void scaleHalf(const QImage& native, QImage& target, QPoint origin, int width, int height) {
+// A channel's weighted sum, a tile's square of shares in all, back to a channel: rounded once.
+QRgb fromSums(int red, int green, int blue, int whole) {
+    const int half = whole / 2;
+    return qRgb((red + half) / whole, (green + half) / whole, (blue + half) / whole);
+}
+
+// Every cell of a band of native cells resampled by area to `cell` screen pixels: the rows
+// first into channel sums, then the columns, with one rounding at the end.
+void resampleBand(const QImage& native, int tile, const CellShares& shares,
+                  std::vector<std::uint16_t>& sums, QImage& target, QPoint origin, int width,
+                  int height) {
     Clip clip = clipTo(target, origin, width, height);
     if (clip.empty())
         return;
+    const int cell = int(shares.size());
+    const int whole = tile * tile;
+    // The native columns the clip's cells draw from.
+    const int firstSource = (clip.left - origin.x()) / cell * tile;
+    const int lastSource =
+        std::min(native.width(), ((clip.right - 1 - origin.x()) / cell + 1) * tile);
+    sums.resize(std::size_t(3 * native.width()));
     for (int y = clip.top; y < clip.bottom; ++y) {
-        const QRgb* upper = lineOf(native, 2 * (y - origin.y()));
-        const QRgb* lower = lineOf(native, 2 * (y - origin.y()) + 1);
-        const int from = 2 * (clip.left - origin.x());
+        const int oy = y - origin.y();
+        const int rowBase = oy / cell * tile;
+        for (int x = firstSource; x < lastSource; ++x) {
+            int red = 0, green = 0, blue = 0;
+            for (const Share& share : shares[std::size_t(oy % cell)]) {
+                QRgb pixel = lineOf(native, rowBase + share.source)[x];
+                red += share.weight * qRed(pixel);
+                green += share.weight * qGreen(pixel);
+                blue += share.weight * qBlue(pixel);
+            }
+            sums[std::size_t(3 * x)] = std::uint16_t(red);
+            sums[std::size_t(3 * x + 1)] = std::uint16_t(green);
+            sums[std::size_t(3 * x + 2)] = std::uint16_t(blue);
+        }
         QRgb* out = lineOf(target, y);
-        int x = clip.left +
-                halveFour(upper + from, lower + from, out + clip.left, clip.right - clip.left);
-        for (; x < clip.right; ++x) {
-            int at = 2 * (x - origin.x());
-            out[x] = average(upper[at], upper[at + 1], lower[at], lower[at + 1]);
+        for (int x = clip.left; x < clip.right; ++x) {
+            const int ox = x - origin.x();
+            const int columnBase = ox / cell * tile;
+            int red = 0, green = 0, blue = 0;
+            for (const Share& share : shares[std::size_t(ox % cell)]) {
+                const std::uint16_t* sum = &sums[std::size_t(3 * (columnBase + share.source))];
+                red += share.weight * sum[0];
+                green += share.weight * sum[1];
+                blue += share.weight * sum[2];
+            }
+            out[x] = fromSums(red, green, blue, whole);
         }
     }
 }
 
 // Lines on the first pixel column and row of every cell, as at 100 %, at the zoomed edges.
 void drawZoomedGrid(const ViewState& view, QImage& target, QPoint origin) {
-    Clip clip = clipTo(target, origin, view.viewWidthPx(), view.viewHeightPx());
+    Clip clip = clipTo(target, origin, view.deviceEdge(view.ViewCols + 1),
+                       view.deviceEdge(view.ViewRows + 1));
     if (clip.empty())
         return;
     uchar* bits = target.bits();
@@ -129,7 +148,7 @@ void drawZoomedGrid(const ViewState& view, QImage& target, QPoint origin) {
     // vertical grid pixels.
     std::vector<int> columns;
     for (int i = 0; i <= view.ViewCols; ++i) {
-        int x = origin.x() + view.cellEdge(i);
+        int x = origin.x() + view.deviceEdge(i);
         if (x >= clip.left && x < clip.right)
             columns.push_back(x);
     }
@@ -139,7 +158,7 @@ void drawZoomedGrid(const ViewState& view, QImage& target, QPoint origin) {
             pixels[x] = GridColour;
     }
     for (int j = 0; j <= view.ViewRows; ++j) {
-        int y = origin.y() + view.cellEdge(j);
+        int y = origin.y() + view.deviceEdge(j);
         if (y >= clip.top && y < clip.bottom)
             std::fill(line(y) + clip.left, line(y) + clip.right, GridColour);
     }
@@ -150,30 +169,28 @@ void drawZoomedGrid(const ViewState& view, QImage& target, QPoint origin) {
 void ZoomedViewComposer::compose(const Session& session, const ImageLists& lists, int x0, int y0,
                                  QImage& target, QPoint origin) {
     const ViewState& view = session.View;
-    if (view.ZoomPercent == NativeZoom) {
+    const int cell = view.screenCell();
+    if (cell == view.CellPx) {
         composeView(session, lists, x0, y0, target, origin);
         return;
     }
-    // A band of cell rows at a time, small enough to stay in the cache between being composed
-    // and being scaled: a whole view at 50 % is 26 MB of native pixels. Two rows at 50 % make
-    // a band of whole pixels (29 of them).
-    const bool half = view.ZoomPercent == HalfZoom;
-    const int bandRows = half ? 2 : 1;
+    // A row of cells at a time, small enough to stay in the cache between being composed and
+    // being scaled: a whole view at 50 % is 26 MB of native pixels.
+    const bool whole = cell % view.CellPx == 0;
+    const CellShares shares = whole ? CellShares{} : sharesFor(view.CellPx, cell);
     const int columns = view.ViewCols + 1;
     const int rows = view.ViewRows + 1;
-    QSize native(view.CellPx * columns, view.CellPx * bandRows);
+    QSize native(view.CellPx * columns, view.CellPx);
     if (m_native.width() < native.width() || m_native.height() < native.height())
         m_native = QImage(native.expandedTo(m_native.size()), QImage::Format_RGB32);
-    const int width = view.viewWidthPx();
-    for (int row = 0; row < rows; row += bandRows) {
-        const int band = std::min(bandRows, rows - row);
-        composeViewCells(session, lists, x0, y0 + row, columns, band, m_native, QPoint(0, 0));
-        QPoint bandOrigin = origin + QPoint(0, view.cellEdge(row));
-        const int height = view.cellEdge(row + band) - view.cellEdge(row);
-        if (half)
-            scaleHalf(m_native, target, bandOrigin, width, height);
+    const int width = view.deviceEdge(columns);
+    for (int row = 0; row < rows; ++row) {
+        composeViewCells(session, lists, x0, y0 + row, columns, 1, m_native, QPoint(0, 0));
+        QPoint bandOrigin = origin + QPoint(0, view.deviceEdge(row));
+        if (whole)
+            scaleUp(m_native, cell / view.CellPx, target, bandOrigin, width, cell);
         else
-            scaleUp(m_native, view.ZoomPercent / NativeZoom, target, bandOrigin, width, height);
+            resampleBand(m_native, view.CellPx, shares, m_columns, target, bandOrigin, width, cell);
     }
     if (view.GridOn)
         drawZoomedGrid(view, target, origin);
@@ -183,52 +200,53 @@ void drawZoomedTile(const ViewState& view, const ImageList& list, int image, int
                     QImage& target, QPoint origin) {
     if (!list.has(image))
         return;
-    if (view.ZoomPercent == NativeZoom) {
-        list.draw(target, image, origin.x() + view.cellEdge(column),
-                  origin.y() + view.cellEdge(row));
+    const int cell = view.screenCell();
+    const int left = origin.x() + view.deviceEdge(column);
+    const int top = origin.y() + view.deviceEdge(row);
+    if (cell == view.CellPx) {
+        list.draw(target, image, left, top);
         return;
     }
     const QImage& tile = list.image(image);
-    const int left = origin.x() + view.cellEdge(column);
-    const int top = origin.y() + view.cellEdge(row);
-    Clip clip = clipTo(target, QPoint(left, top), view.cellEdge(column + 1) - view.cellEdge(column),
-                       view.cellEdge(row + 1) - view.cellEdge(row));
-    // Where the tile's own pixel (0, 0) falls in the zoomed view, in native pixels.
-    const int nativeLeft = view.CellPx * column;
-    const int nativeTop = view.CellPx * row;
+    Clip clip = clipTo(target, QPoint(left, top), cell, cell);
     // Through raw rows: a tile at 300 % is 7,569 pixels, and every QImage accessor is a call.
     const uchar* tileBits = tile.constBits();
     const qsizetype tileStride = tile.bytesPerLine();
     const int tileWidth = tile.width();
     const int tileHeight = tile.height();
-    auto tilePixel = [&](int nx, int ny, QRgb under) {
-        int tx = nx - nativeLeft;
-        int ty = ny - nativeTop;
-        if (tx < 0 || ty < 0 || tx >= tileWidth || ty >= tileHeight)
-            return under;
-        QRgb pixel = reinterpret_cast<const QRgb*>(tileBits + ty * tileStride)[tx];
-        return qAlpha(pixel) == 0 ? under : pixel;
-    };
     uchar* targetBits = target.bits();
     const qsizetype targetStride = target.bytesPerLine();
     auto line = [&](int y) { return reinterpret_cast<QRgb*>(targetBits + y * targetStride); };
-    if (view.ZoomPercent == HalfZoom) {
+    if (cell % view.CellPx != 0) {
+        // As the redraw resamples the cell: what the tile leaves transparent, the screen shows.
+        const CellShares shares = sharesFor(view.CellPx, cell);
+        const int whole = view.CellPx * view.CellPx;
         for (int y = clip.top; y < clip.bottom; ++y) {
             QRgb* out = line(y);
-            const int vy = y - origin.y();
             for (int x = clip.left; x < clip.right; ++x) {
-                const int vx = x - origin.x();
-                // As the redraw averages: what the tile leaves transparent, the square shows.
-                QRgb under = out[x];
-                out[x] = average(
-                    tilePixel(2 * vx, 2 * vy, under), tilePixel(2 * vx + 1, 2 * vy, under),
-                    tilePixel(2 * vx, 2 * vy + 1, under), tilePixel(2 * vx + 1, 2 * vy + 1, under));
+                const QRgb under = out[x];
+                int red = 0, green = 0, blue = 0;
+                for (const Share& down : shares[std::size_t(y - top)])
+                    for (const Share& across : shares[std::size_t(x - left)]) {
+                        QRgb pixel = under;
+                        if (across.source < tileWidth && down.source < tileHeight) {
+                            QRgb own = reinterpret_cast<const QRgb*>(
+                                tileBits + down.source * tileStride)[across.source];
+                            if (qAlpha(own) != 0)
+                                pixel = own;
+                        }
+                        const int weight = down.weight * across.weight;
+                        red += weight * qRed(pixel);
+                        green += weight * qGreen(pixel);
+                        blue += weight * qBlue(pixel);
+                    }
+                out[x] = fromSums(red, green, blue, whole);
             }
         }
         return;
     }
     // Whole steps: every tile pixel a square of factor × factor, the cell's corner on a square.
-    const int factor = view.ZoomPercent / NativeZoom;
+    const int factor = cell / view.CellPx;
     for (int y = clip.top; y < clip.bottom; ++y) {
         const int ty = (y - top) / factor;
         if (ty >= tileHeight)

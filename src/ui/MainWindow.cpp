@@ -34,6 +34,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QWindow>
 #include <utility>
 
 namespace terravik {
@@ -56,6 +57,7 @@ TMainWin::TMainWin(Session& session, const ImageLists& lists, UserPrompts& promp
     placeForDisplayMode();
     FormBigmap = new TFormBigmap(
         m_session, [this] { drawxy(m_session.View.ViewX, m_session.View.ViewY); }, this);
+    connectScrolling();
     connectNavigation();
     connectScenarioCommands();
     connectPainting();
@@ -161,9 +163,9 @@ void TMainWin::nameControls() {
 }
 
 void TMainWin::drawxy(int x0, int y0) {
-    m_composer.compose(m_session, m_lists, x0, y0, Surface->canvas(),
-                       QPoint(m_session.View.ViewLeft, m_session.View.ViewTop));
     const ViewState& view = m_session.View;
+    m_composer.compose(m_session, m_lists, x0, y0, Surface->canvas(),
+                       QPoint(view.deviceLeft(), view.deviceTop()));
     Surface->update(view.ViewLeft, view.ViewTop, view.viewWidthPx(), view.viewHeightPx());
     QSignalBlocker blockHorizontal(SB1);
     QSignalBlocker blockVertical(SB2);
@@ -219,6 +221,8 @@ void TMainWin::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!m_shownOnce) {
         m_shownOnce = true;
+        // On a screen of another scale the view is drawn in that screen's pixels.
+        connect(windowHandle(), &QWindow::screenChanged, this, &TMainWin::relayoutForSize);
         FormPaint();
     }
 }

@@ -217,7 +217,15 @@ private:
     void closeCellInspector();
     // The view's size follows the window and the zoom (MainWindowZoom.cpp).
     void createZoomActions();
+    void zoomByWheel(int angle, QPoint at);
+    // The wheel and the middle button move the view (MainWindowScrolling.cpp), one function a
+    // gesture.
+    void connectScrolling();
     void SurfaceWheel(QWheelEvent* event);
+    void scrollByWheel(QPoint angle, bool sideways);
+    void startGrabDrag(QPoint at);
+    void grabDragTo(QPoint at);
+    void endGrabDrag();
     WindowGrowth windowGrowth() const;
     // Lays the view and the controls out for the window's size at a zoom, with the minimap
     // frame moved, the scroll ranges set and the view redrawn; the origin comes from `place`.
@@ -241,6 +249,13 @@ private:
     QMetaObject::Connection m_inspectorMoves;
     ZoomedViewComposer m_composer;
     int m_wheelAngle = 0; // the wheel's turn towards the next zoom step, in eighths of a degree
+    QPoint m_wheelScroll; // and towards the next scroll, across and down
+    // A drag of the map with the middle button: where it began, and the origin then.
+    struct GrabDrag {
+        QPoint pressedAt;
+        ViewOrigin startOrigin;
+    };
+    std::optional<GrabDrag> m_grab;
 
     // The controls, under the names of the form.
     CanvasWidget* Surface = nullptr; // the client area: the view is drawn here

@@ -1,4 +1,5 @@
 #include "core/map/CellCodes.h"
+#include "ui/AppIcon.h"
 #include "ui/ButtonFace.h"
 #include "ui/Controls.h"
 #include "ui/MainWindow.h"
@@ -8,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -24,20 +24,6 @@ QLineEdit* readOut(QWidget* parent, QRect place) {
     auto* edit = new QLineEdit(parent);
     edit->setGeometry(place);
     return edit;
-}
-
-// The little map on the big-map button.
-QIcon mapIcon() {
-    QImage icon(16, 16, QImage::Format_RGB32);
-    icon.fill(QColor(0, 0, 255));
-    QPainter painter(&icon);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 160, 0));
-    painter.drawEllipse(3, 2, 9, 8);
-    painter.drawEllipse(7, 8, 7, 6);
-    painter.setBrush(QColor(255, 0, 0));
-    painter.drawRect(8, 5, 2, 2);
-    return QIcon(QPixmap::fromImage(icon));
 }
 
 } // namespace
@@ -114,7 +100,7 @@ void TMainWin::createPanel() {
     MaUn = pushButton("Войска", Panel1, QRect(112, 160, 81, 25));
     SpeedButton3 = speedButton("Установки", Panel1, QRect(112, 184, 81, 25), true);
     SpeedButton1 = speedButton("Карта     ", Panel1, QRect(112, 208, 81, 25), true);
-    SpeedButton1->setIcon(mapIcon());
+    SpeedButton1->setIcon(bigMapIcon());
     SpeedButton1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     SpeedButton4 = speedButton("Выход", Panel1, QRect(112, 232, 81, 25), true);
     connect(SpeedButton4, &QToolButton::clicked, this, &QWidget::close);

@@ -32,11 +32,12 @@ public:
         const ImageList& list =
             sheet == Sheet::Roads ? m_window.imageLists().Rl : m_window.imageLists().il1;
         drawZoomedTile(view, list, image, rx, ry, m_surface.canvas(),
-                       QPoint(view.ViewLeft, view.ViewTop));
-        int x = view.ViewLeft + view.cellEdge(rx);
-        int y = view.ViewTop + view.cellEdge(ry);
-        m_surface.update(x, y, view.cellEdge(rx + 1) - view.cellEdge(rx),
-                         view.cellEdge(ry + 1) - view.cellEdge(ry));
+                       QPoint(view.deviceLeft(), view.deviceTop()));
+        // The window pixels the cell's device pixels touch, a pixel more on each side.
+        int x = view.ViewLeft + view.cellEdge(rx) - 1;
+        int y = view.ViewTop + view.cellEdge(ry) - 1;
+        m_surface.update(x, y, view.cellEdge(rx + 1) - view.cellEdge(rx) + 2,
+                         view.cellEdge(ry + 1) - view.cellEdge(ry) + 2);
     }
     void setMinimapPixel(int x, int y, Rgb colour) override {
         QImage& canvas = m_minimap.canvas();

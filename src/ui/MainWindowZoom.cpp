@@ -6,7 +6,6 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QWheelEvent>
 
 namespace terravik {
 
@@ -34,7 +33,6 @@ void TMainWin::createZoomActions() {
                       [this] { zoomByKeys(zoomedIn(m_session.View.ZoomPercent)); });
     ZoomOut = shortcut({"Ctrl+-"}, [this] { zoomByKeys(zoomedOut(m_session.View.ZoomPercent)); });
     ZoomReset = shortcut({"Ctrl+0"}, [this] { zoomByKeys(NativeZoom); });
-    connect(Surface, &CanvasWidget::wheelTurned, this, &TMainWin::SurfaceWheel);
     connect(Surface, &CanvasWidget::resized, this, &TMainWin::relayoutForSize);
 }
 
@@ -50,7 +48,8 @@ WindowGrowth TMainWin::windowGrowth() const {
 void TMainWin::applyViewLayout(int percent,
                                const std::function<ViewOrigin(const ViewState&)>& place) {
     ViewState& view = m_session.View;
-    ViewLayout layout = layoutFor(view.Mode, windowGrowth(), percent);
+    Surface->useDevicePixels(Surface->devicePixelRatioF());
+    ViewLayout layout = layoutFor(view.Mode, windowGrowth(), percent, Surface->deviceScale());
     smxor();
     view.applyLayout(layout);
     ViewOrigin origin = place(view);
@@ -94,15 +93,8 @@ void TMainWin::zoomByKeys(int percent) {
     zoomAt(percent, pointer.x(), pointer.y());
 }
 
-void TMainWin::SurfaceWheel(QWheelEvent* event) {
-    QPoint at = event->position().toPoint();
-    if (!event->modifiers().testFlag(Qt::ControlModifier) ||
-        !m_session.View.inViewArea(at.x(), at.y())) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    m_wheelAngle += event->angleDelta().y();
+void TMainWin::zoomByWheel(int angle, QPoint at) {
+    m_wheelAngle += angle;
     while (m_wheelAngle >= WheelNotch || m_wheelAngle <= -WheelNotch) {
         bool in = m_wheelAngle > 0;
         m_wheelAngle += in ? -WheelNotch : WheelNotch;

@@ -16,6 +16,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTreeWidget>
+#include <QWheelEvent>
 #include <set>
 
 namespace terravik {
@@ -150,6 +151,13 @@ TEST_F(CheckingTest, TheInspectorStaysInsideTheScreenOverACellWithManyArmies) {
             << inspector->geometry().top() << " + " << inspector->geometry().height();
         auto* bar = test::control<QScrollArea>(*inspector, "InspectorScroll")->verticalScrollBar();
         EXPECT_GT(bar->maximum(), 0);
+        // The wheel over the view reads on, and zooms nothing while the keys are held.
+        QWheelEvent wheel(QPointF(onCell), QPointF(surface()->mapToGlobal(onCell)), QPoint(),
+                          QPoint(0, -120), Qt::NoButton, Qt::ControlModifier | Qt::AltModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(surface(), &wheel);
+        EXPECT_GT(bar->value(), 0);
+        EXPECT_EQ(view().ZoomPercent, 100);
         window->modifiersChanged(Qt::NoModifier);
     }
 }

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWheelEvent>
 
 namespace terravik::test {
 namespace {
@@ -226,6 +227,66 @@ TEST_F(NavigationTest, AClickOnTheCityLabelEditsThatCityAndPaintsNothing) {
     EXPECT_EQ((MapCell{view().CellX, view().CellY}), (MapCell{4, 5}));
     EXPECT_EQ(session->Map.GetBase(underLabel.x, underLabel.y), groundThere);
     EXPECT_FALSE(window->editActions().history().canUndo()) << "the press painted";
+}
+
+// The wheel scrolls the view by three cells a notch, Shift and the wheel (or a wheel turned
+// sideways) across; Ctrl and the wheel stay the zoom, and the bars follow.
+TEST_F(NavigationTest, TheWheelScrollsTheViewDownAndWithShiftAcross) {
+    start(100, 100);
+    window->SetView(30, 40);
+    auto* surface = test::control<CanvasWidget>(*window, "Surface");
+    const QPoint at(view().ViewLeft + 100, view().ViewTop + 100);
+    auto wheel = [&](QPoint angle, Qt::KeyboardModifiers modifiers) {
+        QWheelEvent event(QPointF(at), QPointF(surface->mapToGlobal(at)), QPoint(), angle,
+                          Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(surface, &event);
+    };
+    wheel({0, -120}, Qt::NoModifier); // towards the user: further down the map
+    EXPECT_EQ(origin(), (ViewOrigin{30, 43}));
+    wheel({0, 120}, Qt::NoModifier);
+    wheel({0, 60}, Qt::NoModifier); // half a notch waits for the other half
+    EXPECT_EQ(origin(), (ViewOrigin{30, 40}));
+    wheel({0, 60}, Qt::NoModifier);
+    EXPECT_EQ(origin(), (ViewOrigin{30, 37}));
+    wheel({0, -240}, Qt::ShiftModifier);
+    EXPECT_EQ(origin(), (ViewOrigin{36, 37}));
+    wheel({120, 0}, Qt::NoModifier); // a wheel that turns sideways
+    EXPECT_EQ(origin(), (ViewOrigin{33, 37}));
+    EXPECT_EQ(test::control<QScrollBar>(*window, "SB1")->value(), 33);
+    EXPECT_EQ(test::control<QScrollBar>(*window, "SB2")->value(), 37);
+    wheel({0, 120 * 50}, Qt::NoModifier); // past the edge: the view stops at it
+    EXPECT_EQ(origin(), (ViewOrigin{33, 1}));
+    expectOneFrameAtTheOrigin();
+    wheel({0, 120}, Qt::ControlModifier);
+    EXPECT_EQ(view().ZoomPercent, 200);
+}
+
+// The middle button drags the map with the hand, a cell for every cell the pointer passed;
+// the right button keeps its step of one cell a move, however far the pointer went.
+TEST_F(NavigationTest, TheMiddleButtonDragsTheMapWithTheHand) {
+    start(100, 100);
+    window->SetView(40, 40);
+    auto* surface = test::control<CanvasWidget>(*window, "Surface");
+    const QPoint pressed(view().ViewLeft + 200, view().ViewTop + 200);
+    mouse(surface, QEvent::MouseButtonPress, pressed, Qt::MiddleButton, Qt::MiddleButton);
+    moveOnView(pressed + QPoint(10, 10), Qt::MiddleButton);
+    EXPECT_EQ(origin(), (ViewOrigin{40, 40}));
+    moveOnView(pressed + QPoint(3 * 29, -2 * 29 + 3), Qt::MiddleButton);
+    EXPECT_EQ(origin(), (ViewOrigin{37, 42}));
+    EXPECT_EQ(test::control<QLineEdit>(*window, "Edit1")->text(),
+              QString(" X : %1").arg(37 + view().columnAt(pressed.x() + 87)));
+    moveOnView(pressed + QPoint(-29, 0), Qt::MiddleButton);
+    EXPECT_EQ(origin(), (ViewOrigin{41, 40}));
+    expectOneFrameAtTheOrigin();
+    mouse(surface, QEvent::MouseButtonRelease, pressed, Qt::MiddleButton, Qt::NoButton);
+    moveOnView(pressed + QPoint(200, 200), Qt::NoButton);
+    EXPECT_EQ(origin(), (ViewOrigin{41, 40}));
+    EXPECT_FALSE(window->editActions().history().canUndo()) << "the drag painted";
+
+    // The right-button drag: one cell a move against the pointer, however far it went.
+    moveOnView(pressed, Qt::NoButton);
+    moveOnView(pressed + QPoint(200, 0), Qt::RightButton);
+    EXPECT_EQ(origin(), (ViewOrigin{40, 40}));
 }
 
 } // namespace

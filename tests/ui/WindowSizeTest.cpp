@@ -46,8 +46,8 @@ struct SizeCase {
 TEST_F(WindowSizeTest, TheViewsSizeFollowsTheWindowAndTheZoom) {
     start(402, 340);
     const SizeCase cases[] = {
-        {{812, 559}, 100, 18, 15},   {{812, 559}, 200, 8, 7},     {{812, 559}, 50, 37, 31},
-        {{1000, 700}, 200, 11, 9},   {{1920, 1080}, 100, 56, 32}, {{1920, 1080}, 50, 113, 66},
+        {{812, 559}, 100, 18, 15},   {{812, 559}, 200, 8, 7},     {{812, 559}, 50, 38, 32},
+        {{1000, 700}, 200, 11, 9},   {{1920, 1080}, 100, 56, 32}, {{1920, 1080}, 50, 117, 69},
         {{1920, 1080}, 300, 18, 10}, {{600, 450}, 100, 10, 11},
     };
     for (const SizeCase& c : cases) {
@@ -116,14 +116,14 @@ TEST_F(WindowSizeTest, AtTheFarCornerOfALargeWindowTheClampBarsAndFrameAgree) {
 
     // Zooming out there: the larger view still ends at the map's last cell.
     window->zoomAt(50, 500, 500);
-    EXPECT_EQ(origin(), (ViewOrigin{402 - 113, 340 - 66}));
-    EXPECT_EQ(bar("SB1").maximum(), 402 - 113);
-    EXPECT_EQ(bar("SB2").value(), 340 - 66);
+    EXPECT_EQ(origin(), (ViewOrigin{402 - 117, 340 - 69}));
+    EXPECT_EQ(bar("SB1").maximum(), 402 - 117);
+    EXPECT_EQ(bar("SB2").value(), 340 - 69);
     expectOneFrameAtTheOrigin();
     // A right-button drag at the corner cannot pass it either.
     moveOnView(QPoint(600, 600), Qt::RightButton);
     moveOnView(QPoint(590, 590), Qt::RightButton);
-    EXPECT_EQ(origin(), (ViewOrigin{402 - 113, 340 - 66}));
+    EXPECT_EQ(origin(), (ViewOrigin{402 - 117, 340 - 69}));
 }
 
 TEST_F(WindowSizeTest, APressAt200PercentPaintsTheCellUnderThePointer) {
@@ -181,7 +181,7 @@ TEST_F(WindowSizeTest, TheZoomKeysStepAndNoneOfThemIsABrushOrMenuKey) {
     }
 }
 
-TEST_F(WindowSizeTest, CtrlAndTheWheelZoomAtThePointerAndTheWheelAloneDoesNot) {
+TEST_F(WindowSizeTest, CtrlAndTheWheelZoomAtThePointer) {
     start(100, 100);
     showAt(812, 559);
     window->SetView(30, 40);
@@ -191,8 +191,6 @@ TEST_F(WindowSizeTest, CtrlAndTheWheelZoomAtThePointerAndTheWheelAloneDoesNot) {
                           QPoint(0, delta), Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
         QApplication::sendEvent(&surface(), &event);
     };
-    wheel(120, Qt::NoModifier);
-    EXPECT_EQ(view().ZoomPercent, 100);
     wheel(120, Qt::ControlModifier);
     EXPECT_EQ(view().ZoomPercent, 200);
     EXPECT_EQ(view().ViewX + view().columnAt(at.x()), 36);

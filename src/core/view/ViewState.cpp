@@ -6,7 +6,7 @@ ViewLayout layoutFor(DisplayMode mode) {
     return layoutFor(mode, {}, NativeZoom);
 }
 
-ViewLayout layoutFor(DisplayMode mode, WindowGrowth growth, int zoomPercent) {
+ViewLayout layoutFor(DisplayMode mode, WindowGrowth growth, int zoomPercent, double deviceScale) {
     ViewLayout layout;
     if (mode == DisplayMode::Mode800x600) {
         layout.ViewCols = 18;
@@ -28,8 +28,9 @@ ViewLayout layoutFor(DisplayMode mode, WindowGrowth growth, int zoomPercent) {
     const int spanWidth = layout.CellPx * (layout.ViewCols + 1) + growth.width;
     const int spanHeight = layout.CellPx * (layout.ViewRows + 1) + growth.height;
     layout.ZoomPercent = isZoomStep(zoomPercent) ? zoomPercent : NativeZoom;
-    layout.ViewCols = cellsInSpan(spanWidth, layout.CellPx, layout.ZoomPercent) - 1;
-    layout.ViewRows = cellsInSpan(spanHeight, layout.CellPx, layout.ZoomPercent) - 1;
+    layout.DeviceScale = deviceScale > 0 ? deviceScale : 1.0;
+    layout.ViewCols = cellsInSpan(spanWidth, layout.screenCell(), layout.DeviceScale) - 1;
+    layout.ViewRows = cellsInSpan(spanHeight, layout.screenCell(), layout.DeviceScale) - 1;
     layout.rightShift = growth.width;
     layout.minimap.left += growth.width;
     layout.panelLeft += growth.width;
@@ -48,6 +49,7 @@ void ViewState::applyLayout(const ViewLayout& layout) {
     ZoomPercent = layout.ZoomPercent;
     ViewLeft = layout.ViewLeft;
     ViewTop = layout.ViewTop;
+    DeviceScale = layout.DeviceScale;
 }
 
 } // namespace terravik

@@ -2,6 +2,7 @@
 
 #include "core/view/ViewZoom.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace terravik {
@@ -28,6 +29,15 @@ struct WindowGrowth {
     bool operator==(const WindowGrowth&) const = default;
 };
 
+// The window pixels whose middle lies before device pixel `devicePx`; the device pixel nearest
+// to a window pixel's corner.
+inline int windowPxBefore(int devicePx, double scale) {
+    return int(std::ceil(devicePx / scale - 0.5 - 1e-9));
+}
+inline int devicePxOf(int windowPx, double scale) {
+    return int(std::lround(windowPx * scale));
+}
+
 // Where the view and its neighbours sit on the main window in one display mode. What the view
 // state takes of it is spelled as the view state spells it.
 struct ViewLayout {
@@ -37,6 +47,7 @@ struct ViewLayout {
     int ZoomPercent = NativeZoom;
     int ViewLeft = 0;
     int ViewTop = 0;
+    double DeviceScale = 1.0; // device pixels to a window pixel
     PixelRect minimap;
     int panelLeft = 0;
     int panelTop = 0;
@@ -46,16 +57,26 @@ struct ViewLayout {
     PixelRect horizontalBar; // SB1
     PixelRect verticalBar;   // SB2
 
-    int viewWidthPx() const { return cellEdgePx(ViewCols + 1, CellPx, ZoomPercent); }
-    int viewHeightPx() const { return cellEdgePx(ViewRows + 1, CellPx, ZoomPercent); }
+    int screenCell() const { return screenCellPx(CellPx, ZoomPercent, DeviceScale); }
+    // The view's size in window pixels: those whose middle lies on it.
+    int viewWidthPx() const {
+        int left = devicePxOf(ViewLeft, DeviceScale);
+        return windowPxBefore(left + (ViewCols + 1) * screenCell(), DeviceScale) - ViewLeft;
+    }
+    int viewHeightPx() const {
+        int top = devicePxOf(ViewTop, DeviceScale);
+        return windowPxBefore(top + (ViewRows + 1) * screenCell(), DeviceScale) - ViewTop;
+    }
 };
 
 // The layout of the design-sized window at 100 %.
 ViewLayout layoutFor(DisplayMode mode);
-// The layout of a window grown by `growth` at a zoom: the controls on the right keep their
-// distance from the window's right edge, the view shows the whole cells that fit into the
-// rest, at least one, and its scroll bars hug it by the same rule as at the design size.
-ViewLayout layoutFor(DisplayMode mode, WindowGrowth growth, int zoomPercent);
+// The layout of a window grown by `growth` at a zoom, drawn `deviceScale` device pixels to a
+// window pixel: the controls on the right keep their distance from the window's right edge,
+// the view shows the whole cells that fit into the rest, at least one, and its scroll bars hug
+// it by the same rule as at the design size.
+ViewLayout layoutFor(DisplayMode mode, WindowGrowth growth, int zoomPercent,
+                     double deviceScale = 1.0);
 
 // The shared view state: which block of the map the view shows and the current cell.
 struct ViewState {
@@ -68,6 +89,7 @@ struct ViewState {
     int ZoomPercent = NativeZoom;
     std::int32_t ViewLeft = 10;
     std::int32_t ViewTop = 16;
+    double DeviceScale = 1.0; // the screen's device pixels to a window pixel
     bool GridOn = true;
     std::int32_t CellX = 1;
     std::int32_t CellY = 1;
@@ -78,17 +100,36 @@ struct ViewState {
 
     void applyLayout(const ViewLayout& layout);
     ViewLayout layout() const { return layoutFor(Mode); }
-    // The pixel of the edge before view column or row `index`, from the view's corner.
-    int cellEdge(int index) const { return cellEdgePx(index, CellPx, ZoomPercent); }
-    int viewWidthPx() const { return cellEdge(ViewCols + 1); }
-    int viewHeightPx() const { return cellEdge(ViewRows + 1); }
-    // The view column and row under a main-window pixel.
-    int columnAt(int x) const { return cellAtPx(x - ViewLeft, CellPx, ZoomPercent); }
-    int rowAt(int y) const { return cellAtPx(y - ViewTop, CellPx, ZoomPercent); }
+
+    // The view is drawn in device pixels: a cell is screenCell() of them, the view's corner is
+    // at (deviceLeft(), deviceTop()) of the window's device pixels.
+    int screenCell() const { return screenCellPx(CellPx, ZoomPercent, DeviceScale); }
+    int deviceLeft() const { return devicePxOf(ViewLeft, DeviceScale); }
+    int deviceTop() const { return devicePxOf(ViewTop, DeviceScale); }
+    // The device pixel of the edge before view column or row `index`, from the view's corner.
+    int deviceEdge(int index) const { return index * screenCell(); }
+    // The same edge in window pixels, from the view's corner: the window pixels before it.
+    int cellEdge(int index) const { return windowPxBefore(deviceEdge(index), DeviceScale); }
+    // The view's size in window pixels: those whose middle lies on it.
+    int viewWidthPx() const {
+        return windowPxBefore(deviceLeft() + deviceEdge(ViewCols + 1), DeviceScale) - ViewLeft;
+    }
+    int viewHeightPx() const {
+        return windowPxBefore(deviceTop() + deviceEdge(ViewRows + 1), DeviceScale) - ViewTop;
+    }
+    // The view column and row under a main-window pixel, told by the device pixel at its middle.
+    int columnAt(int x) const {
+        return cellAtDevicePx(int(std::floor((x + 0.5) * DeviceScale)) - deviceLeft(),
+                              screenCell());
+    }
+    int rowAt(int y) const {
+        return cellAtDevicePx(int(std::floor((y + 0.5) * DeviceScale)) - deviceTop(), screenCell());
+    }
     // True for a main-window pixel inside the drawn view.
     bool inViewArea(int x, int y) const {
-        return x >= ViewLeft && x < ViewLeft + viewWidthPx() && y >= ViewTop &&
-               y < ViewTop + viewHeightPx();
+        int column = columnAt(x);
+        int row = rowAt(y);
+        return column >= 0 && column <= ViewCols && row >= 0 && row <= ViewRows;
     }
 };
 

@@ -207,8 +207,8 @@ TEST_F(PaintingTest, APressPaintsTheCellUnderThePointerAtEveryZoom) {
         {200, 10 + 58 * 3 + 57, 16 + 58 * 2, 4,
          3}, // the last pixel of a column, the first of a row
         {300, 10 + 87 * 4 + 1, 16 + 87 * 1 + 86, 5, 2},
-        {50, 10 + 14, 16 + 13, 2, 1}, // 14.5-pixel cells: pixel 14 is the second, 13 the first
-        {50, 10 + 43, 16 + 42, 4, 3},
+        {50, 10 + 14, 16 + 13, 2, 1}, // 14-pixel cells: pixel 14 is the second, 13 the first
+        {50, 10 + 42, 16 + 41, 4, 3},
     };
     for (const Case& c : cases) {
         session->Map.NewMap(40, 40, codes::Land, {40, 40});

@@ -7,31 +7,53 @@
 namespace terravik {
 namespace {
 
-TEST(ViewZoom, EveryPixelOfACellFindsThatCellAtEveryStep) {
-    for (int percent : ZoomSteps)
-        for (int cell = 0; cell < 200; ++cell) {
-            int from = cellEdgePx(cell, 29, percent);
-            int to = cellEdgePx(cell + 1, 29, percent);
-            ASSERT_GT(to, from) << percent;
-            EXPECT_EQ(cellAtPx(from, 29, percent), cell) << percent << "% cell " << cell;
-            EXPECT_EQ(cellAtPx(to - 1, 29, percent), cell) << percent << "% cell " << cell;
+constexpr double Scales[] = {1.0, 1.25, 1.5, 2.0};
+
+// Every window pixel of the view finds a cell, the cells in order, each one found: at every
+// step and on screens scaled by the desktop.
+TEST(ViewZoom, EveryPixelOfTheViewFindsItsCellAtEveryStepAndScale) {
+    for (double scale : Scales)
+        for (int percent : ZoomSteps) {
+            ViewState view;
+            view.applyLayout(layoutFor(DisplayMode::Mode800x600, {}, percent, scale));
+            SCOPED_TRACE(::testing::Message() << percent << "% at " << scale);
+            EXPECT_EQ(view.columnAt(view.ViewLeft - 1), -1);
+            EXPECT_FALSE(view.inViewArea(view.ViewLeft - 1, view.ViewTop));
+            int expected = 0;
+            for (int x = view.ViewLeft; x < view.ViewLeft + view.viewWidthPx(); ++x) {
+                int column = view.columnAt(x);
+                ASSERT_TRUE(column == expected || column == expected + 1) << x;
+                expected = column;
+                EXPECT_TRUE(view.inViewArea(x, view.ViewTop));
+            }
+            EXPECT_EQ(expected, view.ViewCols);
+            EXPECT_FALSE(view.inViewArea(view.ViewLeft + view.viewWidthPx(), view.ViewTop));
+            EXPECT_EQ(view.rowAt(view.ViewTop + view.viewHeightPx() - 1), view.ViewRows);
         }
-    EXPECT_EQ(cellAtPx(-1, 29, 200), -1);
 }
 
-TEST(ViewZoom, CellsAreWholePixelsAndHalfCellsAlternate) {
-    EXPECT_EQ(cellEdgePx(1, 29, 100), 29);
-    EXPECT_EQ(cellEdgePx(1, 29, 200), 58);
-    EXPECT_EQ(cellEdgePx(1, 29, 300), 87);
-    // 14.5 pixels a cell: 14, then 15, and every two cells exactly 29.
-    EXPECT_EQ(cellEdgePx(1, 29, 50), 14);
-    EXPECT_EQ(cellEdgePx(2, 29, 50), 29);
-    EXPECT_EQ(cellEdgePx(3, 29, 50), 43);
-    EXPECT_EQ(cellsInSpan(551, 29, 100), 19);
-    EXPECT_EQ(cellsInSpan(550, 29, 100), 18);
-    EXPECT_EQ(cellsInSpan(43, 29, 50), 3);
-    EXPECT_EQ(cellsInSpan(42, 29, 50), 2);
-    EXPECT_EQ(cellsInSpan(10, 29, 300), 1); // never no view at all
+// A cell is a whole number of device pixels, the same for every cell of the view: the tile's
+// size at the zoom and scale, rounded down.
+TEST(ViewZoom, CellsAreWholeDevicePixelsAlikeAtEveryScale) {
+    struct Case {
+        int percent;
+        double scale;
+        int cell;
+    };
+    const Case cases[] = {{100, 1, 29},    {200, 1, 58},   {300, 1, 87},     {50, 1, 14},
+                          {100, 1.25, 36}, {100, 1.5, 43}, {50, 1.5, 21},    {200, 1.5, 87},
+                          {100, 2, 58},    {50, 2, 29},    {300, 1.25, 108}, {200, 1.25, 72}};
+    for (const Case& c : cases)
+        EXPECT_EQ(screenCellPx(29, c.percent, c.scale), c.cell) << c.percent << "% " << c.scale;
+    EXPECT_EQ(cellsInSpan(551, 29, 1), 19);
+    EXPECT_EQ(cellsInSpan(550, 29, 1), 18);
+    // The design view keeps its 19 × 16 cells on scaled screens.
+    for (double scale : Scales) {
+        int cell = screenCellPx(29, 100, scale);
+        EXPECT_EQ(cellsInSpan(551, cell, scale), 19) << scale;
+        EXPECT_EQ(cellsInSpan(464, cell, scale), 16) << scale;
+    }
+    EXPECT_EQ(cellsInSpan(10, 87, 1), 1); // never no view at all
 }
 
 TEST(ViewZoom, StepsGoInAndOutAndStopAtTheEnds) {
@@ -68,13 +90,13 @@ TEST(ViewLayout, TheViewTakesWhatTheWindowGrowsByAtEveryZoom) {
         {Mode800x600, {28, 28},    100, 18, 15,  {563, 17, 16, 481},  {10, 482, 551, 16},  618,  612},
         {Mode800x600, {29, 29},    100, 19, 16,  {592, 17, 16, 510},  {10, 511, 580, 16},  619,  613},
         // Zoomed at the design size: 551 × 464 pixels hold 9 × 8 cells of 58, 6 × 5 of 87 and
-        // 38 × 32 of 14.5 (551 is 38 halves exactly).
+        // 39 × 33 of 14.
         {Mode800x600, {0, 0},      200, 8,  7,   {534, 17, 16, 481},  {10, 482, 522, 16},  590,  584},
         {Mode800x600, {0, 0},      300, 5,  4,   {534, 17, 16, 452},  {10, 453, 522, 16},  590,  584},
-        {Mode800x600, {0, 0},      50,  37, 31,  {563, 17, 16, 481},  {10, 482, 551, 16},  590,  584},
+        {Mode800x600, {0, 0},      50,  38, 32,  {558, 17, 16, 479},  {10, 480, 546, 16},  590,  584},
         // A maximised 1920 × 1080 window, and one smaller than the design size.
         {Mode800x600, {1108, 521}, 100, 56, 32,  {1665, 17, 16, 974}, {10, 975, 1653, 16}, 1698, 1692},
-        {Mode800x600, {1108, 521}, 50,  113, 66, {1665, 17, 16, 988}, {10, 989, 1653, 16}, 1698, 1692},
+        {Mode800x600, {1108, 521}, 50,  117, 69, {1664, 17, 16, 997}, {10, 998, 1652, 16}, 1698, 1692},
         {Mode640x480, {-188, -87}, 100, 6,  9,   {207, 17, 16, 307},  {2, 308, 203, 16},   247,  236},
     };
     // clang-format on
@@ -92,6 +114,13 @@ TEST(ViewLayout, TheViewTakesWhatTheWindowGrowsByAtEveryZoom) {
         EXPECT_EQ(layout.panelTop, 232);
     }
     EXPECT_EQ(layoutFor(DisplayMode::Mode800x600, {0, 0}, 150).ZoomPercent, 100);
+    // On a screen scaled by 1.5 the design view keeps its 19 × 16 cells, of 43 device pixels:
+    // 545 × 459 window pixels, which its bars hug.
+    ViewLayout scaled = layoutFor(DisplayMode::Mode800x600, {0, 0}, 100, 1.5);
+    EXPECT_EQ(scaled.ViewCols, 18);
+    EXPECT_EQ(scaled.ViewRows, 15);
+    EXPECT_EQ(scaled.verticalBar, (PixelRect{557, 17, 16, 476}));
+    EXPECT_EQ(scaled.horizontalBar, (PixelRect{10, 477, 545, 16}));
 }
 
 ViewState viewAt(WindowGrowth growth, int zoom, int x, int y) {
@@ -128,7 +157,7 @@ TEST(OriginKeepingCell, TheMapsEdgesWinOverTheKeptCell) {
     ViewState before = viewAt({1108, 521}, 100, 402 - 56, 340 - 32);
     ViewState after = viewAt({1108, 521}, 50, 0, 0);
     ViewOrigin origin = originKeepingCell(before, after, 20, 20, map);
-    EXPECT_EQ(origin, (ViewOrigin{402 - 113, 340 - 66}));
+    EXPECT_EQ(origin, (ViewOrigin{402 - 117, 340 - 69}));
     // Zooming out near the top-left corner never gives an origin below 1.
     EXPECT_EQ(originKeepingCell(viewAt({}, 300, 3, 3), viewAt({}, 50, 0, 0), 10 + 92, 16 + 92, map),
               (ViewOrigin{1, 1}));
