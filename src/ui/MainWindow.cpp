@@ -23,6 +23,7 @@
 #include "ui/ProblemsWindow.h"
 #include "ui/QtText.h"
 #include "ui/SettingsDialog.h"
+#include "ui/ViewStatusBar.h"
 #include "ui/XorOutline.h"
 
 #include <QCloseEvent>
@@ -133,6 +134,7 @@ void TMainWin::nameControls() {
         {RedoItem, "RedoItem"},
         {ProblemsWin, "ProblemsWin"},
         {CellInspector, "CellInspector"},
+        {ViewStatus, "ViewStatus"},
         {N1, "N1"},
         {N2, "N2"},
         {N3, "N3"},

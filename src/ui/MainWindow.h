@@ -52,6 +52,7 @@ class TUForm;
 class TUed;
 class TProblemsWin;
 class TCellInspector;
+class ViewStatusBar;
 struct ProblemTarget;
 
 inline constexpr int MainWindowWidth = 812;
@@ -164,6 +165,8 @@ public:
     const Session& session() const { return m_session; }
     // The actions that change the scenario, with its undo history.
     EditActions& editActions() { return m_actions; }
+    // The status bar: the pointed cell, the zoom, the selection's size (ViewStatusBar.h).
+    ViewStatusBar& viewStatus() { return *ViewStatus; }
     const ImageLists& imageLists() const { return m_lists; }
 
 protected:
@@ -295,6 +298,7 @@ private:
     TUed* Ued = nullptr;
     TProblemsWin* ProblemsWin = nullptr;
     TCellInspector* CellInspector = nullptr;
+    ViewStatusBar* ViewStatus = nullptr;
 
     // The menu's items, under the names of their handlers.
     QAction* UndoItem = nullptr; // Отменить: …

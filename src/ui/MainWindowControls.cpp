@@ -4,6 +4,7 @@
 #include "ui/Controls.h"
 #include "ui/MainWindow.h"
 #include "ui/QtText.h"
+#include "ui/ViewStatusBar.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -65,6 +66,9 @@ void TMainWin::createControls() {
     Pb->hide();
 
     createPanel();
+    ViewStatus = new ViewStatusBar(this);
+    setStatusBar(ViewStatus);
+    ViewStatus->showZoom(m_session.View.ZoomPercent);
 }
 
 void TMainWin::createPanel() {

@@ -3,6 +3,7 @@
 #include "ui/BrushDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/QtText.h"
+#include "ui/ViewStatusBar.h"
 
 #include <QAction>
 #include <QApplication>
@@ -131,6 +132,7 @@ void TMainWin::showPointedCell(int x, int y) {
     Edit1->setText(qt(pointed.xText));
     Edit2->setText(qt(pointed.yText));
     Edit3->setText(qt(pointed.codeText));
+    ViewStatus->showPointedCell(m_session.View.CellX, m_session.View.CellY, qt(pointed.contents));
 }
 
 void TMainWin::hideStaleCityLabel() {

@@ -1,11 +1,13 @@
 #include "ui/ButtonFace.h"
 #include "ui/MainWindow.h"
+#include "ui/ViewStatusBar.h"
 
 #include <QAction>
 #include <QCursor>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStatusBar>
 
 namespace terravik {
 
@@ -41,7 +43,8 @@ WindowGrowth TMainWin::windowGrowth() const {
     if (!isVisible())
         return {width() - MainWindowWidth, height() - MainWindowHeight};
     // The surface's own growth: the menu bar may take a second line in a narrow window.
-    int designSurfaceHeight = MainWindowHeight - menuBar()->sizeHint().height();
+    int designSurfaceHeight =
+        MainWindowHeight - menuBar()->sizeHint().height() - statusBar()->sizeHint().height();
     return {Surface->width() - MainWindowWidth, Surface->height() - designSurfaceHeight};
 }
 
@@ -63,6 +66,7 @@ void TMainWin::applyViewLayout(int percent,
         SB2->setMaximum(lastOrigin(m_session.Scn.MapH, view.ViewRows));
     }
     smxor();
+    ViewStatus->showZoom(view.ZoomPercent);
     // What the view and its bars covered before may now be outside them.
     Surface->canvas().fill(buttonFaceColour());
     Surface->update();

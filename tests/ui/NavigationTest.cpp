@@ -2,6 +2,7 @@
 #include "support/ModalDialog.h"
 #include "support/WindowControls.h"
 #include "ui/NavigationFixture.h"
+#include "ui/ViewStatusBar.h"
 
 #include <QCursor>
 #include <QLabel>
@@ -287,6 +288,43 @@ TEST_F(NavigationTest, TheMiddleButtonDragsTheMapWithTheHand) {
     moveOnView(pressed, Qt::NoButton);
     moveOnView(pressed + QPoint(200, 0), Qt::RightButton);
     EXPECT_EQ(origin(), (ViewOrigin{40, 40}));
+}
+
+// The status bar says in words what the read-outs say in numbers, and the zoom; the selection's
+// field shows only while a size is given.
+TEST_F(NavigationTest, TheStatusBarNamesThePointedCellItsGroundAndTheZoom) {
+    start(15, 20);
+    session->Map.SetCell(4, 5, codes::Land);
+    session->Map.SetCell(4, 5, 114);
+    takeAsOpened();
+    window->drawxy(1, 1);
+    auto text = [&](const char* name) { return test::control<QLabel>(*window, name)->text(); };
+    auto cellAt = [&](int column, int row) {
+        return QPoint(view().ViewLeft + column * view().CellPx + 5,
+                      view().ViewTop + row * view().CellPx + 5);
+    };
+    EXPECT_EQ(text("ZoomText"), "Масштаб 100 %");
+    moveOnView(cellAt(3, 4), Qt::NoButton);
+    EXPECT_EQ(text("PointedCellText"), "Клетка 4, 5");
+    EXPECT_EQ(text("CellContentsText"), "земля, река");
+    EXPECT_EQ(test::control<QLineEdit>(*window, "Edit1")->text(), " X : 4"); // kept as it was
+    moveOnView(cellAt(0, 0), Qt::NoButton);
+    EXPECT_EQ(text("CellContentsText").toStdString(), codes::groundName(codeAt(1, 1)));
+    moveOnView(cellAt(16, 2), Qt::NoButton); // the map is 15 cells wide, the view 19
+    EXPECT_EQ(text("PointedCellText"), "Клетка 17, 3");
+    EXPECT_EQ(text("CellContentsText"), "за краем карты");
+    moveOnView(QPoint(3, 3), Qt::NoButton); // off the view
+    EXPECT_EQ(text("PointedCellText"), "");
+    window->zoomAt(200, 0, 0);
+    EXPECT_EQ(text("ZoomText"), "Масштаб 200 %");
+
+    auto* selection = test::control<QLabel>(*window, "SelectionText");
+    EXPECT_TRUE(selection->isHidden());
+    window->viewStatus().showSelectionSize(QSize(5, 3));
+    EXPECT_FALSE(selection->isHidden());
+    EXPECT_EQ(selection->text(), "Выделение 5 × 3");
+    window->viewStatus().showSelectionSize(std::nullopt);
+    EXPECT_TRUE(selection->isHidden());
 }
 
 } // namespace

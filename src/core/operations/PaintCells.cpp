@@ -35,6 +35,20 @@ void paintWithBrush(Session& session, PaintFeedback& feedback, const Brush& brus
     drawiconxy(session, feedback, view.ViewCellX, view.ViewCellY, codeOf(brush));
 }
 
+std::string cellContents(const Session& session, int x, int y) {
+    if (x < 1 || y < 1 || x > session.Scn.MapW || y > session.Scn.MapH)
+        return "за краем карты";
+    const TMapGrid& map = session.Map;
+    std::string contents(codes::groundName(map.GetBase(x, y)));
+    if (contents.empty())
+        contents = "код без класса";
+    if (map.GetOverlay(x, y) != 0)
+        contents += ", река";
+    if (map.GetRoad(x, y) != 0)
+        contents += ", дорога";
+    return contents;
+}
+
 } // namespace
 
 void drawiconxy(Session& session, PaintFeedback& feedback, int rx, int ry, std::uint16_t code) {
@@ -137,6 +151,7 @@ PointedCell pointAt(Session& session, int x, int y) {
                 pointed.cityName = session.Cities.at(position).name();
         }
     }
+    pointed.contents = cellContents(session, view.CellX, view.CellY);
     pointed.xText = " X : " + std::to_string(view.CellX);
     pointed.yText = " Y : " + std::to_string(view.CellY);
     pointed.codeText = "  " + std::to_string(ground);
