@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cstring>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace terravik {
 
@@ -60,6 +63,76 @@ void scaleUp(const QImage& native, int factor, QImage& target, QPoint origin, in
     }
 }
 
+// The mean of two pixels, channel by channel, rounded up: what SSE2's pavgb gives.
+QRgb meanOfTwo(QRgb a, QRgb b) {
+    return (a | b) - (((a ^ b) & 0xfefefefeu) >> 1);
+}
+
+// The mean of a 2 × 2 block (a, b above c, d): each column first, then the two, as the
+// vector path computes it, so that both give the same pixel.
+QRgb average(QRgb a, QRgb b, QRgb c, QRgb d) {
+    return meanOfTwo(meanOfTwo(a, c), meanOfTwo(b, d));
+}
+
+// Four output pixels at a time: the rows averaged first, then each pair of neighbours. Each
+// step rounds up, so a channel may come out one above the exact mean.
+int halveFour(const QRgb* upper, const QRgb* lower, QRgb* out, int count) {
+#if defined(__SSE2__)
+    int done = 0;
+    for (; done + 4 <= count; done += 4) {
+        const auto* up = reinterpret_cast<const __m128i*>(upper + 2 * done);
+        const auto* down = reinterpret_cast<const __m128i*>(lower + 2 * done);
+        __m128i first = _mm_avg_epu8(_mm_loadu_si128(up), _mm_loadu_si128(down));
+        __m128i second = _mm_avg_epu8(_mm_loadu_si128(up + 1), _mm_loadu_si128(down + 1));
+        __m128 a = _mm_castsi128_ps(first);
+        __m128 b = _mm_castsi128_ps(second);
+        __m128i even = _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
+        __m128i odd = _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + done), _mm_avg_epu8(even, odd));
+    }
+    return done;
+#else
+    (void)upper, (void)lower, (void)out, (void)count;
+    return 0;
+#endif
+}
+
+// True when a cell is half a tile with its last pixel row and column left out: 14 for 29, the
+// view at 50 % on an unscaled screen. Such a cell is the mean of 2 × 2 tile pixels each, fast.
+constexpr bool halvesTheTile(int tile, int cell) {
+    return 2 * cell + 1 == tile;
+}
+
+// Every cell of a band of native cells at half a tile less a pixel: each screen pixel is the
+// mean of the 2 × 2 tile pixels it covers, the tile's last row and column left out.
+void halveCells(const QImage& native, int tile, int cell, QImage& target, QPoint origin, int width,
+                int height) {
+    Clip clip = clipTo(target, origin, width, height);
+    if (clip.empty())
+        return;
+    const int firstCell = (clip.left - origin.x()) / cell;
+    const int lastCell = (clip.right - 1 - origin.x()) / cell;
+    for (int y = clip.top; y < clip.bottom; ++y) {
+        const int oy = y - origin.y();
+        const int sourceRow = oy / cell * tile + 2 * (oy % cell);
+        const QRgb* upper = lineOf(native, sourceRow);
+        const QRgb* lower = lineOf(native, sourceRow + 1);
+        QRgb* out = lineOf(target, y);
+        for (int c = firstCell; c <= lastCell; ++c) {
+            const int cellLeft = origin.x() + c * cell;
+            const int from = std::max(0, clip.left - cellLeft);
+            const int to = std::min(cell, clip.right - cellLeft);
+            const int source = c * tile + 2 * from;
+            int o =
+                from + halveFour(upper + source, lower + source, out + cellLeft + from, to - from);
+            for (; o < to; ++o) {
+                const int at = c * tile + 2 * o;
+                out[cellLeft + o] = average(upper[at], upper[at + 1], lower[at], lower[at + 1]);
+            }
+        }
+    }
+}
+
 // The tile pixels each screen pixel of a cell takes, and how much of each: screen pixel o of a
 // cell `cell` pixels wide covers tile pixels [o · tile / cell, (o + 1) · tile / cell). The
 // shares of one screen pixel add up to `tile`; a cell never takes a pixel of its neighbour's.
@@ -83,54 +156,110 @@ CellShares sharesFor(int tile, int cell) {
     return shares;
 }
 
-// A channel's weighted sum, a tile's square of shares in all, back to a channel: rounded once.
-QRgb fromSums(int red, int green, int blue, int whole) {
-    const int half = whole / 2;
-    return qRgb((red + half) / whole, (green + half) / whole, (blue + half) / whole);
+// A pixel's channels as four 16-bit numbers (blue, green, red and a spare), so that the rows'
+// weighted sums of a band are plain multiplies and adds over long runs of numbers: a column of
+// shares in all, 29 · 255, still fits 16 bits.
+constexpr int Channels = 4;
+
+// The sums of a tile's square of shares (`whole` of them) back to a pixel, each channel
+// rounded once: the division by a multiply, exact for every such sum.
+QRgb pixelOf(const std::uint32_t* sums, int whole) {
+    const std::uint64_t inverse =
+        ((std::uint64_t(1) << 32) + unsigned(whole) - 1) / unsigned(whole);
+    const std::uint64_t half = std::uint64_t(whole / 2);
+    auto channel = [&](int at) { return int((sums[at] + half) * inverse >> 32); };
+    return qRgb(channel(2), channel(1), channel(0));
+}
+
+void addShare(std::uint32_t* sums, QRgb pixel, int weight) {
+    sums[0] += std::uint32_t(weight * qBlue(pixel));
+    sums[1] += std::uint32_t(weight * qGreen(pixel));
+    sums[2] += std::uint32_t(weight * qRed(pixel));
+}
+
+// The shares of a row's sums that one screen pixel takes, added up channel by channel. Two
+// shares at a time where SSE2 is at hand: each pair of channel sums and weights one multiply
+// and add of 16-bit numbers into 32.
+void sumAcross(const std::uint16_t* column, const std::vector<Share>& shares,
+               std::uint32_t* total) {
+#if defined(__SSE2__)
+    __m128i sums = _mm_setzero_si128();
+    std::size_t k = 0;
+    auto channelsOf = [&](std::size_t at) {
+        return _mm_loadl_epi64(
+            reinterpret_cast<const __m128i*>(column + std::size_t(shares[at].source) * Channels));
+    };
+    for (; k + 1 < shares.size(); k += 2) {
+        __m128i pair = _mm_unpacklo_epi16(channelsOf(k), channelsOf(k + 1));
+        __m128i weights = _mm_set1_epi32(shares[k].weight | shares[k + 1].weight << 16);
+        sums = _mm_add_epi32(sums, _mm_madd_epi16(pair, weights));
+    }
+    if (k < shares.size()) {
+        __m128i single = _mm_unpacklo_epi16(channelsOf(k), _mm_setzero_si128());
+        sums = _mm_add_epi32(sums, _mm_madd_epi16(single, _mm_set1_epi32(shares[k].weight)));
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(total), sums);
+#else
+    for (int c = 0; c < Channels; ++c)
+        total[c] = 0;
+    for (const Share& share : shares) {
+        const std::uint16_t* channels = column + std::size_t(share.source) * Channels;
+        for (int c = 0; c < Channels; ++c)
+            total[c] += std::uint32_t(share.weight) * channels[c];
+    }
+#endif
 }
 
 // Every cell of a band of native cells resampled by area to `cell` screen pixels: the rows
-// first into channel sums, then the columns, with one rounding at the end.
+// first into sums, then the columns, with one rounding at the end.
 void resampleBand(const QImage& native, int tile, const CellShares& shares,
-                  std::vector<std::uint16_t>& sums, QImage& target, QPoint origin, int width,
-                  int height) {
+                  std::vector<std::uint16_t>& sums, std::vector<std::uint16_t>& band,
+                  QImage& target, QPoint origin, int width, int height) {
     Clip clip = clipTo(target, origin, width, height);
     if (clip.empty())
         return;
     const int cell = int(shares.size());
     const int whole = tile * tile;
-    // The native columns the clip's cells draw from.
-    const int firstSource = (clip.left - origin.x()) / cell * tile;
-    const int lastSource =
-        std::min(native.width(), ((clip.right - 1 - origin.x()) / cell + 1) * tile);
-    sums.resize(std::size_t(3 * native.width()));
+    // The native columns the clip's cells draw from, as channels once.
+    const int firstCell = (clip.left - origin.x()) / cell;
+    const int lastCell = (clip.right - 1 - origin.x()) / cell;
+    const std::size_t from = std::size_t(firstCell * tile) * Channels;
+    const std::size_t to = std::size_t(std::min(native.width(), (lastCell + 1) * tile)) * Channels;
+    const std::size_t stride = std::size_t(native.width()) * Channels;
+    band.resize(stride * std::size_t(tile));
+    for (int row = 0; row < tile; ++row) {
+        const QRgb* in = lineOf(native, row);
+        std::uint16_t* out = band.data() + std::size_t(row) * stride;
+        for (std::size_t at = from; at < to; at += Channels) {
+            QRgb pixel = in[at / Channels];
+            out[at] = std::uint16_t(qBlue(pixel));
+            out[at + 1] = std::uint16_t(qGreen(pixel));
+            out[at + 2] = std::uint16_t(qRed(pixel));
+            out[at + 3] = 0;
+        }
+    }
+    sums.resize(stride);
     for (int y = clip.top; y < clip.bottom; ++y) {
         const int oy = y - origin.y();
-        const int rowBase = oy / cell * tile;
-        for (int x = firstSource; x < lastSource; ++x) {
-            int red = 0, green = 0, blue = 0;
-            for (const Share& share : shares[std::size_t(oy % cell)]) {
-                QRgb pixel = lineOf(native, rowBase + share.source)[x];
-                red += share.weight * qRed(pixel);
-                green += share.weight * qGreen(pixel);
-                blue += share.weight * qBlue(pixel);
-            }
-            sums[std::size_t(3 * x)] = std::uint16_t(red);
-            sums[std::size_t(3 * x + 1)] = std::uint16_t(green);
-            sums[std::size_t(3 * x + 2)] = std::uint16_t(blue);
+        std::uint16_t* rowSums = sums.data();
+        std::fill(rowSums + from, rowSums + to, std::uint16_t(0));
+        for (const Share& share : shares[std::size_t(oy % cell)]) {
+            const std::uint16_t* in =
+                band.data() + std::size_t(oy / cell * tile + share.source) * stride;
+            const std::uint16_t weight = std::uint16_t(share.weight);
+            for (std::size_t at = from; at < to; ++at)
+                rowSums[at] = std::uint16_t(rowSums[at] + weight * in[at]);
         }
         QRgb* out = lineOf(target, y);
-        for (int x = clip.left; x < clip.right; ++x) {
-            const int ox = x - origin.x();
-            const int columnBase = ox / cell * tile;
-            int red = 0, green = 0, blue = 0;
-            for (const Share& share : shares[std::size_t(ox % cell)]) {
-                const std::uint16_t* sum = &sums[std::size_t(3 * (columnBase + share.source))];
-                red += share.weight * sum[0];
-                green += share.weight * sum[1];
-                blue += share.weight * sum[2];
+        for (int c = firstCell; c <= lastCell; ++c) {
+            const int cellLeft = origin.x() + c * cell;
+            const std::uint16_t* column = rowSums + std::size_t(c * tile) * Channels;
+            for (int o = std::max(0, clip.left - cellLeft); o < cell && cellLeft + o < clip.right;
+                 ++o) {
+                std::uint32_t total[Channels];
+                sumAcross(column, shares[std::size_t(o)], total);
+                out[cellLeft + o] = pixelOf(total, whole);
             }
-            out[x] = fromSums(red, green, blue, whole);
         }
     }
 }
@@ -177,7 +306,8 @@ void ZoomedViewComposer::compose(const Session& session, const ImageLists& lists
     // A row of cells at a time, small enough to stay in the cache between being composed and
     // being scaled: a whole view at 50 % is 26 MB of native pixels.
     const bool whole = cell % view.CellPx == 0;
-    const CellShares shares = whole ? CellShares{} : sharesFor(view.CellPx, cell);
+    const bool halves = halvesTheTile(view.CellPx, cell);
+    const CellShares shares = whole || halves ? CellShares{} : sharesFor(view.CellPx, cell);
     const int columns = view.ViewCols + 1;
     const int rows = view.ViewRows + 1;
     QSize native(view.CellPx * columns, view.CellPx);
@@ -189,8 +319,11 @@ void ZoomedViewComposer::compose(const Session& session, const ImageLists& lists
         QPoint bandOrigin = origin + QPoint(0, view.deviceEdge(row));
         if (whole)
             scaleUp(m_native, cell / view.CellPx, target, bandOrigin, width, cell);
+        else if (halves)
+            halveCells(m_native, view.CellPx, cell, target, bandOrigin, width, cell);
         else
-            resampleBand(m_native, view.CellPx, shares, m_columns, target, bandOrigin, width, cell);
+            resampleBand(m_native, view.CellPx, shares, m_sums, m_lanes, target, bandOrigin, width,
+                         cell);
     }
     if (view.GridOn)
         drawZoomedGrid(view, target, origin);
@@ -217,6 +350,26 @@ void drawZoomedTile(const ViewState& view, const ImageList& list, int image, int
     uchar* targetBits = target.bits();
     const qsizetype targetStride = target.bytesPerLine();
     auto line = [&](int y) { return reinterpret_cast<QRgb*>(targetBits + y * targetStride); };
+    auto tilePixel = [&](int tx, int ty, QRgb under) {
+        if (tx >= tileWidth || ty >= tileHeight)
+            return under;
+        QRgb pixel = reinterpret_cast<const QRgb*>(tileBits + ty * tileStride)[tx];
+        return qAlpha(pixel) == 0 ? under : pixel;
+    };
+    if (halvesTheTile(view.CellPx, cell)) {
+        for (int y = clip.top; y < clip.bottom; ++y) {
+            QRgb* out = line(y);
+            const int ty = 2 * (y - top);
+            for (int x = clip.left; x < clip.right; ++x) {
+                const int tx = 2 * (x - left);
+                // As the redraw averages: what the tile leaves transparent, the square shows.
+                QRgb under = out[x];
+                out[x] = average(tilePixel(tx, ty, under), tilePixel(tx + 1, ty, under),
+                                 tilePixel(tx, ty + 1, under), tilePixel(tx + 1, ty + 1, under));
+            }
+        }
+        return;
+    }
     if (cell % view.CellPx != 0) {
         // As the redraw resamples the cell: what the tile leaves transparent, the screen shows.
         const CellShares shares = sharesFor(view.CellPx, cell);
@@ -225,22 +378,12 @@ void drawZoomedTile(const ViewState& view, const ImageList& list, int image, int
             QRgb* out = line(y);
             for (int x = clip.left; x < clip.right; ++x) {
                 const QRgb under = out[x];
-                int red = 0, green = 0, blue = 0;
+                std::uint32_t total[Channels] = {0, 0, 0, 0};
                 for (const Share& down : shares[std::size_t(y - top)])
-                    for (const Share& across : shares[std::size_t(x - left)]) {
-                        QRgb pixel = under;
-                        if (across.source < tileWidth && down.source < tileHeight) {
-                            QRgb own = reinterpret_cast<const QRgb*>(
-                                tileBits + down.source * tileStride)[across.source];
-                            if (qAlpha(own) != 0)
-                                pixel = own;
-                        }
-                        const int weight = down.weight * across.weight;
-                        red += weight * qRed(pixel);
-                        green += weight * qGreen(pixel);
-                        blue += weight * qBlue(pixel);
-                    }
-                out[x] = fromSums(red, green, blue, whole);
+                    for (const Share& across : shares[std::size_t(x - left)])
+                        addShare(total, tilePixel(across.source, down.source, under),
+                                 down.weight * across.weight);
+                out[x] = pixelOf(total, whole);
             }
         }
         return;

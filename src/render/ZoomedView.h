@@ -23,7 +23,9 @@ public:
 
 private:
     QImage m_native;
-    std::vector<std::uint16_t> m_columns; // a resampled row's channel sums, before the columns
+    // For the resampling: the band's pixels as channels, and a row's sums before the columns.
+    std::vector<std::uint16_t> m_lanes;
+    std::vector<std::uint16_t> m_sums;
 };
 
 // One tile of a list drawn over view cell (column, row) at the view's zoom, as painting's
