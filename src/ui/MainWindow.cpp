@@ -32,6 +32,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -56,6 +57,7 @@ TMainWin::TMainWin(Session& session, const ImageLists& lists, UserPrompts& promp
     createControls();
     createMenu();
     placeForDisplayMode();
+    keepControlsReachable();
     FormBigmap = new TFormBigmap(
         m_session, [this] { drawxy(m_session.View.ViewX, m_session.View.ViewY); }, this);
     connectScrolling();
@@ -102,6 +104,7 @@ void TMainWin::nameControls() {
         {SB1, "SB1"},
         {SB2, "SB2"},
         {Panel1, "Panel1"},
+        {PanelContents, "PanelContents"},
         {Edit1, "Edit1"},
         {Edit2, "Edit2"},
         {Edit3, "Edit3"},

@@ -27,6 +27,7 @@ class QListWidget;
 class QMenu;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class QScrollBar;
 class QTimer;
 class QToolButton;
@@ -233,6 +234,8 @@ private:
     // Lays the view and the controls out for the window's size at a zoom, with the minimap
     // frame moved, the scroll ranges set and the view redrawn; the origin comes from `place`.
     void applyViewLayout(int percent, const std::function<ViewOrigin(const ViewState&)>& place);
+    // The window's least size: smaller, a control would be out of reach.
+    void keepControlsReachable();
     void relayoutForSize();
 
     Session& m_session;
@@ -267,7 +270,8 @@ private:
     QToolButton* SpeedButton7 = nullptr;
     QScrollBar* SB1 = nullptr;
     QScrollBar* SB2 = nullptr;
-    QFrame* Panel1 = nullptr;
+    QScrollArea* Panel1 = nullptr;
+    QWidget* PanelContents = nullptr; // the panel's controls, scrolled in a short window
     QLineEdit* Edit1 = nullptr;
     QLineEdit* Edit2 = nullptr;
     QLineEdit* Edit3 = nullptr;

@@ -39,19 +39,25 @@ void TMainWin::createZoomActions() {
 }
 
 WindowGrowth TMainWin::windowGrowth() const {
+    const int bars = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+    const PixelSize design{MainWindowWidth, MainWindowHeight - bars};
     // Until the window is first shown its surface is not laid out yet.
     if (!isVisible())
-        return {width() - MainWindowWidth, height() - MainWindowHeight};
-    // The surface's own growth: the menu bar may take a second line in a narrow window.
-    int designSurfaceHeight =
-        MainWindowHeight - menuBar()->sizeHint().height() - statusBar()->sizeHint().height();
-    return {Surface->width() - MainWindowWidth, Surface->height() - designSurfaceHeight};
+        return growthFor(m_session.View.Mode, {width(), height() - bars}, design);
+    // The surface's own size: the menu bar may take a second line in a narrow window.
+    return growthFor(m_session.View.Mode, {Surface->width(), Surface->height()}, design);
+}
+
+void TMainWin::keepControlsReachable() {
+    PixelSize least = minimumSurface(m_session.View.Mode, Surface->devicePixelRatioF());
+    Surface->setMinimumSize(least.width, least.height);
 }
 
 void TMainWin::applyViewLayout(int percent,
                                const std::function<ViewOrigin(const ViewState&)>& place) {
     ViewState& view = m_session.View;
     Surface->useDevicePixels(Surface->devicePixelRatioF());
+    keepControlsReachable();
     ViewLayout layout = layoutFor(view.Mode, windowGrowth(), percent, Surface->deviceScale());
     smxor();
     view.applyLayout(layout);

@@ -83,7 +83,7 @@ TEST_F(MenuKeysTest, EveryItemAndPanelControlSaysWhatItDoesAndNamesItsKeys) {
                     << tip.toStdString();
         }
     }
-    auto* panel = test::control<QWidget>(*window, "Panel1");
+    auto* panel = test::control<QWidget>(*window, "PanelContents");
     QList<QWidget*> controls = {
         test::control<QWidget>(*window, "SpeedButton7"), test::control<QWidget>(*window, "SmMap"),
         test::control<QWidget>(*window, "SB1"), test::control<QWidget>(*window, "SB2")};

@@ -29,6 +29,13 @@ struct WindowGrowth {
     bool operator==(const WindowGrowth&) const = default;
 };
 
+// A size in window pixels.
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const PixelSize&) const = default;
+};
+
 // The window pixels whose middle lies before device pixel `devicePx`; the device pixel nearest
 // to a window pixel's corner.
 inline int windowPxBefore(int devicePx, double scale) {
@@ -51,9 +58,7 @@ struct ViewLayout {
     PixelRect minimap;
     int panelLeft = 0;
     int panelTop = 0;
-    // How far the controls kept at the window's right edge (the minimap, the side panel and
-    // the import button) have moved from their design places.
-    int rightShift = 0;
+    PixelRect exportButton;  // SpeedButton7, over the minimap's top edge
     PixelRect horizontalBar; // SB1
     PixelRect verticalBar;   // SB2
 
@@ -69,6 +74,13 @@ struct ViewLayout {
     }
 };
 
+// The side panel's design size; in a window too short for it, it scrolls.
+inline constexpr PixelSize PanelSize{201, 273};
+// What of the panel shows however short the window: the read-outs and the brush's picture.
+inline constexpr int PanelTopPart = 88;
+// The panel's width while it scrolls: its controls, which end at 193, and a bar beside them.
+inline constexpr int PanelScrolledWidth = 193 + 16;
+
 // The layout of the design-sized window at 100 %.
 ViewLayout layoutFor(DisplayMode mode);
 // The layout of a window grown by `growth` at a zoom, drawn `deviceScale` device pixels to a
@@ -77,6 +89,19 @@ ViewLayout layoutFor(DisplayMode mode);
 // it by the same rule as at the design size.
 ViewLayout layoutFor(DisplayMode mode, WindowGrowth growth, int zoomPercent,
                      double deviceScale = 1.0);
+
+// The smallest surface (the window's client area under its menu bar) that holds a mode's
+// layout as it is designed: across, to the minimap's right edge; down, to the bottom of the
+// view's horizontal bar. The 640 × 480 mode's is 635 × 411, inside a 640 × 480 screen.
+PixelSize layoutExtent(DisplayMode mode);
+// The growth a surface gives the layout, against the surface of the design-sized window: past
+// the design size the view takes what the surface adds; between the design size and the
+// layout's extent nothing moves; below the extent the view gives up what is missing.
+WindowGrowth growthFor(DisplayMode mode, PixelSize surface, PixelSize designSurface);
+// The smallest surface at which every control can still be reached: a view of one cell at the
+// largest zoom step beside the minimap and the panel, and of the panel its top part; the rest
+// of the panel scrolls.
+PixelSize minimumSurface(DisplayMode mode, double deviceScale);
 
 // The shared view state: which block of the map the view shows and the current cell.
 struct ViewState {

@@ -163,5 +163,51 @@ TEST(OriginKeepingCell, TheMapsEdgesWinOverTheKeptCell) {
               (ViewOrigin{1, 1}));
 }
 
+// Between the design size and the layout's own extent nothing moves: a window narrowed to a
+// 640- or 800-pixel screen keeps every control where the layout puts it. Only below the extent
+// does the view give up what is missing.
+TEST(ViewLayout, OnlyAWindowSmallerThanTheLayoutsExtentShrinksTheView) {
+    using enum DisplayMode;
+    EXPECT_EQ(layoutExtent(Mode800x600), (PixelSize{790, 498}));
+    EXPECT_EQ(layoutExtent(Mode640x480), (PixelSize{635, 411}));
+    const PixelSize design{812, 516};
+    struct Case {
+        DisplayMode mode;
+        PixelSize surface;
+        WindowGrowth growth;
+    };
+    const Case cases[] = {
+        {Mode800x600, {812, 516}, {0, 0}},     {Mode800x600, {1000, 700}, {188, 184}},
+        {Mode800x600, {798, 520}, {0, 4}},     {Mode800x600, {790, 498}, {0, 0}},
+        {Mode800x600, {700, 420}, {-90, -78}}, {Mode640x480, {640, 437}, {0, 0}},
+        {Mode640x480, {624, 397}, {-11, -14}}, {Mode640x480, {900, 516}, {88, 0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(growthFor(c.mode, c.surface, design), c.growth)
+            << c.surface.width << "x" << c.surface.height;
+    // The 640 × 480 mode in a window of a 640-pixel screen: as designed, inside 640 pixels.
+    ViewLayout narrow = layoutFor(Mode640x480, growthFor(Mode640x480, {640, 437}, design), 100);
+    EXPECT_EQ(narrow.ViewCols, 13);
+    EXPECT_EQ(narrow.ViewRows, 12);
+    EXPECT_EQ(narrow.minimap, (PixelRect{435, 16, 200, 200}));
+    EXPECT_EQ(narrow.panelLeft, 424);
+    EXPECT_EQ(narrow.exportButton, (PixelRect{469, 0, 105, 25}));
+}
+
+TEST(ViewLayout, TheLeastSurfaceHoldsACellOfTheLargestStepAndThePanelsTopPart) {
+    using enum DisplayMode;
+    for (DisplayMode mode : {Mode800x600, Mode640x480})
+        for (double scale : {1.0, 1.5}) {
+            PixelSize least = minimumSurface(mode, scale);
+            ViewLayout layout = layoutFor(mode, growthFor(mode, least, {812, 516}), 300, scale);
+            SCOPED_TRACE(::testing::Message() << int(mode) << " at " << scale);
+            EXPECT_EQ(layout.ViewCols, 0);
+            // The bar reaches under the panel no further than the design lets it (2 in 640 × 480).
+            EXPECT_LE(layout.verticalBar.left + layout.verticalBar.width, layout.panelLeft + 2);
+            EXPECT_EQ(layout.minimap.left + layout.minimap.width, least.width);
+            EXPECT_EQ(least.height, layout.panelTop + PanelTopPart);
+        }
+}
+
 } // namespace
 } // namespace terravik

@@ -93,5 +93,18 @@ TEST(BesidePointer, FollowsThePointerAndStaysInsideTheArea) {
         EXPECT_EQ(besidePointer(c.x, c.y, c.width, c.height, area, 18), c.expected) << c.what;
 }
 
+// A remembered size too small to reach every control is raised to the least one, also where
+// it was kept on the screen.
+TEST(StartingPlace, NeverStartsSmallerThanTheLeastSize) {
+    const std::vector<PixelRect> screen{{0, 0, 1920, 1040}};
+    const PixelSize least{326, 365};
+    EXPECT_EQ(startingPlace(PixelRect{100, 80, 50, 40}, Design, screen, Frame, least),
+              (PixelRect{100, 80, 326, 365}));
+    EXPECT_EQ(startingPlace(PixelRect{100, 80, 900, 40}, Design, screen, Frame, least),
+              (PixelRect{100, 80, 900, 365}));
+    EXPECT_EQ(startingPlace(std::nullopt, Design, screen, Frame, least),
+              (PixelRect{554, 252, 812, 559}));
+}
+
 } // namespace
 } // namespace terravik
