@@ -51,14 +51,18 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
     const QRect shown = event->rect();
     if (m_scale == 1.0) {
         painter.drawImage(shown.topLeft(), m_canvas, shown);
-        return;
+    } else {
+        // The picture as a picture of that ratio, over the same pixels (no copy): drawn at the
+        // corner, clipped to what needs painting, its pixels land one to one on the screen's.
+        QImage devicePixels(m_canvas.bits(), m_canvas.width(), m_canvas.height(),
+                            m_canvas.bytesPerLine(), m_canvas.format());
+        devicePixels.setDevicePixelRatio(m_scale);
+        painter.drawImage(QPointF(0, 0), devicePixels);
     }
-    // The picture as a picture of that ratio, over the same pixels (no copy): drawn at the
-    // corner, clipped to what needs painting, its pixels land one to one on the screen's.
-    QImage devicePixels(m_canvas.bits(), m_canvas.width(), m_canvas.height(),
-                        m_canvas.bytesPerLine(), m_canvas.format());
-    devicePixels.setDevicePixelRatio(m_scale);
-    painter.drawImage(QPointF(0, 0), devicePixels);
+    if (m_overlay) {
+        painter.setClipRect(shown);
+        m_overlay(painter, shown);
+    }
 }
 
 } // namespace terravik

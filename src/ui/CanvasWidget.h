@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
 namespace terravik {
 
@@ -23,6 +24,11 @@ public:
 
     QImage& canvas() { return m_canvas; }
     const QImage& canvas() const { return m_canvas; }
+
+    // Drawn over the picture at every paint, and never into it: what follows the pointer
+    // leaves the picture as it was.
+    using Overlay = std::function<void(QPainter& painter, const QRect& dirty)>;
+    void setOverlay(Overlay overlay) { m_overlay = std::move(overlay); }
 
 signals:
     void mousePressed(QMouseEvent* event);
@@ -49,6 +55,7 @@ private:
     QColor m_background;
     bool m_followsLayout = false;
     qreal m_scale = 1.0;
+    Overlay m_overlay;
 };
 
 } // namespace terravik

@@ -22,12 +22,16 @@ public:
     void showRaceMarks() override { m_window.showRaceMarks(); }
     bool runNewScenarioDialog() override { return m_window.Newscn->exec() == QDialog::Accepted; }
     void scenarioReplaced() override {
+        // Another scenario: what was selected on the last one has no meaning on it.
+        m_window.tools().clearSelection();
         m_window.editActions().history().startAfresh();
         rememberScenario();
+        m_window.dropRecoveryCopy();
     }
     void scenarioSaved() override {
         m_window.editActions().history().markSaved();
         rememberScenario();
+        m_window.dropRecoveryCopy();
     }
 
 private:

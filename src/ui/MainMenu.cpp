@@ -32,6 +32,11 @@ void TMainWin::createMenu() {
     RecentMenu = scenario->addMenu("&Недавние");
     RecentMenu->menuAction()->setToolTip("Последние открытые и сохранённые сценарии (до 10); "
                                          "цифра открывает сценарий");
+    PreviousVersions =
+        item(scenario, "Пре&дыдущие версии…", {QKeySequence("Ctrl+Shift+O")},
+             "Версии сценариев, какими они были до сохранения; выбранная открывается как новый "
+             "сценарий");
+    connect(PreviousVersions, &QAction::triggered, this, &TMainWin::showPreviousVersions);
     N3 = item(scenario, "Со&хранить", {QKeySequence("Ctrl+S")}, "Сохранить сценарий");
     N16 = item(scenario, "Сохранить &как...", {}, "Сохранить сценарий под новым именем");
     ImportItem = item(scenario, "&Импорт из рисунка…", {QKeySequence("Ctrl+I")},
@@ -50,9 +55,11 @@ void TMainWin::createMenu() {
     N6 = item(editing, "Р&ендеринг", {QKeySequence("Ctrl+R")},
               "Отрендерить рельеф и реки всей карты");
     N15 = item(editing, "&Карта", {QKeySequence("Ctrl+M")}, "Большая карта");
-    N17 = item(editing, "К&исть", {QKeySequence("Ctrl+B")}, "Размер и заполнение кисти");
+    N17 = item(editing, "Ки&сть", {QKeySequence("Ctrl+B")}, "Размер и заполнение кисти");
     N18 = item(editing, "&Установки сценария", {QKeySequence("Ctrl+U")},
                "Автор, описание и деньги сценария");
+    createResizeMapItem(editing);
+    createToolMenus(editing);
 
     VideoMenu = menu("&Видео");
     auto* modes = new QActionGroup(this);

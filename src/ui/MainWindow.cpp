@@ -3,6 +3,7 @@
 #include "core/flows/CloseQuery.h"
 #include "core/flows/ScenarioFlows.h"
 #include "core/map/CellCodes.h"
+#include "core/recovery/BackupStore.h"
 #include "core/session/EditorCommandLine.h"
 #include "ui/AboutBox.h"
 #include "ui/ArmyEditDialog.h"
@@ -13,6 +14,7 @@
 #include "ui/CellInspectorWindow.h"
 #include "ui/CityDialog.h"
 #include "ui/CityListWindow.h"
+#include "ui/EditorAutosave.h"
 #include "ui/FindCityDialog.h"
 #include "ui/FittedList.h"
 #include "ui/FlowsWindow.h"
@@ -23,6 +25,7 @@
 #include "ui/ProblemsWindow.h"
 #include "ui/QtText.h"
 #include "ui/SettingsDialog.h"
+#include "ui/ViewOverlay.h"
 #include "ui/ViewStatusBar.h"
 #include "ui/XorOutline.h"
 
@@ -66,6 +69,7 @@ TMainWin::TMainWin(Session& session, const ImageLists& lists, UserPrompts& promp
     connectPainting();
     connectHistory();
     connectChecking();
+    connectTools();
     m_keyPreview = new KeyPreview(*this);
     ResetScrollBars();
     createZoomActions();
@@ -159,6 +163,7 @@ void TMainWin::nameControls() {
         {VideoMenu, "VideoMenu"},
         {RacesMenu, "RacesMenu"},
         {RecentMenu, "RecentMenu"},
+        {PreviousVersions, "PreviousVersions"},
         {ZoomIn, "ZoomIn"},
         {ZoomOut, "ZoomOut"},
         {ZoomReset, "ZoomReset"},
@@ -177,6 +182,7 @@ void TMainWin::drawxy(int x0, int y0) {
     SB1->setValue(view.ViewX);
     SB2->setValue(view.ViewY);
     hideStaleCityLabel();
+    refreshToolOverlay(true);
 }
 
 void TMainWin::FormPaint() {

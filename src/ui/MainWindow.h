@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/actions/EditActions.h"
+#include "core/actions/EditingTools.h"
 #include "core/actions/PaintStroke.h"
 #include "core/dialogs/BrushForm.h"
 #include "core/dialogs/FindCityForm.h"
@@ -11,6 +12,7 @@
 #include "render/ImageLists.h"
 #include "render/ZoomedView.h"
 #include "ui/CanvasWidget.h"
+#include "ui/EditorOptions.h"
 
 #include <QMainWindow>
 #include <cstdint>
@@ -54,7 +56,13 @@ class TUed;
 class TProblemsWin;
 class TCellInspector;
 class ViewStatusBar;
+class THistoryWin;
+class ViewOverlay;
 struct ProblemTarget;
+class EditorAutosave;
+class BackupStore;
+class RecoverySlot;
+struct FoundRecoveries;
 
 inline constexpr int MainWindowWidth = 812;
 inline constexpr int MainWindowHeight = 559;
@@ -136,6 +144,10 @@ public:
     // UnitBoxClick: the chosen kind in SmIcon, the brush one cell.
     void showChosenArmyKind();
 
+    // "Размер карты…" (ResizeMapItem, MainWindowResize.cpp): the dialog, then the view, the
+    // minimap and the scroll bars at the new size.
+    void resizeMap();
+
     // "Экспорт" (SpeedButton7) and "Импорт из рисунка…" (ImportItem; MainWindowImport.cpp):
     // the import dialog, then the window repainted.
     void importPicture();
@@ -162,6 +174,39 @@ public:
     // The keys held changed: the cell inspector shows while Ctrl and Alt are both held.
     void modifiersChanged(Qt::KeyboardModifiers held);
 
+    // Recovery and earlier versions (MainWindowRecovery.cpp): from now on unsaved changes are
+    // copied into `slot` every `intervalSeconds`, and each save first keeps the scenario's
+    // earlier version in `folder`, `kept` of each; until then, as in most tests, neither.
+    void keepRecoveryIn(RecoverySlot slot, int intervalSeconds);
+    void keepBackupsIn(const std::filesystem::path& folder, int kept);
+    // At start: the copies of editors no longer running, offered; the one taken is opened.
+    void offerRecovery(FoundRecoveries& found);
+    void showPreviousVersions(); // "Предыдущие версии…" (PreviousVersions)
+    EditorAutosave* autosave() { return m_autosave.get(); }
+    // The tools and the blocks (MainWindowTools.cpp, MainWindowBlocks.cpp): a tool chosen in
+    // "Инструменты" or by its key, the view's presses, moves and releases that are the tools'
+    // (a false press is the brush's), a pick from the map (Ctrl+click), Esc.
+    void chooseTool(Tool tool);
+    EditingTools& tools() { return m_tools; }
+    bool toolPress(int x, int y, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+    void toolMove(int x, int y);
+    void toolRelease();
+    void pickBrushAt(int x, int y);
+    void cancelTool();
+    // "Редактирование": the selection's commands and the clipboard.
+    void selectAll();   // "Выделить всё" (SelectAllItem)
+    void copyBlock();   // "Копировать" (CopyItem)
+    void cutBlock();    // "Вырезать" (CutItem)
+    void pasteBlock();  // "Вставить" (PasteItem)
+    void deleteBlock(); // "Удалить" (DeleteItem)
+    // "Вид" (MainWindowLayers.cpp): the layers shown, the grid, the history window; the
+    // choices of both menus live in `file` from now on, as in the editor (the tests keep them
+    // in memory).
+    void showLayers(const ViewLayers& layers, bool gridOn);
+    void showHistory(); // "История" (HistoryItem)
+    void keepOptionsIn(const QString& file);
+    const EditorOptions& options() const { return m_options; }
+
     Session& session() { return m_session; }
     const Session& session() const { return m_session; }
     // The actions that change the scenario, with its undo history.
@@ -184,6 +229,7 @@ private:
     // Every control of the panel says what it does and names its keys (MainWindowTips.cpp).
     void describeControls();
     void createArmyDialogs();
+    void createResizeMapItem(QMenu* editing);
     void placeForDisplayMode();
     // The minimap, the side panel, the import button, the scroll bars and the progress bar
     // where a layout puts them.
@@ -195,6 +241,8 @@ private:
     void connectHistory();
     // After every change of the history: the menu names the steps to undo and redo.
     void historyChanged();
+    // The scenario was saved or replaced: its recovery copy no longer holds unsaved changes.
+    void dropRecoveryCopy();
     void showHistoryMove(const std::optional<HistoryMove>& move);
     void showFailure(const Status& status);
     MapExtent mapExtent() const;
@@ -237,10 +285,24 @@ private:
     // The window's least size: smaller, a control would be out of reach.
     void keepControlsReachable();
     void relayoutForSize();
+    // The tools' items and menus, and what follows the pointer for them.
+    void createToolMenus(QMenu* editing);
+    void createToolItems(QMenu* tools);
+    void createBlockItems(QMenu* editing);
+    void createViewMenu(QMenu* view);
+    void connectTools();
+    void refreshToolOverlay(bool viewRedrawn = false);
+    void refreshBlockItems();
+    void storeOptions();
+    std::optional<MapCell> cellAt(int x, int y) const;
 
     Session& m_session;
     EditActions m_actions{m_session};
     PaintStroke m_stroke{m_actions};
+    EditingTools m_tools{m_actions, m_stroke};
+    std::unique_ptr<ViewOverlay> m_overlay;
+    EditorOptions m_options;
+    QString m_optionsFile; // empty: the options are the window's own
     const ImageLists& m_lists;
     UserPrompts& m_prompts;
     bool m_shownOnce = false;
@@ -262,6 +324,8 @@ private:
         ViewOrigin startOrigin;
     };
     std::optional<GrabDrag> m_grab;
+    std::unique_ptr<EditorAutosave> m_autosave;
+    std::unique_ptr<BackupStore> m_backups;
 
     // The controls, under the names of the form.
     CanvasWidget* Surface = nullptr; // the client area: the view is drawn here
@@ -303,6 +367,7 @@ private:
     TProblemsWin* ProblemsWin = nullptr;
     TCellInspector* CellInspector = nullptr;
     ViewStatusBar* ViewStatus = nullptr;
+    THistoryWin* HistoryWin = nullptr; // "История", made at its first showing
 
     // The menu's items, under the names of their handlers.
     QAction* UndoItem = nullptr; // Отменить: …
@@ -330,6 +395,33 @@ private:
     // сценарий…", in "Сценарий" after "Сохранить как...".
     QAction* ImportItem = nullptr;
     QAction* CheckScenario = nullptr;
+    // "Предыдущие версии…", in "Сценарий" after "Недавние".
+    QAction* PreviousVersions = nullptr;
+    QAction* ResizeMapItem = nullptr; // "Размер карты…", in "Редактирование"
+    // "Редактирование": the selection and the clipboard, and how a block is copied and cleared.
+    QAction* SelectAllItem = nullptr; // Выделить всё
+    QAction* CopyItem = nullptr;      // Копировать
+    QAction* CutItem = nullptr;       // Вырезать
+    QAction* PasteItem = nullptr;     // Вставить
+    QAction* DeleteItem = nullptr;    // Удалить
+    QAction* WithOccupantsItem = nullptr; // Копировать с городами и войсками
+    QAction* ClearToBrushItem = nullptr; // Очищать текущей местностью
+    // "Инструменты": one item a tool, a key each.
+    QMenu* ToolsMenu = nullptr;
+    QAction* BrushTool = nullptr;
+    QAction* SelectTool = nullptr;
+    QAction* FillTool = nullptr;
+    QAction* RectangleTool = nullptr;
+    QAction* FilledRectangleTool = nullptr;
+    QAction* LineTool = nullptr;
+    // "Вид": the layers the view shows, and the history window.
+    QMenu* ViewMenu = nullptr;
+    QAction* ShowRivers = nullptr;
+    QAction* ShowRoads = nullptr;
+    QAction* ShowArmies = nullptr;
+    QAction* ShowCities = nullptr;
+    QAction* ShowGrid = nullptr;
+    QAction* HistoryItem = nullptr;
     // The zoom keys, on the window and in no menu.
     QAction* ZoomIn = nullptr;
     QAction* ZoomOut = nullptr;

@@ -1,9 +1,12 @@
 #include "core/flows/ScenarioFlows.h"
+#include "core/recovery/BackupStore.h"
+#include "ui/EditorAutosave.h"
 #include "ui/FlowsWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/NewScenarioDialog.h"
 #include "ui/RecentScenariosMenu.h"
 #include "ui/SettingsDialog.h"
+#include "ui/ViewOverlay.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -73,6 +76,7 @@ void TMainWin::newScenario() {
 void TMainWin::editSettings() {
     f_us->FormActivate();
     f_us->exec();
+    scenarioChanged();
 }
 
 } // namespace terravik

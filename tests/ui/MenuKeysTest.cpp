@@ -30,12 +30,18 @@ bool hasLetterOrDigit(const QString& text) {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
 }
 
+// A line that only tells something (greyed, with no keys and nothing under it) cannot be
+// chosen, so it needs no letter to choose it by.
+bool isLabel(const QAction& item) {
+    return !item.isEnabled() && item.shortcuts().isEmpty() && !item.menu();
+}
+
 // Every item of `items` that has a text to press carries a mnemonic no other item of the same
 // menu carries; the submenus in turn.
 void expectDistinctMnemonics(const QList<QAction*>& items, const QString& menuName) {
     std::map<QChar, QString> taken;
     for (const QAction* item : items) {
-        if (item->isSeparator() || !hasLetterOrDigit(item->text()))
+        if (item->isSeparator() || !hasLetterOrDigit(item->text()) || isLabel(*item))
             continue;
         std::optional<QChar> key = mnemonicOf(item->text());
         if (!key) {

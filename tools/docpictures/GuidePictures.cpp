@@ -1,7 +1,10 @@
 #include "GuidePictures.h"
 
+#include "RecoveryPictures.h"
 #include "ScriptedAnswers.h"
+#include "ToolPictures.h"
 #include "WindowCamera.h"
+#include "core/actions/MapSizeActions.h"
 #include "core/map/CellCodes.h"
 #include "ui/CityListWindow.h"
 #include "ui/FindCityDialog.h"
@@ -9,8 +12,12 @@
 #include "ui/MainWindow.h"
 #include "ui/NamedControl.h"
 #include "ui/RecentScenariosMenu.h"
+#include "ui/ResizeMapDialog.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QButtonGroup>
+#include <QComboBox>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -184,6 +191,44 @@ void takeArmyDialogs(TMainWin& window, WindowCamera& camera, Subject city, Subje
     window.switchArmyMode();
 }
 
+// The sample grown by 40 columns and 24 rows around its middle, with land in the new cells;
+// closed as after "Отмена", so the sample stays as it was.
+void takeResizeMapDialog(TMainWin& window, WindowCamera& camera) {
+    camera.shootModal(
+        "resize-map.png", [&] { namedControl<QAction>(window, "ResizeMapItem")->trigger(); },
+        [&](QWidget& widget) {
+            auto& dialog = static_cast<TResizeMapDlg&>(widget);
+            const ScenarioState& scn = window.session().Scn;
+            dialog.MapWidth->setText(QString::number(scn.MapW + 40));
+            dialog.MapHeight->setText(QString::number(scn.MapH + 24));
+            dialog.sizeEdited();
+            dialog.NewCells->setCurrentIndex(1);
+            dialog.AnchorButtons->button(4)->click();
+        });
+}
+
+// A corner of the sample cut to a map smaller than the view, the pointer past its edge; taken
+// back at once, so the sample stays as it was.
+void takeMapEdge(TMainWin& window, WindowCamera& camera, Subject city) {
+    MapResize crop;
+    crop.width = 12;
+    crop.height = 9;
+    crop.offsetX = 1 - std::max(1, city.x - 6);
+    crop.offsetY = 1 - std::max(1, city.y - 4);
+    crop.dropOutside = true;
+    if (!resizeMap(window.editActions(), crop).ok())
+        return;
+    window.ResetScrollBars();
+    window.SetView(1, 1);
+    window.FormPaint();
+    window.scenarioChanged();
+    pointAt(window, {crop.width + 3, crop.height - 2});
+    camera.shoot("map-edge.png", window);
+    window.undo();
+    window.ResetScrollBars();
+    centreOn(window, city);
+}
+
 // "Сценарий" open with "Недавние" beside it, listing the two samples.
 void takeRecentMenu(TMainWin& window, WindowCamera& camera) {
     const std::filesystem::path samples = window.session().HomeDir / "Scenario";
@@ -217,6 +262,8 @@ void takeGuidePictures(TMainWin& window, ScriptedAnswers& answers, WindowCamera&
     takeArmyDialogs(window, camera, city, army);
     camera.shootModal("settings.png", [&] { namedControl<QAction>(window, "N18")->trigger(); });
     camera.shootModal("about.png", [&] { namedControl<QAction>(window, "About1")->trigger(); });
+    takeResizeMapDialog(window, camera);
+    takeMapEdge(window, camera, city);
 
     std::filesystem::path picture = writeImportPicture(scratch);
     answers.setFileToOpen(picture);
@@ -234,6 +281,9 @@ void takeGuidePictures(TMainWin& window, ScriptedAnswers& answers, WindowCamera&
     centreOn(window, {200, 170});
     camera.shootModal("big-map.png", [&] { namedControl<QAction>(window, "N15")->trigger(); });
     takeRecentMenu(window, camera);
+    // The tools take back what they did; recovery's pictures change the open scenario.
+    takeToolPictures(window, camera);
+    takeRecoveryPictures(window, answers, camera, scratch);
 }
 
 } // namespace terravik

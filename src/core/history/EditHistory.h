@@ -29,6 +29,14 @@ enum class StepKind {
     Import,
     Settings,
     Players,
+    ResizeMap,
+    Fill,
+    Rectangle,
+    Line,
+    PasteBlock,
+    CutBlock,
+    ClearBlock,
+    MoveBlock,
 };
 
 // The step's short name, in Russian.
@@ -69,9 +77,9 @@ class StepScope;
 // outside any step, which is reported once, naming where, the step before and the one
 // beginning.
 //
-// The Modified mark follows the history: after an undo or a redo it is clear exactly at the
-// state that was last loaded, saved or created, and set anywhere else. A new step leaves the
-// mark as the action set it.
+// The Modified mark follows the history: every step that changed the document sets it, and
+// after an undo or a redo it is clear exactly at the state that was last loaded, saved or
+// created, and set anywhere else.
 class EditHistory {
 public:
     static constexpr std::size_t DefaultByteLimit = std::size_t(64) << 20;
@@ -89,13 +97,17 @@ public:
     std::optional<HistoryMove> undo();
     std::optional<HistoryMove> redo();
 
-    // After an open or a new scenario: no steps, and the document as it is counts as saved.
+    // After an open or a new scenario: no steps, and the document as it is counts as saved,
+    // unless it is marked modified (a recovered scenario, an earlier version opened unsaved):
+    // then no state of this history is the saved one.
     void startAfresh();
     // After a save: the document as it is counts as saved. A save renumbers the cities, so
     // the document is taken as it is, without a check.
     void markSaved();
 
     std::size_t stepCount() const { return m_steps.size(); }
+    // The kind of the step at `index`, the oldest kept being 0.
+    StepKind stepKind(std::size_t index) const { return m_steps[index].kind; }
     // How many of the steps are done: the ones an undo can reach.
     std::size_t position() const { return m_position; }
     // The memory the steps hold.

@@ -103,6 +103,16 @@ WindowGrowth growthFor(DisplayMode mode, PixelSize surface, PixelSize designSurf
 // of the panel scrolls.
 PixelSize minimumSurface(DisplayMode mode, double deviceScale);
 
+// Which layers and occupants of the map the view draws; hiding one changes only the drawing.
+// A hidden city shows as plain land.
+struct ViewLayers {
+    bool rivers = true;
+    bool roads = true;
+    bool armies = true;
+    bool cities = true;
+    bool operator==(const ViewLayers&) const = default;
+};
+
 // The shared view state: which block of the map the view shows and the current cell.
 struct ViewState {
     DisplayMode Mode = DisplayMode::Mode800x600;
@@ -116,6 +126,7 @@ struct ViewState {
     std::int32_t ViewTop = 16;
     double DeviceScale = 1.0; // the screen's device pixels to a window pixel
     bool GridOn = true;
+    ViewLayers Layers;
     std::int32_t CellX = 1;
     std::int32_t CellY = 1;
     std::int32_t ViewCellX = 0;

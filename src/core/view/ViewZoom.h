@@ -31,6 +31,25 @@ inline int screenCellPx(int cellPx, int percent, double scale) {
     return pixels < 1 ? 1 : pixels;
 }
 
+// The step a turn of the wheel (in eighths of a degree) takes `percent` to: a step a notch of
+// 15 degrees, away from the user in. A touch pad sends parts of a notch: `turned` keeps what
+// is still short of one.
+int zoomAfterWheel(int percent, int angleDelta, int& turned);
+
+// The import dialog's picture is zoomed in window pixels by the same steps: the pixel, counted
+// from the picture's corner, where the edge before picture pixel `index` lies.
+constexpr int cellEdgePx(int index, int cellPx, int percent) {
+    return int(std::int64_t(index) * cellPx * percent / 100);
+}
+
+// The picture pixel (from 0) under a window pixel counted from the picture's corner; -1 left of
+// or above it.
+constexpr int cellAtPx(int offset, int cellPx, int percent) {
+    if (offset < 0)
+        return -1;
+    return int((std::int64_t(offset + 1) * 100 - 1) / (std::int64_t(cellPx) * percent));
+}
+
 // The cell (from 0) under a device pixel counted from the view's corner; -1 left of or above it.
 constexpr int cellAtDevicePx(int offset, int screenCell) {
     return offset < 0 ? -1 : offset / screenCell;

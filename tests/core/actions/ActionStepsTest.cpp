@@ -1,7 +1,9 @@
 #include "core/actions/ArmyActions.h"
 #include "core/actions/CityActions.h"
 #include "core/actions/MapActions.h"
+#include "core/actions/MapSizeActions.h"
 #include "core/actions/SettingsActions.h"
+#include "core/actions/ToolActions.h"
 #include "core/map/CellCodes.h"
 #include "core/operations/CityEdits.h"
 #include "support/EditingFixture.h"
@@ -19,8 +21,8 @@ struct NoImportWindow final : ImportWindow {
 using ActionSteps = test::EditingTest;
 
 // Every action the user has, each on the sample scenario: it makes exactly one step, under its
-// own name, changes the document nowhere outside it, and an undo of it gives back the files of
-// the start.
+// own name, marks the scenario modified, changes the document nowhere outside it, and an undo
+// of it gives back the files of the start.
 TEST_F(ActionSteps, EachActionIsOneStepUnderItsNameAndItsUndoGivesTheStartBack) {
     struct Case {
         const char* action;
@@ -82,10 +84,48 @@ TEST_F(ActionSteps, EachActionIsOneStepUnderItsNameAndItsUndoGivesTheStartBack) 
          [&] {
              changeSettings(actions, {500, "Другой", "Иначе"});
          }},
+        {"resizeMap", StepKind::ResizeMap,
+         [&] {
+             MapResize crop{30, 20, -8, -2, codes::Land, true};
+             ASSERT_TRUE(resizeMap(actions, crop));
+         }},
         {"choosePlayersInDialog", StepKind::Players,
          [&] {
              choosePlayersInDialog(actions,
                                    [&] { session->Scn.RaceOn[3] = !session->Scn.RaceOn[3]; });
+         }},
+        {"fillRegion", StepKind::Fill,
+         [&] {
+             ASSERT_TRUE(fillRegion(actions, {29, 14}, {4, "1", "1", false}));
+         }},
+        {"paintRectangle", StepKind::Rectangle,
+         [&] {
+             ASSERT_TRUE(paintRectangle(actions, {3, 3, 25, 20}, {8, "1", "1", false}, false));
+         }},
+        {"paintRectangle filled", StepKind::Rectangle,
+         [&] {
+             ASSERT_TRUE(paintRectangle(actions, {14, 10, 22, 20}, {3, "1", "1", false}, true));
+         }},
+        {"paintLine", StepKind::Line,
+         [&] {
+             ASSERT_TRUE(paintLine(actions, {2, 2}, {30, 25}, {1, "2", "2", false}));
+         }},
+        {"pasteBlock", StepKind::PasteBlock,
+         [&] {
+             MapBlock island = copyBlock(*session, {6, 8, 13, 18}, true);
+             ASSERT_TRUE(pasteBlock(actions, island, {26, 18}));
+         }},
+        {"cutBlock", StepKind::CutBlock,
+         [&] {
+             cutBlock(actions, {5, 7, 14, 18}, codes::Water);
+         }},
+        {"clearBlock", StepKind::ClearBlock,
+         [&] {
+             clearBlock(actions, {15, 10, 20, 17}, codes::Desert);
+         }},
+        {"moveBlock", StepKind::MoveBlock,
+         [&] {
+             ASSERT_TRUE(moveBlock(actions, {6, 8, 13, 18}, {24, 16}, codes::Water));
          }},
     };
     std::vector<std::string> strayChanges;
@@ -94,12 +134,14 @@ TEST_F(ActionSteps, EachActionIsOneStepUnderItsNameAndItsUndoGivesTheStartBack) 
     const auto start = savedFiles();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
+        session->Scn.Modified = false;
         history.startAfresh();
         c.run();
         if (HasFatalFailure())
             return;
         EXPECT_EQ(history.stepCount(), 1u);
         EXPECT_EQ(history.undoStep(), c.step);
+        EXPECT_TRUE(session->Scn.Modified);
         // The check runs as the next step begins, and as an undo begins.
         changeSettings(actions, {1, "", ""});
         ASSERT_TRUE(history.undo());
