@@ -56,6 +56,19 @@ protected:
             session->Map.SetCell(session->View.ViewX + rx, session->View.ViewY + ry, code);
         };
     }
+    // The players dialog with a name in every row, race 3's mark turned over, and OK.
+    void runPlayersDialog() {
+        PlayersForm form;
+        CityForm cityForm;
+        CityListForm cityList;
+        choosePlayersInDialog(actions, [&] {
+            form.load(*session);
+            for (std::size_t row = 0; row < form.rows.size(); ++row)
+                form.rows[row][PlayersForm::NameColumn] = "Раса " + std::to_string(row);
+            form.clickCell(*session, 3, PlayersForm::MarkColumn);
+            form.accept(*session, prompts, cityForm, cityList);
+        });
+    }
     // The army editing dialog on map cell (x, y), its first army selected.
     std::unique_ptr<ArmyEditForm> openArmyEditing(int x, int y) {
         session->View.CellX = x;
@@ -165,19 +178,7 @@ TEST_F(ActionSteps, EachCommandIsOneStepUnderItsNameAndItsUndoGivesTheStartBack)
              prompts.answers = {Answer::Yes};
              ASSERT_TRUE(form.accept(actions, prompts));
          }},
-        {"the players dialog", "Отменить: игроки", StepKind::Players,
-         [&] {
-             PlayersForm form;
-             CityForm cityForm;
-             CityListForm cityList;
-             choosePlayersInDialog(actions, [&] {
-                 form.load(*session);
-                 for (std::size_t row = 0; row < form.rows.size(); ++row)
-                     form.rows[row][PlayersForm::NameColumn] = "Раса " + std::to_string(row);
-                 form.clickCell(*session, 3, PlayersForm::MarkColumn);
-                 form.accept(*session, prompts, cityForm, cityList);
-             });
-         }},
+        {"the players dialog", "Отменить: игроки", StepKind::Players, [&] { runPlayersDialog(); }},
         {"the fill tool", "Отменить: заливка", StepKind::Fill,
          [&] {
              ASSERT_TRUE(toolDrag(Tool::Fill, {29, 14}, {29, 14}, land));
