@@ -56,17 +56,18 @@ protected:
             session->Map.SetCell(session->View.ViewX + rx, session->View.ViewY + ry, code);
         };
     }
-    // The players dialog with a name in every row, race 3's mark turned over, and OK.
+    // The players dialog with a name in every row, race 3's mark turned over, and OK. Its
+    // forms are members: clang 14 crashes on a PlayersForm made on the stack.
+    PlayersForm playersForm;
+    CityForm playersCityForm;
+    CityListForm playersCityList;
     void runPlayersDialog() {
-        PlayersForm form;
-        CityForm cityForm;
-        CityListForm cityList;
         choosePlayersInDialog(actions, [&] {
-            form.load(*session);
-            for (std::size_t row = 0; row < form.rows.size(); ++row)
-                form.rows[row][PlayersForm::NameColumn] = "Раса " + std::to_string(row);
-            form.clickCell(*session, 3, PlayersForm::MarkColumn);
-            form.accept(*session, prompts, cityForm, cityList);
+            playersForm.load(*session);
+            for (std::size_t row = 0; row < playersForm.rows.size(); ++row)
+                playersForm.rows[row][PlayersForm::NameColumn] = "Раса " + std::to_string(row);
+            playersForm.clickCell(*session, 3, PlayersForm::MarkColumn);
+            playersForm.accept(*session, prompts, playersCityForm, playersCityList);
         });
     }
     // The army editing dialog on map cell (x, y), its first army selected.
