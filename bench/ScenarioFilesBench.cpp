@@ -1,6 +1,8 @@
 // Opening and saving a full scenario through the commands, beside reading and writing the
 // same bytes plainly. The plain save writes each of the four files in place and flushes it
 // to the disk once, which a save cannot do with less; the plain open reads the four files.
+// A save's time is the disk's flushes, which move with whatever else the disk is doing, so the
+// save is also measured in turn with the plain save, iteration by iteration, as a ratio.
 
 #include "BenchScenario.h"
 #include "core/common/FileIo.h"
@@ -10,7 +12,9 @@
 #include "core/scenario/CityFile.h"
 #include "support/TempFolder.h"
 
+#include <array>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -88,18 +92,74 @@ bool writeAndFlush(const std::filesystem::path& path, const Bytes& bytes) {
     return ::close(fd) == 0 && written && flushed;
 }
 
+// The scenario's four files as the save writes them, to be written plainly under other names.
+struct PlainFiles {
+    std::array<Bytes, 4> bytes;
+    std::array<std::filesystem::path, 4> paths;
+
+    explicit PlainFiles(const SavedScenario& scenario) {
+        const Session& session = *scenario.session;
+        const ScenarioState& scn = session.Scn;
+        auto descriptor = readFileBytes(scenario.dataFile("bench.scn"), MaxTextFileSize);
+        bytes = {*descriptor, encodeMap(session.Map, scn.mapSize()), packCities(session.Cities),
+                 packArmies(session.Armies)};
+        const char* names[] = {"plain.scn", "plain.map", "plain.cts", "plain.uts"};
+        for (std::size_t i = 0; i < paths.size(); ++i)
+            paths[i] = scenario.dataFile(names[i]);
+    }
+    bool write() const {
+        bool written = true;
+        for (std::size_t i = 0; i < paths.size(); ++i)
+            written = writeAndFlush(paths[i], bytes[i]) && written;
+        return written;
+    }
+};
+
 void BM_SaveScenario_Plain(benchmark::State& state) {
-    SavedScenario& scenario = savedScenario();
-    const Session& session = *scenario.session;
-    const ScenarioState& scn = session.Scn;
-    auto descriptor = readFileBytes(scenario.dataFile("bench.scn"), MaxTextFileSize);
-    const Bytes files[] = {*descriptor, encodeMap(session.Map, scn.mapSize()),
-                           packCities(session.Cities), packArmies(session.Armies)};
-    const char* names[] = {"plain.scn", "plain.map", "plain.cts", "plain.uts"};
+    const PlainFiles plain(savedScenario());
     for (auto _ : state)
-        for (std::size_t i = 0; i < std::size(files); ++i)
-            if (!writeAndFlush(scenario.dataFile(names[i]), files[i]))
-                state.SkipWithError("a plain write failed");
+        if (!plain.write())
+            state.SkipWithError("a plain write failed");
+}
+
+double secondsOf(const auto& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The Save command and the plain save one after the other in every iteration, the first of
+// the two taking turns; the time is the command's, `ratio` its total over the plain save's.
+void BM_SaveScenario_AgainstPlain(benchmark::State& state) {
+    SavedScenario& scenario = savedScenario();
+    const PlainFiles plain(scenario);
+    auto save = [&] {
+        scenario.session->Scn.Modified = true;
+        if (Status saved = scenario.flows.Save(); !saved)
+            SavedScenario::fail(saved);
+    };
+    auto writePlain = [&] {
+        if (!plain.write())
+            state.SkipWithError("a plain write failed");
+    };
+    double commandSeconds = 0;
+    double plainSeconds = 0;
+    bool commandFirst = true;
+    for (auto _ : state) {
+        double command = 0;
+        if (commandFirst) {
+            command = secondsOf(save);
+            plainSeconds += secondsOf(writePlain);
+        } else {
+            plainSeconds += secondsOf(writePlain);
+            command = secondsOf(save);
+        }
+        commandFirst = !commandFirst;
+        commandSeconds += command;
+        state.SetIterationTime(command);
+    }
+    state.counters["plain_ms"] = 1000 * plainSeconds / double(state.iterations());
+    state.counters["ratio"] = commandSeconds / plainSeconds;
 }
 
 void BM_OpenScenario_Command(benchmark::State& state) {
@@ -123,6 +183,10 @@ void BM_OpenScenario_Plain(benchmark::State& state) {
 
 BENCHMARK(BM_SaveScenario_Command)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveScenario_Plain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveScenario_AgainstPlain)
+    ->UseManualTime()
+    ->Iterations(200)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenScenario_Command)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenScenario_Plain)->Unit(benchmark::kMillisecond);
 
