@@ -44,6 +44,11 @@ public:
     const std::filesystem::path& shown() const { return m_shown; }
     const std::filesystem::path& path() const { return m_path; }
 
+    // A fresh name for a temporary of `target`, of the form above: for a file that some other
+    // part of the save creates itself.
+    static std::filesystem::path nameBeside(const std::filesystem::path& target);
+    // Eight random letters and digits, as a temporary's name ends with.
+    static std::string randomNamePart();
     // The process that made `name` when it is the name of a temporary.
     static std::optional<pid_t> ownerOf(const std::string& name);
     static bool isTemporaryName(const std::string& name) { return ownerOf(name).has_value(); }
