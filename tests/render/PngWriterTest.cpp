@@ -4,7 +4,6 @@
 #include <QImage>
 #include <gtest/gtest.h>
 #include <random>
-#include <vector>
 
 namespace terravik {
 namespace {
@@ -30,15 +29,10 @@ struct Encoded {
 
 Encoded encode(const QImage& picture, int level) {
     Encoded out;
-    PngWriter png(picture.width(), picture.height(), level,
-                  [&](const std::uint8_t* bytes, std::size_t size) {
-                      out.bytes.append(reinterpret_cast<const char*>(bytes), qsizetype(size));
-                      return Status();
-                  });
-    for (int y = 0; y < picture.height() && out.status.ok(); ++y)
-        out.status = png.addRow(reinterpret_cast<const std::uint32_t*>(picture.constScanLine(y)));
-    if (out.status.ok())
-        out.status = png.finish();
+    out.status = writePng(picture, level, [&](const std::uint8_t* bytes, std::size_t size) {
+        out.bytes.append(reinterpret_cast<const char*>(bytes), qsizetype(size));
+        return Status();
+    });
     return out;
 }
 
@@ -60,25 +54,17 @@ TEST(PngWriter, DecodesToThePicturePixelByPixelAtEveryLevel) {
 TEST(PngWriter, HandsBackTheFirstFailureAndStops) {
     const QImage picture = samplePicture();
     int calls = 0;
-    PngWriter png(picture.width(), picture.height(), 1, [&](const std::uint8_t*, std::size_t) {
+    Status status = writePng(picture, 1, [&](const std::uint8_t*, std::size_t) {
         return ++calls == 3 ? Status(Error("диск полон")) : Status();
     });
-    Status status;
-    for (int y = 0; y < picture.height() && status.ok(); ++y)
-        status = png.addRow(reinterpret_cast<const std::uint32_t*>(picture.constScanLine(y)));
-    if (status.ok())
-        status = png.finish();
     ASSERT_FALSE(status.ok());
     EXPECT_EQ(status.message(), "диск полон");
-    EXPECT_EQ(png.finish().message(), "диск полон");
     EXPECT_EQ(calls, 3);
 
-    PngWriter empty(0, 5, 1, [](const std::uint8_t*, std::size_t) { return Status(); });
-    EXPECT_FALSE(empty.finish().ok());
-    std::vector<std::uint32_t> row(4, 0);
-    PngWriter shortOfRows(4, 2, 1, [](const std::uint8_t*, std::size_t) { return Status(); });
-    ASSERT_TRUE(shortOfRows.addRow(row.data()).ok());
-    EXPECT_FALSE(shortOfRows.finish().ok());
+    EXPECT_FALSE(
+        writePng(QImage(0, 5, QImage::Format_RGB32), 1, [](const std::uint8_t*, std::size_t) {
+            return Status();
+        }).ok());
 }
 
 } // namespace

@@ -1,0 +1,179 @@
+#include "render/PngGroupPool.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <zlib.h>
+
+namespace terravik {
+
+namespace {
+
+// Rows are compressed in groups of about this many bytes: large enough that the groups' seams
+// cost nothing worth counting, small enough that every thread has one in flight without much
+// memory. The groups' seams are in the file, so this fixes its bytes.
+constexpr std::size_t GroupBytes = 1 << 20;
+
+static_assert(std::endian::native == std::endian::little, "rows are converted a word at a time");
+
+// A row of 0xAARRGGBB pixels as the file's R, G, B bytes after its filter byte (0: none, the
+// tiles' repeats are found as they are). Four pixels make three words: a pixel byte-swapped
+// and shifted down holds R, G, B in the order they are stored, so shifts and ors put four
+// of them into three words without a loop over bytes.
+void convertRow(const std::uint32_t* pixels, int width, std::uint8_t* out) {
+    *out++ = 0;
+    int x = 0;
+    for (; x + 4 <= width; x += 4, out += 12) {
+        const std::uint32_t p0 = __builtin_bswap32(pixels[x]) >> 8;
+        const std::uint32_t p1 = __builtin_bswap32(pixels[x + 1]) >> 8;
+        const std::uint32_t p2 = __builtin_bswap32(pixels[x + 2]) >> 8;
+        const std::uint32_t p3 = __builtin_bswap32(pixels[x + 3]) >> 8;
+        const std::uint32_t words[3] = {p0 | p1 << 24, p1 >> 8 | p2 << 16, p2 >> 16 | p3 << 8};
+        std::memcpy(out, words, sizeof words);
+    }
+    for (; x < width; ++x, out += 3) {
+        out[0] = std::uint8_t(pixels[x] >> 16);
+        out[1] = std::uint8_t(pixels[x] >> 8);
+        out[2] = std::uint8_t(pixels[x]);
+    }
+}
+
+int threadsFor(int groups) {
+    return std::clamp(int(std::thread::hardware_concurrency()), 1, std::max(groups, 1));
+}
+
+} // namespace
+
+// What one thread keeps from group to group: the band it draws into, the group's bytes as
+// they go into zlib, and its zlib stream, reset for every group.
+struct PngGroupPool::Workspace {
+    std::unique_ptr<std::uint32_t[]> pixels;
+    std::unique_ptr<std::uint8_t[]> raw;
+    z_stream stream{};
+    bool streamReady = false;
+
+    ~Workspace() {
+        if (streamReady)
+            deflateEnd(&stream);
+    }
+};
+
+// A compressed group waiting to be handed back in order.
+struct PngGroupPool::Compressed {
+    std::unique_ptr<std::uint8_t[]> bytes; // never cleared: only what zlib writes is touched
+    std::size_t capacity = 0;
+    std::size_t size = 0;
+    std::size_t rawSize = 0;
+    std::uint32_t adler = 1;
+    bool ok = false;
+    bool done = false;
+};
+
+PngGroupPool::PngGroupPool(int width, int height, int level, const PngRowSource& rows)
+    : m_width(width), m_height(height), m_level(level), m_rows(rows) {
+    const std::size_t rowBytes = 1 + 3 * std::size_t(width);
+    m_rowsPerGroup = int(std::max<std::size_t>(GroupBytes / rowBytes, 1));
+    m_groupCount = (height + m_rowsPerGroup - 1) / m_rowsPerGroup;
+    const int threads = threadsFor(m_groupCount);
+    const std::size_t groupPixels = std::size_t(width) * std::size_t(m_rowsPerGroup);
+    const std::size_t groupRaw = rowBytes * std::size_t(m_rowsPerGroup);
+    // Every buffer is made here, once: the threads only reuse them.
+    for (int i = 0; i < threads; ++i) {
+        auto workspace = std::make_unique<Workspace>();
+        workspace->pixels = std::make_unique_for_overwrite<std::uint32_t[]>(groupPixels);
+        workspace->raw = std::make_unique_for_overwrite<std::uint8_t[]>(groupRaw);
+        workspace->streamReady = deflateInit2(&workspace->stream, level, Z_DEFLATED, -MAX_WBITS, 8,
+                                              Z_DEFAULT_STRATEGY) == Z_OK;
+        m_workspaces.push_back(std::move(workspace));
+    }
+    // Two rooms a thread: a thread that is ahead need not wait for the writing of the file.
+    z_stream sizing{};
+    deflateInit2(&sizing, level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    const std::size_t bound = deflateBound(&sizing, uLong(groupRaw)) + 16;
+    deflateEnd(&sizing);
+    for (int i = 0; i < 2 * threads; ++i) {
+        auto room = std::make_unique<Compressed>();
+        room->bytes = std::make_unique_for_overwrite<std::uint8_t[]>(bound);
+        room->capacity = bound;
+        m_rooms.push_back(std::move(room));
+    }
+    for (auto& workspace : m_workspaces)
+        m_threads.emplace_back([this, space = workspace.get()] { work(*space); });
+}
+
+PngGroupPool::~PngGroupPool() {
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_roomFreed.notify_all();
+}
+
+void PngGroupPool::work(Workspace& workspace) {
+    const int rooms = int(m_rooms.size());
+    for (;;) {
+        int group = 0;
+        {
+            std::unique_lock lock(m_mutex);
+            m_roomFreed.wait(lock, [&] {
+                return m_stopping || m_nextToTake == m_groupCount ||
+                       m_nextToTake < m_released + rooms;
+            });
+            if (m_stopping || m_nextToTake == m_groupCount)
+                return;
+            group = m_nextToTake++;
+        }
+        Compressed& room = *m_rooms[std::size_t(group % rooms)];
+        compress(group, workspace, room);
+        {
+            std::lock_guard lock(m_mutex);
+            room.done = true;
+        }
+        m_groupDone.notify_all();
+    }
+}
+
+void PngGroupPool::compress(int group, Workspace& workspace, Compressed& out) const {
+    const int first = group * m_rowsPerGroup;
+    const int count = std::min(m_rowsPerGroup, m_height - first);
+    const bool last = group + 1 == m_groupCount;
+    QImage band(reinterpret_cast<uchar*>(workspace.pixels.get()), m_width, count,
+                qsizetype(m_width) * 4, QImage::Format_RGB32);
+    m_rows(first, band);
+    const std::size_t rowBytes = 1 + 3 * std::size_t(m_width);
+    for (int y = 0; y < count; ++y)
+        convertRow(workspace.pixels.get() + std::size_t(y) * std::size_t(m_width), m_width,
+                   workspace.raw.get() + std::size_t(y) * rowBytes);
+    out.rawSize = rowBytes * std::size_t(count);
+    out.adler = std::uint32_t(adler32(1, workspace.raw.get(), uInt(out.rawSize)));
+    out.ok = false;
+    z_stream& stream = workspace.stream;
+    if (!workspace.streamReady || deflateReset(&stream) != Z_OK)
+        return;
+    stream.next_in = workspace.raw.get();
+    stream.avail_in = uInt(out.rawSize);
+    stream.next_out = out.bytes.get();
+    stream.avail_out = uInt(out.capacity);
+    const int result = deflate(&stream, last ? Z_FINISH : Z_SYNC_FLUSH);
+    out.ok = (last ? result == Z_STREAM_END : result == Z_OK) && stream.avail_in == 0 &&
+             stream.avail_out > 0;
+    out.size = out.capacity - stream.avail_out;
+}
+
+bool PngGroupPool::next(Group& group) {
+    const int rooms = int(m_rooms.size());
+    std::unique_lock lock(m_mutex);
+    // The caller is done with the group it had last: its room goes to a later group.
+    if (m_handed > m_released) {
+        m_rooms[std::size_t(m_released % rooms)]->done = false;
+        ++m_released;
+        m_roomFreed.notify_all();
+    }
+    Compressed& room = *m_rooms[std::size_t(m_handed % rooms)];
+    m_groupDone.wait(lock, [&] { return room.done; });
+    ++m_handed;
+    group = {room.bytes.get(), room.size, room.adler, room.rawSize};
+    return room.ok;
+}
+
+} // namespace terravik
