@@ -16,25 +16,45 @@ constexpr std::size_t GroupBytes = 1 << 20;
 
 static_assert(std::endian::native == std::endian::little, "rows are converted a word at a time");
 
-// A row of 0xAARRGGBB pixels as the file's R, G, B bytes after its filter byte (0: none, the
-// tiles' repeats are found as they are). Four pixels make three words: a pixel byte-swapped
-// and shifted down holds R, G, B in the order they are stored, so shifts and ors put four
-// of them into three words without a loop over bytes.
-void convertRow(const std::uint32_t* pixels, int width, std::uint8_t* out) {
+// A thread draws its rows into the same buffer that then holds them as the file's bytes: the
+// picture's rows are 4 × width bytes, the file's 1 + 3 × width (a filter byte, then R, G, B),
+// so each row of the file is written over pixels already read, as long as the picture starts
+// a little into the buffer, which keeps the first row's filter byte off its first pixel.
+constexpr std::size_t PictureOffset = 16;
+
+std::uint32_t loadPixel(const std::uint8_t* at) {
+    std::uint32_t pixel;
+    std::memcpy(&pixel, at, sizeof pixel);
+    return pixel;
+}
+
+void storeWord(std::uint8_t* at, std::uint32_t word) {
+    std::memcpy(at, &word, sizeof word);
+}
+
+// A row of 0xAARRGGBB pixels as the file's row: the filter byte (0, none: the tiles' repeats
+// are found as they are), then R, G, B. Four pixels make three words: a pixel byte-swapped and
+// shifted down holds R, G, B in the order they are stored, so shifts and ors put four of them
+// into three words without a loop over bytes. The four are read before the words are written.
+void convertRow(const std::uint8_t* pixels, int width, std::uint8_t* out) {
     *out++ = 0;
     int x = 0;
-    for (; x + 4 <= width; x += 4, out += 12) {
-        const std::uint32_t p0 = __builtin_bswap32(pixels[x]) >> 8;
-        const std::uint32_t p1 = __builtin_bswap32(pixels[x + 1]) >> 8;
-        const std::uint32_t p2 = __builtin_bswap32(pixels[x + 2]) >> 8;
-        const std::uint32_t p3 = __builtin_bswap32(pixels[x + 3]) >> 8;
-        const std::uint32_t words[3] = {p0 | p1 << 24, p1 >> 8 | p2 << 16, p2 >> 16 | p3 << 8};
-        std::memcpy(out, words, sizeof words);
+    for (; x + 4 <= width; x += 4, pixels += 16, out += 12) {
+        const std::uint32_t p0 = __builtin_bswap32(loadPixel(pixels)) >> 8;
+        const std::uint32_t p1 = __builtin_bswap32(loadPixel(pixels + 4)) >> 8;
+        const std::uint32_t p2 = __builtin_bswap32(loadPixel(pixels + 8)) >> 8;
+        const std::uint32_t p3 = __builtin_bswap32(loadPixel(pixels + 12)) >> 8;
+        // Three stores of their own: an array of the three words goes through the stack and
+        // costs three times as much.
+        storeWord(out, p0 | p1 << 24);
+        storeWord(out + 4, p1 >> 8 | p2 << 16);
+        storeWord(out + 8, p2 >> 16 | p3 << 8);
     }
-    for (; x < width; ++x, out += 3) {
-        out[0] = std::uint8_t(pixels[x] >> 16);
-        out[1] = std::uint8_t(pixels[x] >> 8);
-        out[2] = std::uint8_t(pixels[x]);
+    for (; x < width; ++x, pixels += 4, out += 3) {
+        const std::uint32_t pixel = loadPixel(pixels);
+        out[0] = std::uint8_t(pixel >> 16);
+        out[1] = std::uint8_t(pixel >> 8);
+        out[2] = std::uint8_t(pixel);
     }
 }
 
@@ -44,11 +64,10 @@ int threadsFor(int groups) {
 
 } // namespace
 
-// What one thread keeps from group to group: the band it draws into, the group's bytes as
-// they go into zlib, and its zlib stream, reset for every group.
+// What one thread keeps from group to group: the buffer its rows are drawn into and then go
+// into zlib from, and its zlib stream, reset for every group.
 struct PngGroupPool::Workspace {
-    std::unique_ptr<std::uint32_t[]> pixels;
-    std::unique_ptr<std::uint8_t[]> raw;
+    std::unique_ptr<std::uint32_t[]> buffer;
     z_stream stream{};
     bool streamReady = false;
 
@@ -80,8 +99,8 @@ PngGroupPool::PngGroupPool(int width, int height, int level, const PngRowSource&
     // Every buffer is made here, once: the threads only reuse them.
     for (int i = 0; i < threads; ++i) {
         auto workspace = std::make_unique<Workspace>();
-        workspace->pixels = std::make_unique_for_overwrite<std::uint32_t[]>(groupPixels);
-        workspace->raw = std::make_unique_for_overwrite<std::uint8_t[]>(groupRaw);
+        workspace->buffer = std::make_unique_for_overwrite<std::uint32_t[]>(
+            PictureOffset / sizeof(std::uint32_t) + groupPixels);
         workspace->streamReady = deflateInit2(&workspace->stream, level, Z_DEFLATED, -MAX_WBITS, 8,
                                               Z_DEFAULT_STRATEGY) == Z_OK;
         m_workspaces.push_back(std::move(workspace));
@@ -137,20 +156,22 @@ void PngGroupPool::compress(int group, Workspace& workspace, Compressed& out) co
     const int first = group * m_rowsPerGroup;
     const int count = std::min(m_rowsPerGroup, m_height - first);
     const bool last = group + 1 == m_groupCount;
-    QImage band(reinterpret_cast<uchar*>(workspace.pixels.get()), m_width, count,
-                qsizetype(m_width) * 4, QImage::Format_RGB32);
+    auto* raw = reinterpret_cast<std::uint8_t*>(workspace.buffer.get());
+    std::uint8_t* pixels = raw + PictureOffset;
+    const std::size_t pixelRowBytes = std::size_t(m_width) * 4;
+    QImage band(pixels, m_width, count, qsizetype(pixelRowBytes), QImage::Format_RGB32);
     m_rows(first, band);
     const std::size_t rowBytes = 1 + 3 * std::size_t(m_width);
     for (int y = 0; y < count; ++y)
-        convertRow(workspace.pixels.get() + std::size_t(y) * std::size_t(m_width), m_width,
-                   workspace.raw.get() + std::size_t(y) * rowBytes);
+        convertRow(pixels + std::size_t(y) * pixelRowBytes, m_width,
+                   raw + std::size_t(y) * rowBytes);
     out.rawSize = rowBytes * std::size_t(count);
-    out.adler = std::uint32_t(adler32(1, workspace.raw.get(), uInt(out.rawSize)));
+    out.adler = std::uint32_t(adler32(1, raw, uInt(out.rawSize)));
     out.ok = false;
     z_stream& stream = workspace.stream;
     if (!workspace.streamReady || deflateReset(&stream) != Z_OK)
         return;
-    stream.next_in = workspace.raw.get();
+    stream.next_in = raw;
     stream.avail_in = uInt(out.rawSize);
     stream.next_out = out.bytes.get();
     stream.avail_out = uInt(out.capacity);

@@ -8,10 +8,10 @@
 namespace terravik {
 namespace {
 
-// Tiles repeated along the rows with some noise: large enough that its rows are compressed in
-// two groups, which must join into one stream.
-QImage samplePicture() {
-    QImage picture(700, 520, QImage::Format_RGB32);
+// Tiles repeated along the rows with some noise: at its full size large enough that its rows
+// are compressed in two groups, which must join into one stream.
+QImage samplePicture(int width = 700, int height = 520) {
+    QImage picture(width, height, QImage::Format_RGB32);
     std::mt19937 noise(5);
     for (int y = 0; y < picture.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
@@ -46,9 +46,16 @@ TEST(PngWriter, DecodesToThePicturePixelByPixelAtEveryLevel) {
         ASSERT_FALSE(decoded.isNull());
         EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB32), picture);
     }
-    QImage single(1, 1, QImage::Format_RGB32);
-    single.fill(qRgb(1, 2, 3));
-    EXPECT_EQ(QImage::fromData(encode(single, 1).bytes, "PNG").pixel(0, 0), qRgb(1, 2, 3));
+    // Rows are converted four pixels at a time over the pixels they come from: every width
+    // of a last, shorter run, and a row of one pixel, whose file row is as long as the pixel.
+    for (QSize size : {QSize(1, 1), QSize(1, 9), QSize(2, 5), QSize(3, 4), QSize(5, 3), QSize(6, 2),
+                       QSize(7, 8)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + " × " + std::to_string(size.height()));
+        const QImage small = samplePicture(size.width(), size.height());
+        EXPECT_EQ(
+            QImage::fromData(encode(small, 1).bytes, "PNG").convertToFormat(QImage::Format_RGB32),
+            small);
+    }
 }
 
 TEST(PngWriter, HandsBackTheFirstFailureAndStops) {
