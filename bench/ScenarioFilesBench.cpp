@@ -12,11 +12,13 @@
 #include "core/scenario/CityFile.h"
 #include "support/TempFolder.h"
 
+#include <algorithm>
 #include <array>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <fcntl.h>
 #include <unistd.h>
+#include <vector>
 
 namespace terravik {
 namespace {
@@ -128,8 +130,15 @@ double secondsOf(const auto& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+double median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2),
+                     values.end());
+    return values[values.size() / 2];
+}
+
 // The Save command and the plain save one after the other in every iteration, the first of
-// the two taking turns; the time is the command's, `ratio` its total over the plain save's.
+// the two taking turns; the time is the command's, `ratio` the median of the iterations'
+// ratios of the two, which one flush held up by another job's writes moves little.
 void BM_SaveScenario_AgainstPlain(benchmark::State& state) {
     SavedScenario& scenario = savedScenario();
     const PlainFiles plain(scenario);
@@ -142,24 +151,26 @@ void BM_SaveScenario_AgainstPlain(benchmark::State& state) {
         if (!plain.write())
             state.SkipWithError("a plain write failed");
     };
-    double commandSeconds = 0;
-    double plainSeconds = 0;
+    std::vector<double> ratios;
+    std::vector<double> plainTimes;
     bool commandFirst = true;
     for (auto _ : state) {
         double command = 0;
+        double plainTime = 0;
         if (commandFirst) {
             command = secondsOf(save);
-            plainSeconds += secondsOf(writePlain);
+            plainTime = secondsOf(writePlain);
         } else {
-            plainSeconds += secondsOf(writePlain);
+            plainTime = secondsOf(writePlain);
             command = secondsOf(save);
         }
         commandFirst = !commandFirst;
-        commandSeconds += command;
+        ratios.push_back(command / plainTime);
+        plainTimes.push_back(plainTime);
         state.SetIterationTime(command);
     }
-    state.counters["plain_ms"] = 1000 * plainSeconds / double(state.iterations());
-    state.counters["ratio"] = commandSeconds / plainSeconds;
+    state.counters["plain_ms"] = 1000 * median(plainTimes);
+    state.counters["ratio"] = median(ratios);
 }
 
 void BM_OpenScenario_Command(benchmark::State& state) {

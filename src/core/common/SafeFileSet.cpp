@@ -65,11 +65,6 @@ std::filesystem::path sameFileKey(const std::filesystem::path& path) {
     return std::filesystem::absolute(path, ignored).lexically_normal();
 }
 
-std::uint64_t inodeOf(const std::filesystem::path& path) {
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0 ? std::uint64_t(info.st_ino) : 0;
-}
-
 // The target as it is now: something other than a regular file may have taken its place
 // since the set was started.
 Result<std::uint64_t> targetFile(const TemporaryFile& file) {
@@ -211,7 +206,7 @@ Status SafeFileSet::commitTogether() {
         auto old = targetFile(file);
         if (!old)
             return old.error();
-        entries.push_back({file.target(), file.path(), inodeOf(file.path()), *old});
+        entries.push_back({file.target(), file.path(), file.inode(), *old});
     }
     // The journal goes to the disk beside the files, and takes effect once they are there.
     auto journal = SaveJournal::write(folder, entries);
@@ -233,11 +228,11 @@ Status SafeFileSet::commitTogether() {
         return giveBack(m_files, entries, placing, *journal, m_calls,
                         where + ": " + systemReason(placing.failure));
     journal->remove(m_calls);
-    for (TemporaryFile& file : m_files) {
-        // After an exchange the temporary's name holds the old contents.
-        if (placing.exchange && inodeOf(file.path()) != 0)
-            m_calls.remove(file.path());
-        file.release();
+    for (std::size_t i = 0; i < m_files.size(); ++i) {
+        // After an exchange with an old file the temporary's name holds the old contents.
+        if (placing.exchange && entries[i].oldFile != 0)
+            m_calls.remove(m_files[i].path());
+        m_files[i].release();
     }
     removeLeftovers(folder);
     return {};

@@ -110,8 +110,14 @@ Result<TemporaryFile> TemporaryFile::createBeside(const std::filesystem::path& t
             return fileError(shown, "не удалось записать", errno);
         }
         TemporaryFile file(target, shown, name, fd);
+        struct stat created {};
+        if (::fstat(fd, &created) != 0)
+            return file.writeError(errno);
+        file.m_inode = std::uint64_t(created.st_ino);
+        file.m_owner = created.st_uid;
+        file.m_group = created.st_gid;
         // Set before a byte is written, so a private file is never readable by others.
-        if (exactMode && ::fchmod(fd, mode) != 0)
+        if (exactMode && (created.st_mode & 07777) != mode && ::fchmod(fd, mode) != 0)
             return file.writeError(errno);
         return file;
     }
@@ -120,7 +126,8 @@ Result<TemporaryFile> TemporaryFile::createBeside(const std::filesystem::path& t
 
 TemporaryFile::TemporaryFile(TemporaryFile&& other) noexcept
     : m_target(std::move(other.m_target)), m_shown(std::move(other.m_shown)),
-      m_path(std::move(other.m_path)), m_fd(other.m_fd) {
+      m_path(std::move(other.m_path)), m_fd(other.m_fd), m_inode(other.m_inode),
+      m_owner(other.m_owner), m_group(other.m_group) {
     other.m_path.clear();
     other.m_fd = -1;
 }
@@ -137,8 +144,7 @@ Error TemporaryFile::writeError(int errorNumber) const {
 }
 
 void TemporaryFile::takeOwner(uid_t owner, gid_t group) {
-    struct stat own {};
-    if (::fstat(m_fd, &own) == 0 && (own.st_uid != owner || own.st_gid != group)) {
+    if (m_owner != owner || m_group != group) {
         [[maybe_unused]] int ignored = ::fchown(m_fd, owner, group);
     }
 }
