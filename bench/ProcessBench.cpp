@@ -104,10 +104,15 @@ template <class Run> void timeChild(benchmark::State& state, Run run) {
     state.counters["peak_MB"] = peak;
 }
 
+// A recovery folder of its own: a copy some killed editor left in the user's would be offered,
+// and the question would wait for an answer.
 void BM_EditorToFirstPaint(benchmark::State& state) {
+    static const test::TempFolder stateHome;
     timeChild(state, [] {
         return runChild({TERRAVIK_BENCH_EDITOR_PROGRAM, bench::shippedDataFolder().string()},
-                        {"QT_QPA_PLATFORM=offscreen", "TERRAVIK_QUIT_AFTER_FIRST_PAINT=1"}, true);
+                        {"QT_QPA_PLATFORM=offscreen", "TERRAVIK_QUIT_AFTER_FIRST_PAINT=1",
+                         "XDG_STATE_HOME=" + stateHome.path().string()},
+                        true);
     });
 }
 

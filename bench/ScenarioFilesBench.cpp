@@ -27,7 +27,7 @@ namespace {
 class AgreeingPrompts final : public UserPrompts {
 public:
     std::filesystem::path file;
-    Answer confirm(const std::string&, bool) override { return Answer::Yes; }
+    Answer confirm(const std::string&, Buttons, Answer) override { return Answer::Yes; }
     void showError(const std::string&) override {}
     void showMessage(const std::string&) override {}
     std::optional<std::filesystem::path> chooseFileToOpen(const FileDialogRequest&) override {

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -40,6 +41,27 @@ public:
 private:
     int m_limit;
     qsizetype m_lastLength = 0;
+};
+
+// "Уров" takes the digits as they are typed, also those of a number above the last level, and
+// brings the number into range when the field loses the focus or the army is inserted: a
+// refused second digit would leave "40" as a 4.
+class LevelField final : public QSpinBox {
+public:
+    explicit LevelField(QWidget* parent) : QSpinBox(parent) {}
+
+protected:
+    QValidator::State validate(QString& input, int& position) const override {
+        static const QRegularExpression digits("^ *[0-9]{0,3} *$");
+        if (!digits.match(input).hasMatch())
+            return QValidator::Invalid;
+        if (QSpinBox::validate(input, position) == QValidator::Acceptable)
+            return QValidator::Acceptable;
+        return QValidator::Intermediate;
+    }
+    void fixup(QString& input) const override {
+        input = QString::number(levelFromText(utf8(input)));
+    }
 };
 
 bool isEnter(int key) {
@@ -109,7 +131,7 @@ void TUForm::createControls() {
     named->setGeometry(140, 66, 196, 22);
     named->setValidator(new TypingLimit(named, NamedMaxTyped));
     label("Уров", this, QPoint(140, 102));
-    spl = new QSpinBox(this);
+    spl = new LevelField(this);
     spl->setGeometry(180, 98, 50, 22);
     spl->setRange(0, LastArmyLevel);
     spl->setValue(m_model.level());
@@ -165,6 +187,8 @@ bool TUForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TUForm::insert() {
+    // "Вставить" takes no focus from the level field, so the typed level is read here.
+    spl->interpretText();
     m_model.insert();
     showModel();
 }

@@ -140,8 +140,9 @@ void TListOCity::showEvent(QShowEvent* event) {
         return;
     m_form.activate(m_session);
     pushRaces();
+    if (m_form.raceIndex >= 0)
+        pushGrid();
     totMap->setText(qt(m_form.mapTotal));
-    SG1->viewport()->update();
 }
 
 } // namespace terravik

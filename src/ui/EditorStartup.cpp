@@ -2,6 +2,9 @@
 
 #include "core/common/FileIo.h"
 #include "core/flows/Startup.h"
+#include "core/recovery/BackupStore.h"
+#include "core/recovery/EditorSettings.h"
+#include "core/recovery/RecoveryStore.h"
 #include "core/session/DataFolder.h"
 #include "core/session/SharedDataFiles.h"
 #include "render/ImageLists.h"
@@ -20,6 +23,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <unistd.h>
 
 namespace terravik {
 
@@ -118,6 +122,29 @@ Result<std::filesystem::path> enterDataFolders() {
     return folders->installed;
 }
 
+// The copies that editors no longer running left, found before this one claims its own slot of
+// the recovery folder; without a slot the editor runs without autosave, and says so.
+struct RecoveryAtStart {
+    FoundRecoveries found;
+    std::optional<RecoverySlot> slot;
+};
+
+RecoveryAtStart prepareRecovery(int autosaveSeconds) {
+    RecoveryStore store(userRecoveryFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")));
+    RecoveryAtStart recovery;
+    if (auto found = store.findAbandoned())
+        recovery.found = std::move(*found);
+    else
+        std::cerr << "terravik: " << found.message() << "\n";
+    if (autosaveSeconds == 0)
+        return recovery;
+    if (auto slot = store.claimSlot(::getpid()))
+        recovery.slot = std::move(*slot);
+    else
+        std::cerr << "terravik: автосохранение выключено: " << slot.message() << "\n";
+    return recovery;
+}
+
 } // namespace
 
 int runEditor(const EditorStart& start, char* program) {
@@ -160,11 +187,22 @@ int runEditor(const EditorStart& start, char* program) {
     const QString memory = windowMemoryFile();
     placeAtStart(window, readRememberedWindow(memory));
     window.keepRecentScenariosIn(recentScenariosFile());
+    const EditorSettings settings = readEditorSettings(editorSettingsFile());
+    RecoveryAtStart recovery = prepareRecovery(settings.autosaveSeconds);
+    if (recovery.slot)
+        window.keepRecoveryIn(std::move(*recovery.slot), settings.autosaveSeconds);
+    // Never beside the scenarios: without a home there is no place for earlier versions.
+    if (std::filesystem::path data = userDataFolder(currentDataFolderPlaces()); data.is_absolute())
+        window.keepBackupsIn(data / BackupFolderName, settings.backupsKept);
     window.show();
-    // Opened as "Загрузить" opens a scenario, once the window is up to show a failure over it.
-    if (start.scenario)
-        QTimer::singleShot(0, &window,
-                           [&window, &start] { window.openScenarioFile(*start.scenario); });
+    // Asked, and a scenario opened as "Загрузить" opens one, once the window is up to show the
+    // question and a failure over it.
+    QTimer::singleShot(0, &window, [&window, &start, &recovery] {
+        window.offerRecovery(recovery.found);
+        recovery.found = {}; // the copies turned down are free for another editor
+        if (start.scenario)
+            window.openScenarioFile(*start.scenario);
+    });
     int exitCode = application.exec();
     // Only a window the user closed is remembered: a run stopped from outside leaves the last
     // remembered place as it was.

@@ -24,10 +24,12 @@ public:
     void scenarioReplaced() override {
         m_window.editActions().history().startAfresh();
         rememberScenario();
+        m_window.dropRecoveryCopy();
     }
     void scenarioSaved() override {
         m_window.editActions().history().markSaved();
         rememberScenario();
+        m_window.dropRecoveryCopy();
     }
 
 private:

@@ -7,12 +7,11 @@
 #include "ui/PictureArea.h"
 #include "ui/QtText.h"
 
+#include <QAction>
 #include <QFrame>
-#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QStyle>
 #include <QToolButton>
 
@@ -44,9 +43,10 @@ Tf_nmap::Tf_nmap(EditActions& actions, UserPrompts& prompts, std::unique_ptr<Imp
 
     mim = new PictureArea(PictureAreaSize, this);
     mim->move(8, 8);
-    mim->setCursor(Qt::CrossCursor);
+    mim->viewport()->setCursor(Qt::CrossCursor);
     connect(mim, &PictureArea::pressed, this, &Tf_nmap::mimMouseDown);
     createRows();
+    createZoomRow();
 
     fname = new QLineEdit(this);
     fname->setReadOnly(true);
@@ -85,33 +85,48 @@ void Tf_nmap::createRows() {
     }
 }
 
+// The picture's zoom takes the map view's steps and keys.
+void Tf_nmap::createZoomRow() {
+    constexpr int top = 256;
+    auto* caption = new QLabel("Масштаб:", this);
+    caption->setGeometry(RowsLeft, top + 4, 60, 17);
+    PictureZoomOut = new QToolButton(this);
+    PictureZoomOut->setText("−");
+    PictureZoomOut->setGeometry(RowsLeft + 63, top, 25, 25);
+    PictureZoomOut->setToolTip("Уменьшить рисунок (Ctrl+−, Ctrl и колесо мыши)");
+    PictureZoom = new QLabel(this);
+    PictureZoom->setAlignment(Qt::AlignCenter);
+    PictureZoom->setGeometry(RowsLeft + 90, top + 4, 54, 17);
+    PictureZoomIn = new QToolButton(this);
+    PictureZoomIn->setText("+");
+    PictureZoomIn->setGeometry(RowsLeft + 146, top, 25, 25);
+    PictureZoomIn->setToolTip("Увеличить рисунок (Ctrl+=, Ctrl и колесо мыши)");
+    auto showZoom = [this](int percent) { PictureZoom->setText(QString("%1 %").arg(percent)); };
+    showZoom(mim->zoom());
+    connect(mim, &PictureArea::zoomChanged, this, showZoom);
+    connect(PictureZoomOut, &QToolButton::clicked, mim, &PictureArea::zoomOut);
+    connect(PictureZoomIn, &QToolButton::clicked, mim, &PictureArea::zoomIn);
+
+    auto shortcut = [this](std::initializer_list<const char*> keys, void (PictureArea::*zoom)()) {
+        auto* action = new QAction(this);
+        QList<QKeySequence> sequences;
+        for (const char* key : keys)
+            sequences << QKeySequence(key);
+        action->setShortcuts(sequences);
+        connect(action, &QAction::triggered, mim, zoom);
+        addAction(action);
+    };
+    shortcut({"Ctrl+=", "Ctrl++"}, &PictureArea::zoomIn);
+    shortcut({"Ctrl+-"}, &PictureArea::zoomOut);
+    shortcut({"Ctrl+0"}, &PictureArea::zoomReset);
+}
+
 CanvasWidget* Tf_nmap::swatch(ImportRow row) const {
     return std::array{im1, im2, im3, Image1, im5}[std::size_t(row)];
 }
 
 QLineEdit* Tf_nmap::field(ImportRow row) const {
     return std::array{Edit1, Edit2, Edit3, Edit4, Edit5}[std::size_t(row)];
-}
-
-void Tf_nmap::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    // Nested file dialogs and message boxes do not hide this one, so this runs once an opening.
-    if (!event->spontaneous())
-        FormActivate();
-}
-
-void Tf_nmap::hideEvent(QHideEvent* event) {
-    QDialog::hideEvent(event);
-    if (!event->spontaneous())
-        FormDeactivate();
-}
-
-void Tf_nmap::FormActivate() {
-    m_importPicture.reset();
-}
-
-void Tf_nmap::FormDeactivate() {
-    m_importPicture.reset();
 }
 
 void Tf_nmap::SpeedButton1Click() {
@@ -126,17 +141,15 @@ void Tf_nmap::SpeedButton1Click() {
     fname->setText(qt(chosen->string()));
     m_pictureFile = *chosen;
     m_importPicture = *picture;
-    QImage& shown = mim->picture();
-    shown = QImage(picture->size(), QImage::Format_RGB32);
+    QImage shown(picture->size(), QImage::Format_RGB32);
     shown.fill(Qt::black);
     for (int y = 0; y < picture->height(); ++y)
         std::copy_n(reinterpret_cast<const QRgb*>(picture->constScanLine(y)), picture->width(),
                     reinterpret_cast<QRgb*>(shown.scanLine(y)));
-    mim->update();
+    mim->setPicture(shown);
 }
 
 void Tf_nmap::mimMouseDown(QPoint at, Qt::KeyboardModifiers modifiers) {
-    // A press on the background around a small picture has no colour to take.
     if (!mim->picture().rect().contains(at))
         return;
     ColourValue colour = colourAt(mim->picture(), at.x(), at.y());

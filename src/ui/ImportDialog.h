@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -27,8 +28,8 @@ inline constexpr char ImportDialogCaption[] = "Экспорт из BMP";
 std::string importFileFilter();
 
 // The import dialog: a picture is opened, its colours are picked for the terrains and the
-// map is made from it. Created once; its rows keep their contents between openings, while
-// the opened picture lasts one opening only.
+// map is made from it. Created once; its rows, the opened picture and its zoom keep from one
+// opening to the next, so that a picture shown can always be imported.
 class Tf_nmap final : public QDialog {
     Q_OBJECT
 public:
@@ -37,6 +38,7 @@ public:
     ~Tf_nmap() override;
 
     void SpeedButton1Click();
+    // A press on the picture's pixel `at` with the keys held.
     void mimMouseDown(QPoint at, Qt::KeyboardModifiers modifiers);
     void SpeedButton5Click();
 
@@ -58,15 +60,13 @@ public:
     QLineEdit* fname = nullptr;
     QToolButton* SpeedButton1 = nullptr; // open
     QPushButton* SpeedButton5 = nullptr; // Импортировать
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    QToolButton* PictureZoomOut = nullptr;
+    QLabel* PictureZoom = nullptr; // the picture's zoom, "100 %"
+    QToolButton* PictureZoomIn = nullptr;
 
 private:
     void createRows();
-    void FormActivate();
-    void FormDeactivate();
+    void createZoomRow();
     CanvasWidget* swatch(ImportRow row) const;
     QLineEdit* field(ImportRow row) const;
 
@@ -74,7 +74,7 @@ private:
     UserPrompts& m_prompts;
     std::unique_ptr<ImportWindow> m_window;
     ImportForm m_form;
-    // The picture opened in this opening of the dialog; mim keeps showing older ones.
+    // The picture last opened, which mim shows; none until the first is opened.
     std::optional<QImage> m_importPicture;
     std::filesystem::path m_pictureFile;
 };

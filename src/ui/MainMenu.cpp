@@ -24,6 +24,10 @@ void TMainWin::createMenu() {
     RecentMenu->menuAction()->setToolTip("Последние открытые и сохранённые сценарии (до 10); "
                                          "цифра открывает сценарий");
     scenario->setToolTipsVisible(true);
+    PreviousVersions = item(scenario, "Пре&дыдущие версии…", QKeySequence("Ctrl+Shift+O"));
+    PreviousVersions->setToolTip("Версии сценариев, какими они были до сохранения; выбранная "
+                                 "открывается как новый сценарий (Ctrl+Shift+O)");
+    connect(PreviousVersions, &QAction::triggered, this, &TMainWin::showPreviousVersions);
     N3 = item(scenario, "Сохранить", QKeySequence("Ctrl+S"));
     N16 = item(scenario, "Сохранить как...", {});
     CheckScenario = item(scenario, "Проверить сценарий…", QKeySequence("Ctrl+Shift+C"));
@@ -39,6 +43,7 @@ void TMainWin::createMenu() {
     N15 = item(editing, "Карта", QKeySequence("Ctrl+M"));
     N17 = item(editing, "Кисть", QKeySequence("Ctrl+B"));
     N18 = item(editing, "Установки сценария", QKeySequence("Ctrl+U"));
+    createResizeMapItem(editing);
 
     VideoMenu = bar->addMenu("Видео");
     auto* modes = new QActionGroup(this);

@@ -3,6 +3,7 @@
 #include "core/flows/CloseQuery.h"
 #include "core/flows/ScenarioFlows.h"
 #include "core/map/CellCodes.h"
+#include "core/recovery/BackupStore.h"
 #include "core/session/EditorCommandLine.h"
 #include "ui/AboutBox.h"
 #include "ui/ArmyEditDialog.h"
@@ -13,6 +14,7 @@
 #include "ui/CellInspectorWindow.h"
 #include "ui/CityDialog.h"
 #include "ui/CityListWindow.h"
+#include "ui/EditorAutosave.h"
 #include "ui/FindCityDialog.h"
 #include "ui/FittedList.h"
 #include "ui/FlowsWindow.h"
@@ -150,6 +152,7 @@ void TMainWin::nameControls() {
         {VideoMenu, "VideoMenu"},
         {RacesMenu, "RacesMenu"},
         {RecentMenu, "RecentMenu"},
+        {PreviousVersions, "PreviousVersions"},
         {ZoomIn, "ZoomIn"},
         {ZoomOut, "ZoomOut"},
         {ZoomReset, "ZoomReset"},

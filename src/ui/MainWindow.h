@@ -53,6 +53,10 @@ class TUed;
 class TProblemsWin;
 class TCellInspector;
 struct ProblemTarget;
+class EditorAutosave;
+class BackupStore;
+class RecoverySlot;
+struct FoundRecoveries;
 
 inline constexpr int MainWindowWidth = 812;
 inline constexpr int MainWindowHeight = 559;
@@ -134,6 +138,10 @@ public:
     // UnitBoxClick: the chosen kind in SmIcon, the brush one cell.
     void showChosenArmyKind();
 
+    // "Размер карты…" (ResizeMapItem, MainWindowResize.cpp): the dialog, then the view, the
+    // minimap and the scroll bars at the new size.
+    void resizeMap();
+
     // "Экспорт" (SpeedButton7; MainWindowImport.cpp): the import dialog, then the window
     // repainted.
     void importPicture();
@@ -160,6 +168,16 @@ public:
     // The keys held changed: the cell inspector shows while Ctrl and Alt are both held.
     void modifiersChanged(Qt::KeyboardModifiers held);
 
+    // Recovery and earlier versions (MainWindowRecovery.cpp): from now on unsaved changes are
+    // copied into `slot` every `intervalSeconds`, and each save first keeps the scenario's
+    // earlier version in `folder`, `kept` of each; until then, as in most tests, neither.
+    void keepRecoveryIn(RecoverySlot slot, int intervalSeconds);
+    void keepBackupsIn(const std::filesystem::path& folder, int kept);
+    // At start: the copies of editors no longer running, offered; the one taken is opened.
+    void offerRecovery(FoundRecoveries& found);
+    void showPreviousVersions(); // "Предыдущие версии…" (PreviousVersions)
+    EditorAutosave* autosave() { return m_autosave.get(); }
+
     Session& session() { return m_session; }
     const Session& session() const { return m_session; }
     // The actions that change the scenario, with its undo history.
@@ -178,6 +196,7 @@ private:
     void createPanel();
     void createMenu();
     void createArmyDialogs();
+    void createResizeMapItem(QMenu* editing);
     void placeForDisplayMode();
     // The minimap, the side panel, the import button, the scroll bars and the progress bar
     // where a layout puts them.
@@ -189,6 +208,8 @@ private:
     void connectHistory();
     // After every change of the history: the menu names the steps to undo and redo.
     void historyChanged();
+    // The scenario was saved or replaced: its recovery copy no longer holds unsaved changes.
+    void dropRecoveryCopy();
     void showHistoryMove(const std::optional<HistoryMove>& move);
     void showFailure(const Status& status);
     MapExtent mapExtent() const;
@@ -239,6 +260,8 @@ private:
     QMetaObject::Connection m_inspectorMoves;
     ZoomedViewComposer m_composer;
     int m_wheelAngle = 0; // the wheel's turn towards the next zoom step, in eighths of a degree
+    std::unique_ptr<EditorAutosave> m_autosave;
+    std::unique_ptr<BackupStore> m_backups;
 
     // The controls, under the names of the form.
     CanvasWidget* Surface = nullptr; // the client area: the view is drawn here
@@ -303,6 +326,9 @@ private:
     QMenu* RecentMenu = nullptr; // "Недавние", in "Сценарий" after "Загрузить"
     // "Проверить сценарий…", in "Сценарий" after "Сохранить как...".
     QAction* CheckScenario = nullptr;
+    // "Предыдущие версии…", in "Сценарий" after "Недавние".
+    QAction* PreviousVersions = nullptr;
+    QAction* ResizeMapItem = nullptr; // "Размер карты…", in "Редактирование"
     // The zoom keys, on the window and in no menu.
     QAction* ZoomIn = nullptr;
     QAction* ZoomOut = nullptr;

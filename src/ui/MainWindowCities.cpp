@@ -96,6 +96,7 @@ void TMainWin::openCityDialogCentredOn(std::optional<MapCell> cell) {
 
 void TMainWin::choosePlayers() {
     choosePlayersInDialog(m_actions, [this] { chRaceform->exec(); });
+    scenarioChanged();
 }
 
 void TMainWin::showRaceMarks() {

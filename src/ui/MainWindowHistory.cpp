@@ -1,4 +1,5 @@
 #include "core/dialogs/ViewCentring.h"
+#include "ui/EditorAutosave.h"
 #include "ui/MainWindow.h"
 #include "ui/QtText.h"
 
@@ -25,6 +26,8 @@ void TMainWin::connectHistory() {
 }
 
 void TMainWin::historyChanged() {
+    if (m_autosave)
+        m_autosave->documentChanged();
     const EditHistory& history = m_actions.history();
     UndoItem->setText(itemText(UndoText, history.undoStep()));
     UndoItem->setEnabled(history.canUndo());

@@ -1,4 +1,6 @@
 #include "core/flows/ScenarioFlows.h"
+#include "core/recovery/BackupStore.h"
+#include "ui/EditorAutosave.h"
 #include "ui/FlowsWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/NewScenarioDialog.h"
@@ -72,6 +74,7 @@ void TMainWin::newScenario() {
 void TMainWin::editSettings() {
     f_us->FormActivate();
     f_us->exec();
+    scenarioChanged();
 }
 
 } // namespace terravik

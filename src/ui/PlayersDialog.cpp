@@ -127,9 +127,10 @@ void TchRaceform::createControls(const ImageList& flags) {
         accept();
     });
     connect(BitBtn2, &QPushButton::clicked, this, [this] {
-        m_form.cancel(m_session, m_prompts);
+        bool closes = m_form.cancel(m_session, m_prompts);
         push();
-        reject();
+        if (closes)
+            reject();
     });
 }
 
@@ -142,8 +143,14 @@ void TchRaceform::push() {
 
 void TchRaceform::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
-        Edit3->setFocus();
+    if (event->spontaneous())
+        return;
+    // The marks of the last opening may no longer be the document's: an OK taken back by an
+    // undo would otherwise come back with the next OK.
+    m_form.typedName = utf8(Edit3->text());
+    m_form.showRaceMarks(m_session.Scn);
+    push();
+    Edit3->setFocus();
 }
 
 } // namespace terravik

@@ -17,18 +17,25 @@ QString qtNameFilter(const std::string& filter) {
     return filters.join(";;");
 }
 
-Answer QtPrompts::confirm(const std::string& question, bool withCancel) {
+Answer QtPrompts::confirm(const std::string& question, Buttons buttons, Answer byDefault) {
     QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), qt(question),
                     QMessageBox::NoButton, m_parent);
     QPushButton* yes = box.addButton("Да", QMessageBox::YesRole);
-    QPushButton* no = withCancel ? nullptr : box.addButton("Нет", QMessageBox::NoRole);
-    QPushButton* cancel = withCancel ? box.addButton("Отмена", QMessageBox::RejectRole) : nullptr;
-    box.setDefaultButton(yes);
-    box.setEscapeButton(withCancel ? static_cast<QAbstractButton*>(cancel) : no);
+    QPushButton* no =
+        buttons == Buttons::YesCancel ? nullptr : box.addButton("Нет", QMessageBox::NoRole);
+    QPushButton* cancel =
+        buttons == Buttons::YesNo ? nullptr : box.addButton("Отмена", QMessageBox::RejectRole);
+    QPushButton* chosenByDefault = byDefault == Answer::No && no           ? no
+                                   : byDefault == Answer::Cancel && cancel ? cancel
+                                                                           : yes;
+    box.setDefaultButton(chosenByDefault);
+    box.setEscapeButton(cancel ? cancel : no);
     box.exec();
     if (box.clickedButton() == yes)
         return Answer::Yes;
-    return withCancel ? Answer::Cancel : Answer::No;
+    if (no && box.clickedButton() == no)
+        return Answer::No;
+    return cancel ? Answer::Cancel : Answer::No;
 }
 
 void QtPrompts::showError(const std::string& text) {

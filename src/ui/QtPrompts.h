@@ -14,7 +14,7 @@ public:
     explicit QtPrompts(QWidget* parent = nullptr) : m_parent(parent) {}
     void setParent(QWidget* parent) { m_parent = parent; }
 
-    Answer confirm(const std::string& question, bool withCancel) override;
+    Answer confirm(const std::string& question, Buttons buttons, Answer byDefault) override;
     void showError(const std::string& text) override;
     void showMessage(const std::string& text) override;
     std::optional<std::filesystem::path> chooseFileToOpen(const FileDialogRequest&) override;

@@ -1,6 +1,7 @@
 #include "ui/WindowMemory.h"
 
 #include "ui/MainWindow.h"
+#include "ui/QtText.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -32,6 +33,11 @@ std::optional<int> number(const QSettings& settings, const char* key) {
 
 QString windowMemoryFile() {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/window.ini";
+}
+
+std::filesystem::path editorSettingsFile() {
+    return utf8(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+                "/settings.ini");
 }
 
 RememberedWindow readRememberedWindow(const QString& file) {

@@ -3,6 +3,7 @@
 #include "core/view/WindowPlacement.h"
 
 #include <QString>
+#include <filesystem>
 
 namespace terravik {
 
@@ -12,6 +13,8 @@ class TMainWin;
 // configuration folder (XDG_CONFIG_HOME, ~/.config, on Linux), never in the data folder the
 // editor works in: that one may be shared, or read-only.
 QString windowMemoryFile();
+// The editor's settings (core/recovery/EditorSettings) in the same folder: settings.ini.
+std::filesystem::path editorSettingsFile();
 
 // What the file holds; a missing file, key or a value out of range reads as the first start's.
 RememberedWindow readRememberedWindow(const QString& file);

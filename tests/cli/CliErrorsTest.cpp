@@ -60,6 +60,20 @@ TEST(CliErrors, BadInputIsOneClearLineAndNoFile) {
           "000000", "--deserts", "000000", "--forests", "000000"},
          {"cut.png", "обрезан"}},
         {"export over an existing file", {"export-png", "s.scn", "s.map"}, {"s.map", "--force"}},
+        {"a resize beyond 402", {"resize", "s.scn", "out.scn", "--size", "403x8"}, {"--size"}},
+        {"a resize to no rows", {"resize", "s.scn", "out.scn", "--size", "10x0"}, {"402x340"}},
+        {"a resize offset leaving no old cell",
+         {"resize", "s.scn", "out.scn", "--size", "10x8", "--offset", "10,-1"},
+         {"s.scn", "сдвиг (10, -1)", "-9..9"}},
+        {"a resize offset that is no offset",
+         {"resize", "s.scn", "out.scn", "--size", "10x8", "--offset", "3"},
+         {"--offset", "3,-2"}},
+        {"a resize that would drop a city",
+         {"resize", "s.scn", "out.scn", "--size", "10x8", "--offset", "-2,0"},
+         {"город 1 \"Северск\" (2, 2)", "--drop-outside"}},
+        {"a resize of a table with a city off the map",
+         {"resize", "offmap.scn", "out.scn", "--size", "20x20"},
+         {"offmap.scn", "город 2 \"Заморск\" (30, 3) стоит вне карты"}},
         {"compression beyond 9",
          {"export-png", "s.scn", "out.png", "--compression", "10"},
          {"--compression", "10"}},
@@ -97,6 +111,10 @@ TEST(CliErrors, BadInputIsOneClearLineAndNoFile) {
         badArmies.armiesName = "bad.uts";
         badArmies.write(folder, "baduts.scn");
         folder.write("bad.uts", std::string(100, '\0'));
+        ScenarioFixture offMap;
+        offMap.citiesName = "offmap.cts";
+        offMap.cities->AddCity(30, 3, "Заморск", 2, 10, 0);
+        offMap.write(folder, "offmap.scn");
         folder.write("cut.png", pngBytes().substr(0, 60));
         folder.write("pic.png", pngBytes());
         std::filesystem::create_directory(folder.file("dir.scn"));

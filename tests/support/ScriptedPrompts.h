@@ -14,15 +14,18 @@ public:
     std::deque<Answer> answers;
     std::deque<std::optional<std::filesystem::path>> files;
     std::vector<std::string> questions;
+    std::vector<Buttons> questionButtons; // beside each question, the buttons it had
     std::vector<std::string> errors;
     std::vector<std::string> messages;
     std::vector<FileDialogRequest> fileRequests;
     int busyDepth = 0;
 
-    Answer confirm(const std::string& question, bool withCancel) override {
+    // Unscripted, a question is answered No, or Cancel where the box has no No.
+    Answer confirm(const std::string& question, Buttons buttons, Answer) override {
         questions.push_back(question);
+        questionButtons.push_back(buttons);
         if (answers.empty())
-            return withCancel ? Answer::Cancel : Answer::No;
+            return buttons == Buttons::YesCancel ? Answer::Cancel : Answer::No;
         Answer answer = answers.front();
         answers.pop_front();
         return answer;

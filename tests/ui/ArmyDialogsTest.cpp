@@ -154,6 +154,35 @@ TEST_F(ArmyDialogsTest, TheInsertionDialogPreviewsKeysInItsControls) {
     EXPECT_EQ(dialog.spl->value(), 5);
 }
 
+// A level above 12 keeps its digits while it is typed and becomes 12 once the field is left,
+// or at "Вставить", which takes no focus from it.
+TEST_F(ArmyDialogsTest, ALevelAboveTwelveBecomesTwelveWhenTheFieldIsLeft) {
+    TUForm& dialog = *test::control<TUForm>(*window, "UForm");
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    dialog.spl->setFocus();
+    dialog.spl->selectAll();
+    type(dialog.spl, "40");
+    EXPECT_EQ(dialog.spl->text(), "40");
+    type(dialog.spl, "x");
+    EXPECT_EQ(dialog.spl->text(), "40") << "only digits";
+    dialog.named->setFocus();
+    EXPECT_EQ(dialog.spl->text(), "12");
+    EXPECT_EQ(dialog.model().level(), 12);
+
+    dialog.spl->setFocus();
+    dialog.spl->selectAll();
+    type(dialog.spl, "3");
+    EXPECT_EQ(dialog.model().level(), 3);
+    dialog.spl->selectAll();
+    type(dialog.spl, "99");
+    dialog.SpeedButton1->click();
+    ASSERT_EQ(session->Armies.Count, 1);
+    EXPECT_EQ(session->Armies.at(1).Level(), 12);
+    EXPECT_EQ(dialog.spl->text(), "12");
+    dialog.reject();
+}
+
 TEST_F(ArmyDialogsTest, ALongGeneratedNameShowsWhole) {
     TUForm& dialog = *test::control<TUForm>(*window, "UForm");
     dialog.show();
@@ -182,7 +211,7 @@ TEST_F(ArmyDialogsTest, TheEditingDialogChangesTheCellsArmiesFromItsList) {
 
     press(dialog.ulb, Qt::Key_Right, Qt::ControlModifier);
     EXPECT_EQ(session->Armies.at(1).Owner(), 0);
-    EXPECT_FALSE(session->Scn.Modified);
+    EXPECT_TRUE(session->Scn.Modified);
     QColor face = dialog.unim->palette().color(QPalette::Button);
     EXPECT_EQ(dialog.unim->canvas().convertToFormat(QImage::Format_RGB32),
               expectedPicture(3, 0, face));

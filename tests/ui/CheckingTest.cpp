@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QCursor>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <set>
@@ -87,6 +88,49 @@ TEST_F(CheckingTest, ADoubleClickCentresOnTheProblemAndTheListFollowsTheFix) {
     EXPECT_EQ(problemList()->topLevelItemCount(), 0);
     EXPECT_TRUE(
         test::control<QLabel>(*problemsWindow(), "NoProblems")->isVisibleTo(problemsWindow()));
+}
+
+TEST_F(CheckingTest, TheProblemsAndTheInspectorFollowUndoAndRedo) {
+    session->Map.SetCell(40, 35, codes::City);
+    takeAsOpened();
+    window->show();
+    test::control<QAction>(*window, "CheckScenario")->trigger();
+    session->View.CellX = 40;
+    session->View.CellY = 35;
+    test::whileModal([&] { window->PlaceTown(); },
+                     [&] { test::control<TPTown>(*window, "PTown")->Button1->click(); });
+    ASSERT_EQ(problemList()->topLevelItemCount(), 0);
+    auto* undo = test::control<QAction>(*window, "UndoItem");
+    auto* redo = test::control<QAction>(*window, "RedoItem");
+    undo->trigger();
+    EXPECT_EQ(problemList()->topLevelItemCount(), 1);
+    redo->trigger();
+    EXPECT_EQ(problemList()->topLevelItemCount(), 0);
+
+    auto* inspector = test::control<TCellInspector>(*window, "CellInspector");
+    QPoint onCell(view().ViewLeft + 2 * view().CellPx + 5, view().ViewTop + 3 * view().CellPx + 5);
+    // The redo showed the city: the view is no longer at the map's corner.
+    const int x = view().ViewX + 2, y = view().ViewY + 3;
+    int before = session->Map.GetBase(x, y);
+    test::control<QListWidget>(*window, "LB1")->setCurrentRow(3); // forest
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(
+            type, QPointF(onCell), QPointF(surface()->mapToGlobal(onCell)), Qt::LeftButton,
+            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(surface(), &event);
+    }
+    ASSERT_NE(session->Map.GetBase(x, y), before);
+    QCursor::setPos(surface()->mapToGlobal(onCell));
+    key(QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier);
+    key(QEvent::KeyPress, Qt::Key_Alt, Qt::ControlModifier);
+    ASSERT_TRUE(inspector->isVisible());
+    auto base = [&](int code) {
+        return QString("Клетка (%1, %2)\nОснова %3").arg(x).arg(y).arg(code);
+    };
+    EXPECT_TRUE(inspector->text().startsWith(base(session->Map.GetBase(x, y))));
+    undo->trigger();
+    EXPECT_TRUE(inspector->text().startsWith(base(before))) << inspector->text().toStdString();
+    key(QEvent::KeyRelease, Qt::Key_Alt, Qt::ControlModifier | Qt::AltModifier);
 }
 
 TEST_F(CheckingTest, ASaveWithProblemsAsksAndNoShowsThemInstead) {

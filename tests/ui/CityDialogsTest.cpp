@@ -2,6 +2,7 @@
 #include "core/map/CellCodes.h"
 #include "core/text/Cp1251.h"
 #include "support/DataFolder.h"
+#include "support/ModalDialog.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestSheets.h"
 #include "support/WindowControls.h"
@@ -11,6 +12,7 @@
 #include "ui/MainWindow.h"
 #include "ui/PlayersDialog.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -47,6 +49,22 @@ protected:
         lists = *loadImageLists(*session);
         window = std::make_unique<TMainWin>(*session, lists, prompts);
     }
+    QAction* item(const char* name) { return test::control<QAction>(*window, name); }
+    // Opens the players dialog from its menu item and runs `inside` while it is open.
+    void inPlayersDialog(const std::function<void(TchRaceform&)>& inside) {
+        TchRaceform& dialog = *test::control<TchRaceform>(*window, "chRaceform");
+        test::whileModal([this] { item("N14")->trigger(); }, [&] { inside(dialog); });
+    }
+    static void clickGridCell(TchRaceform& dialog, int row, int column) {
+        QPoint at = dialog.SG1->visualItemRect(dialog.SG1->item(row, column)).center();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent click(
+                type, QPointF(at), QPointF(dialog.SG1->viewport()->mapToGlobal(at)), Qt::LeftButton,
+                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(dialog.SG1->viewport(), &click);
+        }
+    }
+    static QString mark(TchRaceform& dialog, int row) { return dialog.SG1->item(row, 2)->text(); }
 };
 
 TEST_F(CityDialogsTest, PlacingACityMarksTheCellOnTheMapAndTheMinimap) {
@@ -163,6 +181,86 @@ TEST_F(CityDialogsTest, PlayersDialogShowsFlagsAndItsMarksFollowRaceOn) {
     test::control<TPTown>(*window, "PTown")->reject();
     test::control<TListOCity>(*window, "ListOCity")->show();
     EXPECT_EQ(test::control<TListOCity>(*window, "ListOCity")->RaceList->item(6)->text(), "Горцы");
+}
+
+// The dialog keeps its grid between openings, but the marks it shows are the document's.
+TEST_F(CityDialogsTest, UndoAndRedoOfThePlayersStepReachThePlayersDialog) {
+    inPlayersDialog([](TchRaceform& dialog) {
+        clickGridCell(dialog, 8, 0);
+        EXPECT_EQ(mark(dialog, 8), "X");
+        dialog.BitBtn1->click();
+    });
+    ASSERT_TRUE(session->Scn.RaceOn[8]);
+    EXPECT_EQ(item("UndoItem")->text(), "Отменить: игроки");
+
+    item("UndoItem")->trigger();
+    ASSERT_FALSE(session->Scn.RaceOn[8]);
+    inPlayersDialog([](TchRaceform& dialog) {
+        EXPECT_EQ(mark(dialog, 8), "");
+        dialog.BitBtn1->click(); // writes back no stale mark
+    });
+    EXPECT_FALSE(session->Scn.RaceOn[8]);
+
+    item("RedoItem")->trigger();
+    ASSERT_TRUE(session->Scn.RaceOn[8]);
+    inPlayersDialog([](TchRaceform& dialog) {
+        EXPECT_EQ(mark(dialog, 8), "X");
+        dialog.BitBtn2->click();
+    });
+    EXPECT_TRUE(session->Scn.RaceOn[8]);
+    EXPECT_TRUE(prompts.errors.empty());
+}
+
+TEST_F(CityDialogsTest, CancelWithoutRaceNamesStaysAtTheErrorWithTheDialogOpen) {
+    std::filesystem::remove(folder.file("race.nm"));
+    inPlayersDialog([this](TchRaceform& dialog) {
+        clickGridCell(dialog, 5, 0);
+        dialog.BitBtn2->click();
+        EXPECT_TRUE(dialog.isVisible());
+        ASSERT_EQ(prompts.errors.size(), 1u);
+        EXPECT_NE(prompts.errors[0].find("race.nm"), std::string::npos) << prompts.errors[0];
+        EXPECT_EQ(dialog.SG1->item(4, 1)->text(), "Раса 4"); // the names stay as they were
+        dialog.BitBtn1->click();                             // OK writes race.nm afresh and closes
+    });
+    EXPECT_TRUE(session->Scn.RaceOn[5]);
+    EXPECT_TRUE(std::filesystem::exists(folder.file("race.nm")));
+}
+
+TEST_F(CityDialogsTest, TheCityListFollowsUndoAndRedo) {
+    session->View.CellX = 4;
+    session->View.CellY = 3;
+    TPTown& cityDialog = *test::control<TPTown>(*window, "PTown");
+    test::whileModal([this] { window->PlaceTown(); },
+                     [&] {
+                         cityDialog.Edit1->setText("Порт");
+                         cityDialog.CB1->setCurrentIndex(0);
+                         cityDialog.Button1->click();
+                     });
+    ASSERT_EQ(session->Cities.Count, 1);
+    TListOCity& list = *test::control<TListOCity>(*window, "ListOCity");
+    auto listed = [&list] { return list.SG1->item(0, 0)->text() + " " + list.total->text(); };
+    test::whileModal([this] { item("N12")->trigger(); },
+                     [&] {
+                         list.RaceList->setCurrentRow(0);
+                         list.RaceListClick();
+                         EXPECT_EQ(listed(), "Порт 1");
+                         list.BitBtn1->click();
+                     });
+
+    item("UndoItem")->trigger();
+    ASSERT_EQ(session->Cities.Count, 0);
+    test::whileModal([this] { item("N12")->trigger(); },
+                     [&] {
+                         EXPECT_EQ(listed(), " 0");
+                         EXPECT_EQ(list.totMap->text(), "0");
+                         list.BitBtn1->click();
+                     });
+    item("RedoItem")->trigger();
+    test::whileModal([this] { item("N12")->trigger(); },
+                     [&] {
+                         EXPECT_EQ(listed(), "Порт 1");
+                         list.BitBtn1->click();
+                     });
 }
 
 } // namespace

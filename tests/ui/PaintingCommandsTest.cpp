@@ -59,11 +59,14 @@ TEST_F(PaintingCommandsTest, DraggingWithTheLeftButtonPaintsOneCellPerMove) {
     EXPECT_EQ(session->Map.GetBase(5, 2), codes::Mountains);
 }
 
-TEST_F(PaintingCommandsTest, RenderingAndDiversifyLeaveTheScenarioUnmodified) {
+// The mark follows what changed: this folder's rules fit no cell, so rendering changes nothing,
+// while diversify varies the plain cells.
+TEST_F(PaintingCommandsTest, AWholeMapPassMarksTheScenarioModifiedWhenItChangedIt) {
     start(40, 30);
     test::control<QAction>(*window, "N6")->trigger();
-    test::control<QAction>(*window, "N5")->trigger();
     EXPECT_FALSE(session->Scn.Modified);
+    test::control<QAction>(*window, "N5")->trigger();
+    EXPECT_TRUE(session->Scn.Modified);
     EXPECT_TRUE(test::control<QProgressBar>(*window, "Pb")->isHidden());
 }
 

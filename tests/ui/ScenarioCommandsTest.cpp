@@ -67,7 +67,7 @@ TEST_F(ScenarioCommandsTest, SettingsShowAndStoreTheScenariosValues) {
                      });
     EXPECT_EQ(session->Scn.ScnAuthor, "Автор");
     EXPECT_EQ(session->Scn.ScnDescription, "раз два ");
-    EXPECT_FALSE(session->Scn.Modified);
+    EXPECT_TRUE(session->Scn.Modified);
 }
 
 TEST_F(ScenarioCommandsTest, TabInTheDescriptionMovesTheFocusOn) {

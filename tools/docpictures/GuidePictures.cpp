@@ -1,5 +1,6 @@
 #include "GuidePictures.h"
 
+#include "RecoveryPictures.h"
 #include "ScriptedAnswers.h"
 #include "WindowCamera.h"
 #include "core/map/CellCodes.h"
@@ -9,8 +10,12 @@
 #include "ui/MainWindow.h"
 #include "ui/NamedControl.h"
 #include "ui/RecentScenariosMenu.h"
+#include "ui/ResizeMapDialog.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QButtonGroup>
+#include <QComboBox>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -184,6 +189,22 @@ void takeArmyDialogs(TMainWin& window, WindowCamera& camera, Subject city, Subje
     window.switchArmyMode();
 }
 
+// The sample grown by 40 columns and 24 rows around its middle, with land in the new cells;
+// closed as after "Отмена", so the sample stays as it was.
+void takeResizeMapDialog(TMainWin& window, WindowCamera& camera) {
+    camera.shootModal(
+        "resize-map.png", [&] { namedControl<QAction>(window, "ResizeMapItem")->trigger(); },
+        [&](QWidget& widget) {
+            auto& dialog = static_cast<TResizeMapDlg&>(widget);
+            const ScenarioState& scn = window.session().Scn;
+            dialog.MapWidth->setText(QString::number(scn.MapW + 40));
+            dialog.MapHeight->setText(QString::number(scn.MapH + 24));
+            dialog.sizeEdited();
+            dialog.NewCells->setCurrentIndex(1);
+            dialog.AnchorButtons->button(4)->click();
+        });
+}
+
 // "Сценарий" open with "Недавние" beside it, listing the two samples.
 void takeRecentMenu(TMainWin& window, WindowCamera& camera) {
     const std::filesystem::path samples = window.session().HomeDir / "Scenario";
@@ -217,6 +238,7 @@ void takeGuidePictures(TMainWin& window, ScriptedAnswers& answers, WindowCamera&
     takeArmyDialogs(window, camera, city, army);
     camera.shootModal("settings.png", [&] { namedControl<QAction>(window, "N18")->trigger(); });
     camera.shootModal("about.png", [&] { namedControl<QAction>(window, "About1")->trigger(); });
+    takeResizeMapDialog(window, camera);
 
     std::filesystem::path picture = writeImportPicture(scratch);
     answers.setFileToOpen(picture);
@@ -234,6 +256,7 @@ void takeGuidePictures(TMainWin& window, ScriptedAnswers& answers, WindowCamera&
     centreOn(window, {200, 170});
     camera.shootModal("big-map.png", [&] { namedControl<QAction>(window, "N15")->trigger(); });
     takeRecentMenu(window, camera);
+    takeRecoveryPictures(window, answers, camera, scratch);
 }
 
 } // namespace terravik

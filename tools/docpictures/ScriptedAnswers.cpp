@@ -5,7 +5,7 @@
 
 namespace terravik {
 
-Answer ScriptedAnswers::confirm(const std::string& question, bool) {
+Answer ScriptedAnswers::confirm(const std::string& question, Buttons, Answer) {
     std::cerr << "question answered No: " << question << '\n';
     return Answer::No;
 }

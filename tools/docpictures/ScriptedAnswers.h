@@ -16,7 +16,7 @@ public:
     void setFileToOpen(std::filesystem::path file) { m_fileToOpen = std::move(file); }
     const std::vector<std::string>& errors() const { return m_errors; }
 
-    Answer confirm(const std::string& question, bool withCancel) override;
+    Answer confirm(const std::string& question, Buttons, Answer) override;
     void showError(const std::string& text) override;
     void showMessage(const std::string& text) override;
     std::optional<std::filesystem::path> chooseFileToOpen(const FileDialogRequest&) override;

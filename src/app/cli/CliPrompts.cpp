@@ -5,7 +5,7 @@
 
 namespace terravik::cli {
 
-Answer CliPrompts::confirm(const std::string& question, bool) {
+Answer CliPrompts::confirm(const std::string& question, Buttons, Answer) {
     if (question == OverwriteQuestion) {
         overwriteRefused = !mayOverwrite;
         return mayOverwrite ? Answer::Yes : Answer::No;

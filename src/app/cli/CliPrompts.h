@@ -23,7 +23,7 @@ public:
     bool overwriteRefused = false;
     std::optional<std::string> error;
 
-    Answer confirm(const std::string& question, bool withCancel) override;
+    Answer confirm(const std::string& question, Buttons, Answer) override;
     void showError(const std::string& text) override;
     void showMessage(const std::string& text) override;
     std::optional<std::filesystem::path> chooseFileToOpen(const FileDialogRequest&) override {

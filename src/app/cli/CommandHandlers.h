@@ -9,6 +9,7 @@ CommandResult runCheck(const CommandLine& line);
 CommandResult runSaveAs(const CommandLine& line);
 CommandResult runRender(const CommandLine& line);
 CommandResult runDiversify(const CommandLine& line);
+CommandResult runResize(const CommandLine& line);
 CommandResult runExportPng(const CommandLine& line);
 CommandResult runThumbnail(const CommandLine& line);
 CommandResult runImportBmp(const CommandLine& line);

@@ -55,6 +55,18 @@ constexpr OptionDescriptor NewOptions[] = {
      "water, land, forest, desert, arctic или mountains (по умолчанию water)"},
     {"--force", "", "записать поверх существующего сценария"},
 };
+constexpr OptionDescriptor ResizeOptions[] = {
+    {"--size", "WxH", "новый размер карты, от 1x1 до 402x340"},
+    {"--offset", "X,Y",
+     "куда сдвинуть прежнюю карту: клетка (x, y) встанет на (x + X, y + Y); отрицательный "
+     "сдвиг обрезает слева или сверху (по умолчанию 0,0)"},
+    {"--fill", "ЗАПОЛНЕНИЕ",
+     "местность новых клеток: water, land, forest, desert, arctic или mountains (по умолчанию "
+     "water)"},
+    {"--drop-outside", "",
+     "удалить города и войска, оказавшиеся вне новой карты, и перечислить их"},
+    {"--force", "", "записать поверх существующего сценария"},
+};
 constexpr OptionDescriptor ThumbnailOptions[] = {
     {"--size", "N", "длина длинной стороны рисунка в точках, от 1 до 1024 (по умолчанию 128)"},
     {"--force", "", "записать поверх существующего файла"},
@@ -65,7 +77,7 @@ constexpr OptionDescriptor GenerateOptions[] = {
     {"--force", "", "записать поверх существующего сценария"},
 };
 
-constexpr std::array<Command, 10> Commands = {{
+constexpr std::array<Command, 11> Commands = {{
     {"info", "SCN", exactly(1), InfoOptions,
      "Настройки сценария, размер карты, имена файлов, число городов и войск, участвующие расы.",
      runInfo},
@@ -81,6 +93,11 @@ constexpr std::array<Command, 10> Commands = {{
     {"diversify", "SCN", exactly(1), SeedOption,
      "Разнообразить местность случайными вариантами плиток, затем сохранить на месте.",
      runDiversify},
+    {"resize", "SCN OUT.scn", exactly(2), ResizeOptions,
+     "Размер карты, как его меняет \"Размер карты…\": карта обрезается или дополняется и "
+     "сдвигается вместе с городами и войсками, края рендерятся, и сценарий сохраняется как "
+     "OUT.scn. Города и войска вне новой карты удаляются только с --drop-outside.",
+     runResize},
     {"export-png", "SCN OUT.png|-", exactly(2), ExportOptions,
      "Вся карта плитками, как её рисует вид (29 точек на клетку, города, войска и флаги), или "
      "с --preview одна точка на клетку.",

@@ -47,6 +47,22 @@ Result<MapSize> mapSizeOption(const CommandLine& line, std::string_view option) 
     return MapSize{*width, *height};
 }
 
+Result<CellOffset> offsetOption(const CommandLine& line, std::string_view option) {
+    auto text = line.value(option);
+    if (!text)
+        return CellOffset{};
+    std::size_t comma = text->find(',');
+    auto x = comma == std::string::npos
+                 ? std::nullopt
+                 : wholeNumber<int>(std::string_view(*text).substr(0, comma), 10);
+    auto y = comma == std::string::npos
+                 ? std::nullopt
+                 : wholeNumber<int>(std::string_view(*text).substr(comma + 1), 10);
+    if (!x || !y)
+        return badValue(option, *text, "нужен сдвиг в клетках вида 3,-2");
+    return CellOffset{*x, *y};
+}
+
 Result<std::optional<std::uint64_t>> seedOption(const CommandLine& line, std::string_view option) {
     auto text = line.value(option);
     if (!text)

@@ -19,6 +19,14 @@ struct MapSize {
 // "WxH" within 1..402 × 1..340, the capacity of the map grid.
 Result<MapSize> mapSizeOption(const CommandLine& line, std::string_view option);
 
+// "X,Y", two whole numbers, either of them negative; (0, 0) when the option is absent. Whether
+// they suit the map is the command's to say.
+struct CellOffset {
+    int x = 0;
+    int y = 0;
+};
+Result<CellOffset> offsetOption(const CommandLine& line, std::string_view option);
+
 // A seed given as a whole decimal number; nothing when the option is absent.
 Result<std::optional<std::uint64_t>> seedOption(const CommandLine& line, std::string_view option);
 

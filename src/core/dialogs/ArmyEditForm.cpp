@@ -100,7 +100,7 @@ void ArmyEditForm::removeSelected() {
     if (id == 0)
         return;
     std::string question = "Удалить " + m_entries[std::size_t(m_selection)] + " ?";
-    if (m_prompts.confirm(question, true) != Answer::Yes)
+    if (m_prompts.confirm(question, Buttons::YesCancel) != Answer::Yes)
         return;
     removeArmy(m_actions, id);
     listCellArmies();

@@ -2,6 +2,7 @@
 
 #include "core/actions/ArmyActions.h"
 #include "core/dialogs/ArmyTexts.h"
+#include "core/dialogs/FieldText.h"
 #include "core/operations/ArmySteps.h"
 #include "core/scenario/MakeArmyName.h"
 
@@ -9,6 +10,11 @@
 #include <array>
 
 namespace terravik {
+
+int levelFromText(std::string_view text) {
+    Result<int> level = readWholeNumber(text);
+    return level ? std::min(*level, LastArmyLevel) : 0;
+}
 
 ArmyInsertForm::ArmyInsertForm(EditActions& actions, UserPrompts& prompts)
     : m_actions(actions), m_session(actions.session()), m_prompts(prompts) {}

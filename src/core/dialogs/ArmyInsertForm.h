@@ -8,11 +8,16 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace terravik {
 
 inline constexpr int NamedMaxTyped = 14; // typing stops there; generated names may be longer
+
+// The level field's text as an army's level: a text that is no whole number counts as 0, and
+// a number above the last level as the last level.
+int levelFromText(std::string_view text);
 
 enum class TypeKey { Right, Left };
 enum class UpDownButton { Up, Down };

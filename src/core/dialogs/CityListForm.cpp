@@ -50,6 +50,14 @@ void CityListForm::setRaceItems(std::vector<std::string> items) {
 void CityListForm::activate(const Session& session) {
     cityChosen = false;
     mapTotal = std::to_string(session.Cities.Count);
+    if (raceIndex < 0)
+        return; // no race listed yet: the grid stays empty
+    Order order = m_order;
+    listRaceCities(session);
+    if (order == Order::ByName)
+        sortByName(session);
+    else if (order == Order::ByLevel)
+        sortByLevel(session);
 }
 
 void CityListForm::listRaceCities(const Session& session) {
@@ -60,9 +68,11 @@ void CityListForm::listRaceCities(const Session& session) {
     raceTotal = std::to_string(nameColumn.size());
     mapTotal = std::to_string(session.Cities.Count);
     selectedRow = 0;
+    m_order = Order::Table;
 }
 
 void CityListForm::sortByName(const Session& session) {
+    m_order = Order::ByName;
     std::vector<std::size_t> order(nameColumn.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
@@ -87,6 +97,7 @@ void CityListForm::sortByName(const Session& session) {
 }
 
 void CityListForm::sortByLevel(const Session& session) {
+    m_order = Order::ByLevel;
     std::vector<int> levels;
     for (const std::string& text : levelColumn) {
         auto level = readWholeNumber(text);

@@ -15,8 +15,9 @@ inline constexpr char CityListCaption[] = "ListOCity";
 inline constexpr char ListedCityGone[] = "Этого города больше нет на карте";
 
 // The city list TListOCity without its widgets: the race list, the grid's three columns and
-// the totals. The columns are built when a race is clicked and kept until the next click,
-// even while the table changes underneath.
+// the totals. The columns are built when a race is clicked, and built again in the order last
+// chosen each time the window is shown, so that they follow the edits, undos and redos made
+// while it was closed.
 class CityListForm {
 public:
     std::vector<std::string> races; // RaceList
@@ -34,7 +35,7 @@ public:
     Status loadRaces();
     // Replaces the races, keeping the selected one where it still exists.
     void setRaceItems(std::vector<std::string> items);
-    // FormActivate.
+    // FormActivate: the chosen race's cities listed again, sorted as they were.
     void activate(const Session& session);
     // RaceListClick, a click on a race or on "ID" (Button3): the race's cities in table order
     // with their ids.
@@ -53,7 +54,11 @@ public:
     std::optional<MapCell> chosenCell(const Session& session, UserPrompts& prompts) const;
 
 private:
+    enum class Order { Table, ByName, ByLevel };
+
     std::uint8_t ownerCode() const { return raceIndex < 0 ? 0 : std::uint8_t(raceIndex + 1); }
+
+    Order m_order = Order::Table;
 };
 
 // Orders names as the user reads them: letter case does not count, Cyrillic and Latin

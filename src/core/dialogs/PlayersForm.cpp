@@ -92,12 +92,13 @@ void PlayersForm::accept(Session& session, UserPrompts& prompts, CityForm& cityF
     applyMarks(session.Scn);
 }
 
-void PlayersForm::cancel(Session& session, UserPrompts& prompts) {
+bool PlayersForm::cancel(Session& session, UserPrompts& prompts) {
     if (Status read = readNames(); !read) {
         prompts.showError(read.message());
-        return;
+        return false;
     }
     applyMarks(session.Scn);
+    return true;
 }
 
 } // namespace terravik

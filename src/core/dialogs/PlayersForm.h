@@ -33,7 +33,8 @@ public:
     // FormCreate: labels, marks from RaceOn and names from race.nm; an unreadable file leaves
     // no names.
     void load(const Session& session);
-    // Rows 1 to 10 show whether their race takes part.
+    // Rows 1 to 10 show whether their race takes part. Also each time the dialog is shown,
+    // since an undo or a redo may have changed the races taking part since the last opening.
     void showRaceMarks(const ScenarioState& scn);
     // Every non-empty line of race.nm into the first row still without a name; lines past
     // the last row are dropped. On failure the names stay as they were.
@@ -46,8 +47,9 @@ public:
     // OK (BitBtn1): writes race.nm and hands the names on, unless two are equal; the marks apply in
     // either case, except when the file cannot be written. The dialog closes afterwards.
     void accept(Session& session, UserPrompts& prompts, CityForm& cityForm, CityListForm& cityList);
-    // Cancel (BitBtn2): the names come back from race.nm; the marks apply.
-    void cancel(Session& session, UserPrompts& prompts);
+    // Cancel (BitBtn2): the names come back from race.nm; the marks apply. A file that cannot
+    // be read is reported and ends the click there, with the dialog left open: false.
+    bool cancel(Session& session, UserPrompts& prompts);
 
     std::vector<std::string> names() const;
 

@@ -12,8 +12,8 @@ inline constexpr char AreYouSureQuestion[] = "Вы уверены?";
 inline constexpr char SaveChangesQuestion[] = "Сценарий был изменён,сохранить изменения";
 
 // Decides whether the main window may close. A changed scenario is offered for saving; the
-// window closes after No, or after a save that wrote the scenario. A save that failed, or
-// whose file dialog was cancelled, keeps the window open with the changes still there.
+// window closes after No, or after a save that wrote the scenario. Cancel (Esc), a save that
+// failed, or one whose file dialog was cancelled, keeps the window open with the changes.
 bool closeQuery(const Session& session, UserPrompts& prompts, const std::function<Status()>& save);
 
 } // namespace terravik

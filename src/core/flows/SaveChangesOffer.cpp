@@ -6,8 +6,16 @@ namespace terravik {
 
 bool offerToSaveChanges(const Session& session, UserPrompts& prompts,
                         const std::function<Status()>& save) {
-    if (!session.Scn.Modified || prompts.confirm(SaveChangesQuestion) != Answer::Yes)
+    if (!session.Scn.Modified)
         return true;
+    switch (prompts.confirm(SaveChangesQuestion, Buttons::YesNoCancel)) {
+    case Answer::No:
+        return true;
+    case Answer::Cancel:
+        return false;
+    case Answer::Yes:
+        break;
+    }
     if (Status saved = save(); !saved) {
         prompts.showError(saved.message());
         return false;

@@ -10,9 +10,10 @@ namespace terravik {
 
 // Before a command that drops the open scenario: a changed one is offered for saving with
 // "Сценарий был изменён,сохранить изменения". True when the command may go on: nothing was
-// changed, the answer was No, or the save wrote the scenario. A save that failed (its error
-// is shown) or that wrote nothing because its file dialog or its overwrite question was
-// turned down keeps the command from going on; the scenario and its modified mark stay.
+// changed, the answer was No, or the save wrote the scenario. Cancel (Esc) keeps the command
+// from going on, and so does a save that failed (its error is shown) or that wrote nothing
+// because its file dialog or its overwrite question was turned down: only No drops the
+// changes. The scenario and its modified mark stay.
 bool offerToSaveChanges(const Session& session, UserPrompts& prompts,
                         const std::function<Status()>& save);
 

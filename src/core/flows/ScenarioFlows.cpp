@@ -6,8 +6,10 @@
 #include "core/flows/CloseQuery.h"
 #include "core/flows/DescriptorNaming.h"
 #include "core/flows/ProblemsBeforeSave.h"
+#include "core/flows/SaveChangesOffer.h"
 #include "core/operations/ScenarioLifecycle.h"
 #include "core/scenario/ScenarioFiles.h"
+#include "core/scenario/ScnDescriptor.h"
 
 #include <memory>
 #include <system_error>
@@ -98,6 +100,13 @@ bool ScenarioFlows::problemsAllowSave() const {
     return !m_showProblems || saveDespiteProblems(m_session, m_prompts, m_showProblems);
 }
 
+void ScenarioFlows::keepPreviousVersion(const std::filesystem::path& descriptor) {
+    if (!m_keepPreviousVersion)
+        return;
+    if (Status kept = m_keepPreviousVersion(descriptor); !kept)
+        m_prompts.showMessage("Предыдущая версия сценария не сохранена: " + kept.message());
+}
+
 Status ScenarioFlows::Save() {
     if (!problemsAllowSave())
         return {};
@@ -116,6 +125,7 @@ Status ScenarioFlows::Save() {
     scn.ScnName = name.scnName;
     if (Status settled = settleInterruptedSaves(scn.ScnDir); !settled)
         return settled;
+    keepPreviousVersion(scnDescriptorPath(scn));
     BusyCursor busy(m_prompts);
     if (Status written = writeKeepingCitiesOnFailure(
             m_session.Cities, [&] { return saveScenarioInPlace(m_session, name.baseName); });
@@ -145,6 +155,7 @@ Status ScenarioFlows::SaveAs() {
     scn.ScnName = name.scnName;
     if (Status settled = settleInterruptedSaves(scn.ScnDir); !settled)
         return settled;
+    keepPreviousVersion(scnDescriptorPath(scn));
     // A fresh descriptor, which replaces the old one together with the data files.
     BusyCursor busy(m_prompts);
     if (Status written = writeKeepingCitiesOnFailure(
@@ -156,15 +167,13 @@ Status ScenarioFlows::SaveAs() {
     return {};
 }
 
-Status ScenarioFlows::offerToSaveChanges() {
-    if (m_session.Scn.Modified && m_prompts.confirm(SaveChangesQuestion) == Answer::Yes)
-        return Save();
-    return {};
+bool ScenarioFlows::offerToSaveChanges() {
+    return terravik::offerToSaveChanges(m_session, m_prompts, [this] { return Save(); });
 }
 
 Status ScenarioFlows::Open() {
-    if (Status saved = offerToSaveChanges(); !saved)
-        return saved;
+    if (!offerToSaveChanges())
+        return {};
     // Presses on the view wait while the dialog runs, however the flow ends.
     m_session.MapInputOn = false;
     struct InputBackOn {
@@ -180,8 +189,8 @@ Status ScenarioFlows::Open() {
 }
 
 Status ScenarioFlows::OpenFile(const std::filesystem::path& descriptor) {
-    if (Status saved = offerToSaveChanges(); !saved)
-        return saved;
+    if (!offerToSaveChanges())
+        return {};
     return openChosen(descriptor);
 }
 
@@ -207,6 +216,11 @@ Status ScenarioFlows::openChosen(const std::filesystem::path& chosen) {
         m_window.toggleMinimapFrame();
         return loaded;
     }
+    showOpenedScenario();
+    return {};
+}
+
+void ScenarioFlows::showOpenedScenario() {
     m_window.showRaceMarks();
     m_session.View.ViewX = m_session.View.ViewY = 1;
     m_window.showMinimap();
@@ -214,7 +228,18 @@ Status ScenarioFlows::openChosen(const std::filesystem::path& chosen) {
     m_window.drawView();
     m_window.resetScrollBars();
     m_window.scenarioReplaced();
-    return {};
+}
+
+Result<bool> ScenarioFlows::OpenCopy(LoadedScenario& copy) {
+    if (!offerToSaveChanges())
+        return false;
+    m_session.View.CellX = m_session.View.CellY = 1;
+    m_session.Map.ClearPreview();
+    m_window.blankMinimap();
+    adoptScenario(m_session, copy);
+    m_session.Scn.Modified = true;
+    showOpenedScenario();
+    return true;
 }
 
 Status ScenarioFlows::NewScenario() {

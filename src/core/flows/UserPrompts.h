@@ -8,6 +8,10 @@ namespace terravik {
 
 enum class Answer { Yes, No, Cancel };
 
+// The buttons of a question. Esc, or closing the box, answers Cancel where the box has that
+// button and No otherwise.
+enum class Buttons { YesNo, YesCancel, YesNoCancel };
+
 struct FileDialogRequest {
     std::string title;
     std::string filter; // "Description|*.ext", as the dialogs show it
@@ -19,8 +23,9 @@ struct FileDialogRequest {
 class UserPrompts {
 public:
     virtual ~UserPrompts() = default;
-    // A confirmation box with Yes and No (and Cancel when asked for).
-    virtual Answer confirm(const std::string& question, bool withCancel = false) = 0;
+    // A confirmation box with `buttons`; Enter gives `byDefault`.
+    virtual Answer confirm(const std::string& question, Buttons buttons = Buttons::YesNo,
+                           Answer byDefault = Answer::Yes) = 0;
     // An error box with one OK button.
     virtual void showError(const std::string& text) = 0;
     // A plain message box.

@@ -32,6 +32,8 @@ const char* stepName(StepKind kind) {
         return "импорт карты";
     case StepKind::Settings:
         return "установки";
+    case StepKind::ResizeMap:
+        return "размер карты";
     case StepKind::Players:
         return "игроки";
     }
@@ -117,6 +119,9 @@ void EditHistory::commit(StepKind kind) {
     }
     if (m_saved && *m_saved > m_position)
         m_saved.reset();
+    // Whatever changed the document, an import or a rendering as much as a press: quitting
+    // must not drop it without a word.
+    m_document.Scn.Modified = true;
     std::size_t bytes = change.bytes();
     m_steps.push_back({kind, std::move(change), bytes});
     m_bytes += bytes;
@@ -201,7 +206,8 @@ void EditHistory::startAfresh() {
     m_steps.clear();
     m_position = 0;
     m_bytes = 0;
-    m_saved = 0;
+    // A scenario brought back from the editor's own copy is not the one on disk.
+    m_saved = m_document.Scn.Modified ? std::nullopt : std::optional<std::size_t>(0);
     leaveDocument("открытия или создания сценария");
     notify();
 }

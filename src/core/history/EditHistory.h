@@ -29,6 +29,7 @@ enum class StepKind {
     Import,
     Settings,
     Players,
+    ResizeMap,
 };
 
 // The step's short name, in Russian.
@@ -69,9 +70,9 @@ class StepScope;
 // outside any step, which is reported once, naming where, the step before and the one
 // beginning.
 //
-// The Modified mark follows the history: after an undo or a redo it is clear exactly at the
-// state that was last loaded, saved or created, and set anywhere else. A new step leaves the
-// mark as the action set it.
+// The Modified mark follows the history: every step that changed the document sets it, and
+// after an undo or a redo it is clear exactly at the state that was last loaded, saved or
+// created, and set anywhere else.
 class EditHistory {
 public:
     static constexpr std::size_t DefaultByteLimit = std::size_t(64) << 20;
@@ -89,7 +90,9 @@ public:
     std::optional<HistoryMove> undo();
     std::optional<HistoryMove> redo();
 
-    // After an open or a new scenario: no steps, and the document as it is counts as saved.
+    // After an open or a new scenario: no steps, and the document as it is counts as saved,
+    // unless it is marked modified (a recovered scenario, an earlier version opened unsaved):
+    // then no state of this history is the saved one.
     void startAfresh();
     // After a save: the document as it is counts as saved. A save renumbers the cities, so
     // the document is taken as it is, without a check.

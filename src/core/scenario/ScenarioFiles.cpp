@@ -80,8 +80,8 @@ Status writeCityListing(const TCityTable& cities, const std::filesystem::path& p
     return writeFileAtomically(path, Bytes(text.begin(), text.end()));
 }
 
-Status writeScenarioFiles(ScenarioDocument& document, const IniDocument& descriptor,
-                          FileCalls& calls) {
+Status addScenarioFiles(SafeFileSet& save, ScenarioDocument& document,
+                        const IniDocument& descriptor) {
     ScenarioState& scn = document.Scn;
     // The grid and the scenario agree on the size from every open, new map and import; a
     // save that found them apart would cut the map or fill it out with the room's leftovers.
@@ -95,7 +95,6 @@ Status writeScenarioFiles(ScenarioDocument& document, const IniDocument& descrip
     }
     document.Cities.RenumberCities();
 
-    SafeFileSet save(calls);
     MapFilePieces map(document.Map, scn.mapSize());
     if (Status added = save.add(document.scenarioFile(scn.MapFileName), map.pieces()); !added)
         return added;
@@ -112,18 +111,29 @@ Status writeScenarioFiles(ScenarioDocument& document, const IniDocument& descrip
             return added;
     }
     std::string text = descriptor.serialize();
-    if (Status added = save.add(scnDescriptorPath(scn), Bytes(text.begin(), text.end())); !added)
+    return save.add(scnDescriptorPath(scn), Bytes(text.begin(), text.end()));
+}
+
+Status writeScenarioFiles(ScenarioDocument& document, const IniDocument& descriptor,
+                          FileCalls& calls) {
+    SafeFileSet save(calls);
+    if (Status added = addScenarioFiles(save, document, descriptor); !added)
         return added;
     return save.commit();
 }
 
 namespace {
 
-Status saveWithDescriptor(ScenarioDocument& document, IniDocument& descriptor,
-                          const std::string& baseName, FileCalls& calls) {
+void writeDescriptorKeys(IniDocument& descriptor, ScenarioDocument& document,
+                         const std::string& baseName) {
     WriteScnDescriptorFileNames(descriptor, document.Scn, baseName, document.Cities,
                                 document.Armies);
     WriteScnDescriptorSettings(descriptor, document.Scn, document.Cities);
+}
+
+Status saveWithDescriptor(ScenarioDocument& document, IniDocument& descriptor,
+                          const std::string& baseName, FileCalls& calls) {
+    writeDescriptorKeys(descriptor, document, baseName);
     return writeScenarioFiles(document, descriptor, calls);
 }
 
@@ -141,6 +151,13 @@ Status saveScenarioAfresh(ScenarioDocument& document, const std::string& baseNam
                           FileCalls& calls) {
     IniDocument descriptor;
     return saveWithDescriptor(document, descriptor, baseName, calls);
+}
+
+Status addScenarioAfresh(SafeFileSet& save, ScenarioDocument& document,
+                         const std::string& baseName) {
+    IniDocument descriptor;
+    writeDescriptorKeys(descriptor, document, baseName);
+    return addScenarioFiles(save, document, descriptor);
 }
 
 } // namespace terravik

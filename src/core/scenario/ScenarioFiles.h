@@ -2,6 +2,7 @@
 
 #include "core/common/FileCalls.h"
 #include "core/common/Result.h"
+#include "core/common/SafeFileSet.h"
 #include "core/map/MapFile.h"
 #include "core/scenario/ScenarioDocument.h"
 #include "core/text/IniDocument.h"
@@ -41,6 +42,10 @@ Status writeCityListing(const TCityTable& cities, const std::filesystem::path& p
 // system's, or a test's that fail on purpose.
 Status writeScenarioFiles(ScenarioDocument& document, const IniDocument& descriptor,
                           FileCalls& calls = systemFileCalls());
+// The same files added to `save`, to reach the disk with whatever else it holds when it
+// commits.
+Status addScenarioFiles(SafeFileSet& save, ScenarioDocument& document,
+                        const IniDocument& descriptor);
 
 // Save: the descriptor ScnDir + ScnName as it is on disk, its keys rewritten where they stand,
 // missing file names derived from the base name, saved with the data files.
@@ -49,5 +54,8 @@ Status saveScenarioInPlace(ScenarioDocument& document, const std::string& baseNa
 // Save as: the same with a fresh descriptor, which replaces any there was.
 Status saveScenarioAfresh(ScenarioDocument& document, const std::string& baseName,
                           FileCalls& calls = systemFileCalls());
+// Save as's files added to `save` (above).
+Status addScenarioAfresh(SafeFileSet& save, ScenarioDocument& document,
+                         const std::string& baseName);
 
 } // namespace terravik

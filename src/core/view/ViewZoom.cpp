@@ -2,6 +2,12 @@
 
 namespace terravik {
 
+namespace {
+
+constexpr int WheelNotch = 120;
+
+} // namespace
+
 int zoomedIn(int percent) {
     for (int step : ZoomSteps)
         if (step > percent)
@@ -14,6 +20,15 @@ int zoomedOut(int percent) {
         if (*step < percent)
             return *step;
     return ZoomSteps.front();
+}
+
+int zoomAfterWheel(int percent, int angleDelta, int& turned) {
+    turned += angleDelta;
+    for (; turned >= WheelNotch; turned -= WheelNotch)
+        percent = zoomedIn(percent);
+    for (; turned <= -WheelNotch; turned += WheelNotch)
+        percent = zoomedOut(percent);
+    return percent;
 }
 
 } // namespace terravik

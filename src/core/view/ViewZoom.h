@@ -22,6 +22,11 @@ constexpr bool isZoomStep(int percent) {
 int zoomedIn(int percent);
 int zoomedOut(int percent);
 
+// The step a turn of the wheel (in eighths of a degree) takes `percent` to: a step a notch of
+// 15 degrees, away from the user in. A touch pad sends parts of a notch: `turned` keeps what
+// is still short of one.
+int zoomAfterWheel(int percent, int angleDelta, int& turned);
+
 // The pixel, counted from the view's corner, where the edge before cell `index` lies.
 constexpr int cellEdgePx(int index, int cellPx, int percent) {
     return int(std::int64_t(index) * cellPx * percent / 100);

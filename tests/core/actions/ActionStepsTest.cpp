@@ -1,6 +1,7 @@
 #include "core/actions/ArmyActions.h"
 #include "core/actions/CityActions.h"
 #include "core/actions/MapActions.h"
+#include "core/actions/MapSizeActions.h"
 #include "core/actions/SettingsActions.h"
 #include "core/map/CellCodes.h"
 #include "core/operations/CityEdits.h"
@@ -19,8 +20,8 @@ struct NoImportWindow final : ImportWindow {
 using ActionSteps = test::EditingTest;
 
 // Every action the user has, each on the sample scenario: it makes exactly one step, under its
-// own name, changes the document nowhere outside it, and an undo of it gives back the files of
-// the start.
+// own name, marks the scenario modified, changes the document nowhere outside it, and an undo
+// of it gives back the files of the start.
 TEST_F(ActionSteps, EachActionIsOneStepUnderItsNameAndItsUndoGivesTheStartBack) {
     struct Case {
         const char* action;
@@ -82,6 +83,11 @@ TEST_F(ActionSteps, EachActionIsOneStepUnderItsNameAndItsUndoGivesTheStartBack) 
          [&] {
              changeSettings(actions, {500, "Другой", "Иначе"});
          }},
+        {"resizeMap", StepKind::ResizeMap,
+         [&] {
+             MapResize crop{30, 20, -8, -2, codes::Land, true};
+             ASSERT_TRUE(resizeMap(actions, crop));
+         }},
         {"choosePlayersInDialog", StepKind::Players,
          [&] {
              choosePlayersInDialog(actions,
@@ -94,12 +100,14 @@ TEST_F(ActionSteps, EachActionIsOneStepUnderItsNameAndItsUndoGivesTheStartBack) 
     const auto start = savedFiles();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
+        session->Scn.Modified = false;
         history.startAfresh();
         c.run();
         if (HasFatalFailure())
             return;
         EXPECT_EQ(history.stepCount(), 1u);
         EXPECT_EQ(history.undoStep(), c.step);
+        EXPECT_TRUE(session->Scn.Modified);
         // The check runs as the next step begins, and as an undo begins.
         changeSettings(actions, {1, "", ""});
         ASSERT_TRUE(history.undo());

@@ -42,17 +42,16 @@ TEST_F(ArmyEditFormTest, ArrowsChangeTypeAndCtrlArrowsOwnerWithWrapAround) {
         ListKey key;
         bool ctrl;
         int expectedType, expectedOwner;
-        bool modified;
     };
     const Case cases[] = {
-        {"right on type 14", 14, 4, ListKey::Right, false, 0, 4, true},
-        {"left on type 0", 0, 4, ListKey::Left, false, 14, 4, true},
-        {"right on type 6", 6, 4, ListKey::Right, false, 7, 4, true},
-        {"ctrl right on owner 10", 6, 10, ListKey::Right, true, 6, 0, false},
-        {"ctrl left on owner 0", 6, 0, ListKey::Left, true, 6, 10, false},
-        {"ctrl left on owner 5", 6, 5, ListKey::Left, true, 6, 4, false},
-        {"type from a file past 14", 40, 4, ListKey::Right, false, 0, 4, true},
-        {"owner from a file past 10", 6, 30, ListKey::Left, true, 6, 10, false},
+        {"right on type 14", 14, 4, ListKey::Right, false, 0, 4},
+        {"left on type 0", 0, 4, ListKey::Left, false, 14, 4},
+        {"right on type 6", 6, 4, ListKey::Right, false, 7, 4},
+        {"ctrl right on owner 10", 6, 10, ListKey::Right, true, 6, 0},
+        {"ctrl left on owner 0", 6, 0, ListKey::Left, true, 6, 10},
+        {"ctrl left on owner 5", 6, 5, ListKey::Left, true, 6, 4},
+        {"type from a file past 14", 40, 4, ListKey::Right, false, 0, 4},
+        {"owner from a file past 10", 6, 30, ListKey::Left, true, 6, 10},
     };
     for (const Case& c : cases) {
         session->Armies.ClearArmies();
@@ -64,7 +63,7 @@ TEST_F(ArmyEditFormTest, ArrowsChangeTypeAndCtrlArrowsOwnerWithWrapAround) {
         EXPECT_TRUE(form.pressKey(c.key, c.ctrl)) << c.name;
         EXPECT_EQ(army(id).UnitType(), c.expectedType) << c.name;
         EXPECT_EQ(army(id).Owner(), c.expectedOwner) << c.name;
-        EXPECT_EQ(session->Scn.Modified, c.modified) << c.name;
+        EXPECT_TRUE(session->Scn.Modified) << c.name;
         EXPECT_EQ(form.pictureType(), c.expectedType) << c.name;
         EXPECT_EQ(form.pictureOwner(), c.expectedOwner) << c.name;
         EXPECT_EQ(form.entries()[0], "Полк[" + typeName(c.expectedType) + "]") << c.name;

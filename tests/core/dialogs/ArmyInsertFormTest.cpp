@@ -131,6 +131,8 @@ TEST_F(ArmyInsertFormTest, LevelStaysWithinZeroToTwelve) {
         form.setLevel(typed);
         EXPECT_EQ(form.level(), kept) << typed;
     }
+    for (auto [text, level] : {std::pair{"40", 12}, {"12", 12}, {" 7 ", 7}, {"0", 0}, {"", 0}})
+        EXPECT_EQ(levelFromText(text), level) << text;
 }
 
 TEST_F(ArmyInsertFormTest, AGeneratedNameLongerThanTypingAllowsIsInsertedWhole) {

@@ -75,6 +75,36 @@ TEST_F(CityListFormTest, SortsShowPositionsWhereARemovalLeftAGap) {
     EXPECT_EQ(form.numberColumn, (Column{"1", "2", "4", "5"}));
 }
 
+// Edits, undos and redos made while the window was closed show at its next opening.
+TEST_F(CityListFormTest, EachShowingListsTheRaceAgainInTheOrderLastChosen) {
+    form.activate(*session);
+    EXPECT_TRUE(form.nameColumn.empty()); // no race chosen yet
+    addCity(2, 2, "Ока", 1, 10);
+    addCity(3, 3, "Дон", 1, 30);
+    showRace(0);
+    form.sortByLevel(*session);
+    ASSERT_EQ(form.nameColumn, (Column{"Дон", "Ока"}));
+
+    addCity(4, 4, "Нева", 1, 20);
+    session->Cities.RemoveCity(2); // Дон
+    addCity(5, 5, "Чужой", 2, 50);
+    form.activate(*session);
+    EXPECT_EQ(form.nameColumn, (Column{"Нева", "Ока"}));
+    EXPECT_EQ(form.levelColumn, (Column{"20", "10"}));
+    EXPECT_EQ(form.raceTotal, "2");
+    EXPECT_EQ(form.mapTotal, "3");
+
+    form.sortByName(*session);
+    addCity(6, 6, "Амур", 1, 5);
+    form.activate(*session);
+    EXPECT_EQ(form.nameColumn, (Column{"Амур", "Нева", "Ока"}));
+
+    form.listRaceCities(*session); // "ID": table order again, and so it stays
+    form.activate(*session);
+    EXPECT_EQ(form.nameColumn, (Column{"Ока", "Нева", "Амур"}));
+    EXPECT_EQ(form.numberColumn, (Column{"1", "3", "5"}));
+}
+
 TEST_F(CityListFormTest, ARowOfACityNoLongerThereDoesNotLeadAnywhere) {
     addCity(7, 8, "Тула", 1, 10);
     addCity(9, 9, "Орёл", 1, 10);

@@ -88,18 +88,20 @@ TEST_F(NewScenarioFormTest, AChangedScenarioIsOfferedForSavingAndTheNamesAreEmpt
     EXPECT_FALSE(session->Scn.Modified);
 }
 
-// New must not drop the changes it offered to save when that save wrote nothing: it failed,
-// or its file dialog or overwrite question was turned down.
+// New must not drop the changes it offered to save when the question was cancelled (Esc) or
+// that save wrote nothing: it failed, or its file dialog or overwrite question was turned down.
 TEST_F(NewScenarioFormTest, ASaveThatWroteNothingKeepsTheDialogOpenAndTheScenarioChanged) {
     struct Case {
         const char* name;
         Status result;
         bool writes;
         std::vector<std::string> errors;
+        Answer answer = Answer::Yes;
     };
     const Case cases[] = {
         {"failed", Error("disk full"), false, {"disk full"}},
         {"cancelled", Status(), false, {}},
+        {"Esc at the question", Status(), true, {}, Answer::Cancel},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -109,8 +111,10 @@ TEST_F(NewScenarioFormTest, ASaveThatWroteNothingKeepsTheDialogOpenAndTheScenari
         session->Scn.MapW = 7;
         saveResult = c.result;
         saveWrites = c.writes;
-        prompts.answers = {Answer::Yes};
+        prompts.answers = {c.answer};
+        const int savesBefore = saves;
         EXPECT_FALSE(create());
+        EXPECT_EQ(saves - savesBefore, c.answer == Answer::Yes ? 1 : 0);
         EXPECT_TRUE(session->Scn.Modified);
         EXPECT_EQ(session->Scn.ScnName, "north.scn");
         EXPECT_EQ(session->Scn.MapW, 7);

@@ -61,9 +61,9 @@ TEST_F(PlayersFormTest, WithoutRaceNamesTheGridStartsWithoutNames) {
     form.load(*session);
     EXPECT_EQ(form.rows[0][1], "");
     EXPECT_EQ(form.rows[10][0], "Гос-во 10");
-    // Cancel reports the missing file and leaves RaceOn as it was.
+    // Cancel reports the missing file, leaves RaceOn as it was and the dialog open.
     form.clickCell(*session, 6, 0);
-    form.cancel(*session, prompts);
+    EXPECT_FALSE(form.cancel(*session, prompts));
     EXPECT_EQ(prompts.errors.size(), 1u);
     EXPECT_FALSE(session->Scn.RaceOn[6]);
 }
@@ -85,7 +85,7 @@ TEST_F(PlayersFormTest, MarkingTogglesAndOnlyMarkingSetsModified) {
 
     // Cancel applies the marks too.
     form.clickCell(*session, 7, 0);
-    form.cancel(*session, prompts);
+    EXPECT_TRUE(form.cancel(*session, prompts));
     EXPECT_TRUE(session->Scn.RaceOn[7]);
     EXPECT_TRUE(prompts.errors.empty());
 }

@@ -24,7 +24,7 @@ TEST(ScenarioSettingsForm, DescriptionLinesAreJoinedEachWithASpace) {
     EXPECT_EQ(scn.ScnDescription, "Первая вторая ");
     EXPECT_EQ(scn.ScnAuthor, "Я");
     EXPECT_EQ(scn.ScnMoney, -5);
-    EXPECT_FALSE(scn.Modified);
+    EXPECT_TRUE(scn.Modified);
     EXPECT_EQ(actions.history().undoStep(), StepKind::Settings);
     actions.history().undo();
     EXPECT_EQ(scn.ScnAuthor, "Народ");

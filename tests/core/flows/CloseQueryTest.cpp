@@ -27,6 +27,14 @@ TEST(CloseQuery, AsksOnceUnchangedAndTwiceChanged) {
         {"yes, changed, don't save", true, {Answer::Yes, Answer::No}, false, false, true, 2, 0},
         {"save fails", true, {Answer::Yes, Answer::Yes}, true, false, false, 2, 1},
         {"save's dialog cancelled", true, {Answer::Yes, Answer::Yes}, false, true, false, 2, 1},
+        {"Esc at the save question",
+         true,
+         {Answer::Yes, Answer::Cancel},
+         false,
+         false,
+         false,
+         2,
+         0},
     };
     for (const CloseCase& c : cases) {
         auto session = std::make_unique<Session>();
@@ -48,6 +56,7 @@ TEST(CloseQuery, AsksOnceUnchangedAndTwiceChanged) {
         EXPECT_EQ(prompts.questions.front(), "Вы уверены?");
         if (c.questions == 2) {
             EXPECT_EQ(prompts.questions[1], "Сценарий был изменён,сохранить изменения");
+            EXPECT_EQ(prompts.questionButtons[1], Buttons::YesNoCancel);
         }
         EXPECT_EQ(prompts.errors.size(), c.saveFails ? 1u : 0u) << c.name;
     }

@@ -1,5 +1,6 @@
 #include "core/flows/ScenarioFlows.h"
 
+#include "core/flows/CloseQuery.h"
 #include "core/flows/DescriptorNaming.h"
 #include "core/flows/ProblemsBeforeSave.h"
 #include "core/map/CellCodes.h"
@@ -299,6 +300,28 @@ TEST_F(ScenarioFlowsTest, CancellingTheOpenDialogChangesNothingAndTurnsInputBack
     EXPECT_TRUE(session->Scn.Modified);
     EXPECT_EQ(prompts.questions,
               (std::vector<std::string>{"Сценарий был изменён,сохранить изменения"}));
+}
+
+// Only No drops the changes: Esc (Cancel) on the question, or a save that wrote nothing
+// because its dialog was cancelled, stops the open before its dialog, the scenario as it was.
+TEST_F(ScenarioFlowsTest, OnlyNoAtTheSaveQuestionLetsAnOpenDropTheChanges) {
+    session->Map.SetCell(2, 2, codes::Mountains);
+    for (Answer answer : {Answer::Cancel, Answer::Yes}) {
+        SCOPED_TRACE(answer == Answer::Cancel ? "Esc" : "Yes, then the save dialog cancelled");
+        session->Scn.Modified = true;
+        prompts.questions.clear();
+        prompts.fileRequests.clear();
+        prompts.answers = {answer, answer};
+        ASSERT_TRUE(flows.Open().ok());
+        ASSERT_TRUE(flows.OpenFile(scenario("other.scn")).ok());
+        EXPECT_EQ(prompts.questions, std::vector<std::string>(2, SaveChangesQuestion));
+        EXPECT_EQ(prompts.questionButtons.front(), Buttons::YesNoCancel);
+        // Yes asked for a name to save under each time; nothing asked for a file to open.
+        EXPECT_EQ(prompts.fileRequests.size(), answer == Answer::Yes ? 2u : 0u);
+        EXPECT_TRUE(session->Scn.Modified);
+        EXPECT_EQ(session->Map.GetBase(2, 2), codes::Mountains);
+        EXPECT_TRUE(session->MapInputOn);
+    }
 }
 
 // A save that stops between files (as a crash would) has replaced none of them yet: the old

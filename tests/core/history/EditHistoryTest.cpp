@@ -153,9 +153,9 @@ TEST_F(HistoryTest, TwoHundredImportsOfTheLargestMapCanAllBeUndoneWithinTheLimit
 
 TEST(StepNames, EveryKindHasAShortRussianName) {
     std::set<std::string> names;
-    for (int kind = 0; kind <= int(StepKind::Players); ++kind)
+    for (int kind = 0; kind <= int(StepKind::ResizeMap); ++kind)
         names.insert(stepName(StepKind(kind)));
-    EXPECT_EQ(names.size(), std::size_t(StepKind::Players) + 1);
+    EXPECT_EQ(names.size(), std::size_t(StepKind::ResizeMap) + 1);
     EXPECT_EQ(std::string(stepName(StepKind::Painting)), "рисование");
     EXPECT_EQ(std::string(stepName(StepKind::Diversify)), "разнообразить");
     EXPECT_EQ(cityStepKind(3, 4), StepKind::PlaceCity);

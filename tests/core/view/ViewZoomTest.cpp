@@ -45,6 +45,22 @@ TEST(ViewZoom, StepsGoInAndOutAndStopAtTheEnds) {
     EXPECT_FALSE(isZoomStep(150));
 }
 
+TEST(ViewZoom, AWheelNotchIsAStepAndPartsOfOneAddUp) {
+    struct Turn {
+        int percent, angle, turnedBefore, percentAfter, turnedAfter;
+    };
+    const Turn turns[] = {
+        {100, 120, 0, 200, 0}, {100, -120, 0, 50, 0},    {100, 60, 0, 100, 60},
+        {100, 60, 60, 200, 0}, {50, 360, 0, 300, 0},     {100, -200, 0, 50, -80},
+        {300, 120, 0, 300, 0}, {100, 30, -60, 100, -30},
+    };
+    for (const Turn& t : turns) {
+        int turned = t.turnedBefore;
+        EXPECT_EQ(zoomAfterWheel(t.percent, t.angle, turned), t.percentAfter) << t.angle;
+        EXPECT_EQ(turned, t.turnedAfter) << t.angle;
+    }
+}
+
 struct LayoutCase {
     DisplayMode mode;
     WindowGrowth growth;
