@@ -105,12 +105,11 @@ PngGroupPool::PngGroupPool(int width, int height, int level, const PngRowSource&
                                               Z_DEFAULT_STRATEGY) == Z_OK;
         m_workspaces.push_back(std::move(workspace));
     }
-    // Two rooms a thread: a thread that is ahead need not wait for the writing of the file.
-    z_stream sizing{};
-    deflateInit2(&sizing, level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    const std::size_t bound = deflateBound(&sizing, uLong(groupRaw)) + 16;
-    deflateEnd(&sizing);
-    for (int i = 0; i < 2 * threads; ++i) {
+    // A room for every thread and two besides, so that a thread that is ahead need not wait
+    // for the file to be written: at level 0 each room is the group's full megabyte. A sync
+    // flush adds a few bytes to zlib's bound.
+    const std::size_t bound = deflateBound(&m_workspaces.front()->stream, uLong(groupRaw)) + 16;
+    for (int i = 0; i < threads + 2; ++i) {
         auto room = std::make_unique<Compressed>();
         room->bytes = std::make_unique_for_overwrite<std::uint8_t[]>(bound);
         room->capacity = bound;
