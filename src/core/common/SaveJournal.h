@@ -27,11 +27,11 @@ struct JournalEntry {
 // files are named in: the journal names the complete and flushed temporaries and has its name,
 // flushed, before the first of them takes its target's place, and it is removed once the last
 // has. It is written while the files are, under a temporary name, and takes its own name only
-// once they are flushed, so that a journal found after a crash always names whole files; the
-// flushes of the files and of the journal then go to the disk together instead of one after
-// the other. The save holds it locked while it runs, so that no other process takes a running
-// save for an interrupted one; the lock goes with the process, however it ends. What a journal
-// left is settled by finishInterruptedSaves (InterruptedSaves.h).
+// once they are flushed: a journal found after a crash always names whole files, and its
+// writing goes to the disk with theirs instead of after them. The save holds it locked while
+// it runs, so that no other process takes a running save for an interrupted one; the lock goes
+// with the process, however it ends. What a journal left is settled by finishInterruptedSaves
+// (InterruptedSaves.h).
 class SaveJournal {
 public:
     // Writes the journal beside its name, under a temporary one (TemporaryFile's), and starts
