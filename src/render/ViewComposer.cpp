@@ -13,10 +13,10 @@ constexpr QRgb GridColour = qRgb(0, 0, 0);
 // A ground code without a tile shows as a black square.
 constexpr QRgb MissingTileColour = qRgb(0, 0, 0);
 
-void fillSquare(QImage& target, int left, int top, int size, QRgb colour) {
-    for (int y = std::max(0, top); y < std::min(target.height(), top + size); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(target.scanLine(y));
-        for (int x = std::max(0, left); x < std::min(target.width(), left + size); ++x)
+void fillSquare(const DrawTarget& target, int left, int top, int size, QRgb colour) {
+    for (int y = std::max(0, top); y < std::min(target.height, top + size); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(target.bits + y * target.stride);
+        for (int x = std::max(0, left); x < std::min(target.width, left + size); ++x)
             line[x] = colour;
     }
 }
@@ -48,35 +48,39 @@ void drawGrid(int cellPx, int columns, int rows, QImage& target, QPoint origin) 
 }
 
 void drawCell(const Session& session, const ImageLists& lists, int x, int y,
-              const CellOccupants& occupants, QImage& image, const DrawTarget& target,
-              QPoint corner) {
+              const CellOccupants& occupants, const DrawTarget& target, QPoint corner) {
     const TMapGrid& map = session.Map;
-    int px = corner.x();
-    int py = corner.y();
-    std::uint8_t base = map.GetBase(x, y);
-    if (lists.il1.has(base))
-        lists.il1.draw(target, base, px, py);
-    else
-        fillSquare(image, px, py, session.View.CellPx, MissingTileColour);
-    std::uint8_t river = map.GetOverlay(x, y);
-    if (river != 0 && base != codes::City)
-        lists.il1.draw(target, river, px, py);
-    std::uint8_t road = map.GetRoad(x, y);
-    if (road != 0 && base != codes::City)
-        lists.Rl.draw(target, road, px, py);
-    if (occupants.hasArmy) {
-        lists.UnitImage.draw(target, occupants.armyType, px, py);
-        lists.fl.draw(target, occupants.armyOwner, px, py);
-    }
-    if (base == codes::City && occupants.hasCityFlag)
-        lists.fl.draw(target, occupants.cityOwner - 1, px, py);
+    drawCellLook(lists, {map.GetBase(x, y), map.GetOverlay(x, y), map.GetRoad(x, y), occupants},
+                 session.View.Layers, session.View.CellPx, target, corner);
 }
 
 } // namespace
 
+void drawCellLook(const ImageLists& lists, const CellLook& look, const ViewLayers& layers,
+                  int cellPx, const DrawTarget& target, QPoint corner) {
+    const int px = corner.x();
+    const int py = corner.y();
+    const bool city = look.base == codes::City;
+    const std::uint8_t base = city && !layers.cities ? codes::Land : look.base;
+    if (lists.il1.has(base))
+        lists.il1.draw(target, base, px, py);
+    else
+        fillSquare(target, px, py, cellPx, MissingTileColour);
+    if (look.river != 0 && !city && layers.rivers)
+        lists.il1.draw(target, look.river, px, py);
+    if (look.road != 0 && !city && layers.roads)
+        lists.Rl.draw(target, look.road, px, py);
+    if (look.occupants.hasArmy && layers.armies) {
+        lists.UnitImage.draw(target, look.occupants.armyType, px, py);
+        lists.fl.draw(target, look.occupants.armyOwner, px, py);
+    }
+    if (city && look.occupants.hasCityFlag && layers.cities)
+        lists.fl.draw(target, look.occupants.cityOwner - 1, px, py);
+}
+
 void composeCell(const Session& session, const ImageLists& lists, int x, int y, QImage& target,
                  QPoint corner) {
-    drawCell(session, lists, x, y, occupantsOf(session, x, y), target, DrawTarget(target), corner);
+    drawCell(session, lists, x, y, occupantsOf(session, x, y), DrawTarget(target), corner);
 }
 
 void composeView(const Session& session, const ImageLists& lists, int x0, int y0, QImage& target,
@@ -100,7 +104,7 @@ void composeViewCells(const Session& session, const ImageLists& lists, int x0, i
     const DrawTarget pixels(target);
     for (int i = 0; i < columns; ++i)
         for (int j = 0; j < rows; ++j)
-            drawCell(session, lists, x0 + i, y0 + j, occupants.at(x0 + i, y0 + j), target, pixels,
+            drawCell(session, lists, x0 + i, y0 + j, occupants.at(x0 + i, y0 + j), pixels,
                      origin + QPoint(i * view.CellPx, j * view.CellPx));
 }
 

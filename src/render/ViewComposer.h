@@ -2,6 +2,7 @@
 
 #include "core/session/Session.h"
 #include "render/ImageLists.h"
+#include "render/ViewOccupants.h"
 
 #include <QImage>
 #include <QPoint>
@@ -32,6 +33,20 @@ struct CellBlock {
 // cache, the bands together giving the picture composeView gives.
 void composeBlock(const Session& session, const ImageLists& lists, const CellBlock& block,
                   QImage& target, QPoint origin);
+
+// What a cell shows: its three codes and the occupants standing on it.
+struct CellLook {
+    std::uint8_t base = 0;
+    std::uint8_t river = 0;
+    std::uint8_t road = 0;
+    CellOccupants occupants;
+};
+
+// One cell's square as the view draws it, the layers hidden there left out, with its corner at
+// `corner` of the picture: the ground, the river, the road, the army and its owner's flag, and
+// the city owner's flag.
+void drawCellLook(const ImageLists& lists, const CellLook& look, const ViewLayers& layers,
+                  int cellPx, const DrawTarget& target, QPoint corner);
 
 // The cell drawn alone, as the view draws it, without grid lines.
 void composeCell(const Session& session, const ImageLists& lists, int x, int y, QImage& target,

@@ -1,13 +1,11 @@
 #include "render/ZoomedView.h"
 
+#include "render/PixelMeans.h"
 #include "render/ViewComposer.h"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace terravik {
 
@@ -62,40 +60,6 @@ void scaleUp(const QImage& native, int factor, QImage& target, QPoint origin, in
         for (; x < clip.right; ++x)
             out[x] = in[(x - origin.x()) / factor];
     }
-}
-
-// The mean of two pixels, channel by channel, rounded up: what SSE2's pavgb gives.
-QRgb meanOfTwo(QRgb a, QRgb b) {
-    return (a | b) - (((a ^ b) & 0xfefefefeu) >> 1);
-}
-
-// The mean of a 2 × 2 block (a, b above c, d): each column first, then the two, as the
-// vector path computes it, so that both give the same pixel.
-QRgb average(QRgb a, QRgb b, QRgb c, QRgb d) {
-    return meanOfTwo(meanOfTwo(a, c), meanOfTwo(b, d));
-}
-
-// Four output pixels at a time: the rows averaged first, then each pair of neighbours. Each
-// step rounds up, so a channel may come out one above the exact mean.
-int halveFour(const QRgb* upper, const QRgb* lower, QRgb* out, int count) {
-#if defined(__SSE2__)
-    int done = 0;
-    for (; done + 4 <= count; done += 4) {
-        const auto* up = reinterpret_cast<const __m128i*>(upper + 2 * done);
-        const auto* down = reinterpret_cast<const __m128i*>(lower + 2 * done);
-        __m128i first = _mm_avg_epu8(_mm_loadu_si128(up), _mm_loadu_si128(down));
-        __m128i second = _mm_avg_epu8(_mm_loadu_si128(up + 1), _mm_loadu_si128(down + 1));
-        __m128 a = _mm_castsi128_ps(first);
-        __m128 b = _mm_castsi128_ps(second);
-        __m128i even = _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
-        __m128i odd = _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + done), _mm_avg_epu8(even, odd));
-    }
-    return done;
-#else
-    (void)upper, (void)lower, (void)out, (void)count;
-    return 0;
-#endif
 }
 
 // Half size, smoothly: every pixel is the mean of the 2 × 2 native pixels it covers.

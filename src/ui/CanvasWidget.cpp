@@ -35,6 +35,10 @@ void CanvasWidget::resizeEvent(QResizeEvent* event) {
 void CanvasWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.drawImage(event->rect().topLeft(), m_canvas, event->rect());
+    if (m_overlay) {
+        painter.setClipRect(event->rect());
+        m_overlay(painter, event->rect());
+    }
 }
 
 } // namespace terravik

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
 namespace terravik {
 
@@ -18,6 +19,11 @@ public:
 
     QImage& canvas() { return m_canvas; }
     const QImage& canvas() const { return m_canvas; }
+
+    // Drawn over the picture at every paint, and never into it: what follows the pointer
+    // leaves the picture as it was.
+    using Overlay = std::function<void(QPainter& painter, const QRect& dirty)>;
+    void setOverlay(Overlay overlay) { m_overlay = std::move(overlay); }
 
 signals:
     void mousePressed(QMouseEvent* event);
@@ -40,6 +46,7 @@ private:
     QImage m_canvas;
     QColor m_background;
     bool m_followsLayout = false;
+    Overlay m_overlay;
 };
 
 } // namespace terravik

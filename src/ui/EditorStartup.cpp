@@ -194,6 +194,7 @@ int runEditor(const EditorStart& start, char* program) {
     // Never beside the scenarios: without a home there is no place for earlier versions.
     if (std::filesystem::path data = userDataFolder(currentDataFolderPlaces()); data.is_absolute())
         window.keepBackupsIn(data / BackupFolderName, settings.backupsKept);
+    window.keepOptionsIn(editorOptionsFile());
     window.show();
     // Asked, and a scenario opened as "Загрузить" opens one, once the window is up to show the
     // question and a failure over it.

@@ -22,6 +22,8 @@ public:
     void showRaceMarks() override { m_window.showRaceMarks(); }
     bool runNewScenarioDialog() override { return m_window.Newscn->exec() == QDialog::Accepted; }
     void scenarioReplaced() override {
+        // Another scenario: what was selected on the last one has no meaning on it.
+        m_window.tools().clearSelection();
         m_window.editActions().history().startAfresh();
         rememberScenario();
         m_window.dropRecoveryCopy();

@@ -44,6 +44,7 @@ void TMainWin::createMenu() {
     N17 = item(editing, "Кисть", QKeySequence("Ctrl+B"));
     N18 = item(editing, "Установки сценария", QKeySequence("Ctrl+U"));
     createResizeMapItem(editing);
+    createToolMenus(editing);
 
     VideoMenu = bar->addMenu("Видео");
     auto* modes = new QActionGroup(this);

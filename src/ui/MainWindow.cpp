@@ -25,6 +25,7 @@
 #include "ui/ProblemsWindow.h"
 #include "ui/QtText.h"
 #include "ui/SettingsDialog.h"
+#include "ui/ViewOverlay.h"
 #include "ui/XorOutline.h"
 
 #include <QCloseEvent>
@@ -63,6 +64,7 @@ TMainWin::TMainWin(Session& session, const ImageLists& lists, UserPrompts& promp
     connectPainting();
     connectHistory();
     connectChecking();
+    connectTools();
     m_keyPreview = new KeyPreview(*this);
     ResetScrollBars();
     createZoomActions();
@@ -171,6 +173,7 @@ void TMainWin::drawxy(int x0, int y0) {
     SB1->setValue(view.ViewX);
     SB2->setValue(view.ViewY);
     hideStaleCityLabel();
+    refreshToolOverlay(true);
 }
 
 void TMainWin::FormPaint() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/actions/EditActions.h"
+#include "core/actions/EditingTools.h"
 #include "core/actions/PaintStroke.h"
 #include "core/dialogs/BrushForm.h"
 #include "core/dialogs/FindCityForm.h"
@@ -11,6 +12,7 @@
 #include "render/ImageLists.h"
 #include "render/ZoomedView.h"
 #include "ui/CanvasWidget.h"
+#include "ui/EditorOptions.h"
 
 #include <QMainWindow>
 #include <cstdint>
@@ -52,6 +54,8 @@ class TUForm;
 class TUed;
 class TProblemsWin;
 class TCellInspector;
+class THistoryWin;
+class ViewOverlay;
 struct ProblemTarget;
 class EditorAutosave;
 class BackupStore;
@@ -177,6 +181,29 @@ public:
     void offerRecovery(FoundRecoveries& found);
     void showPreviousVersions(); // "Предыдущие версии…" (PreviousVersions)
     EditorAutosave* autosave() { return m_autosave.get(); }
+    // The tools and the blocks (MainWindowTools.cpp, MainWindowBlocks.cpp): a tool chosen in
+    // "Инструменты" or by its key, the view's presses, moves and releases that are the tools'
+    // (a false press is the brush's), a pick from the map (Ctrl+click), Esc.
+    void chooseTool(Tool tool);
+    EditingTools& tools() { return m_tools; }
+    bool toolPress(int x, int y, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+    void toolMove(int x, int y);
+    void toolRelease();
+    void pickBrushAt(int x, int y);
+    void cancelTool();
+    // "Редактирование": the selection's commands and the clipboard.
+    void selectAll();   // "Выделить всё" (SelectAllItem)
+    void copyBlock();   // "Копировать" (CopyItem)
+    void cutBlock();    // "Вырезать" (CutItem)
+    void pasteBlock();  // "Вставить" (PasteItem)
+    void deleteBlock(); // "Удалить" (DeleteItem)
+    // "Вид" (MainWindowLayers.cpp): the layers shown, the grid, the history window; the
+    // choices of both menus live in `file` from now on, as in the editor (the tests keep them
+    // in memory).
+    void showLayers(const ViewLayers& layers, bool gridOn);
+    void showHistory(); // "История" (HistoryItem)
+    void keepOptionsIn(const QString& file);
+    const EditorOptions& options() const { return m_options; }
 
     Session& session() { return m_session; }
     const Session& session() const { return m_session; }
@@ -242,10 +269,24 @@ private:
     // frame moved, the scroll ranges set and the view redrawn; the origin comes from `place`.
     void applyViewLayout(int percent, const std::function<ViewOrigin(const ViewState&)>& place);
     void relayoutForSize();
+    // The tools' items and menus, and what follows the pointer for them.
+    void createToolMenus(QMenu* editing);
+    void createToolItems(QMenu* tools);
+    void createBlockItems(QMenu* editing);
+    void createViewMenu(QMenu* view);
+    void connectTools();
+    void refreshToolOverlay(bool viewRedrawn = false);
+    void refreshBlockItems();
+    void storeOptions();
+    std::optional<MapCell> cellAt(int x, int y) const;
 
     Session& m_session;
     EditActions m_actions{m_session};
     PaintStroke m_stroke{m_actions};
+    EditingTools m_tools{m_actions, m_stroke};
+    std::unique_ptr<ViewOverlay> m_overlay;
+    EditorOptions m_options;
+    QString m_optionsFile; // empty: the options are the window's own
     const ImageLists& m_lists;
     UserPrompts& m_prompts;
     bool m_shownOnce = false;
@@ -301,6 +342,7 @@ private:
     TUed* Ued = nullptr;
     TProblemsWin* ProblemsWin = nullptr;
     TCellInspector* CellInspector = nullptr;
+    THistoryWin* HistoryWin = nullptr; // "История", made at its first showing
 
     // The menu's items, under the names of their handlers.
     QAction* UndoItem = nullptr; // Отменить: …
@@ -329,6 +371,30 @@ private:
     // "Предыдущие версии…", in "Сценарий" after "Недавние".
     QAction* PreviousVersions = nullptr;
     QAction* ResizeMapItem = nullptr; // "Размер карты…", in "Редактирование"
+    // "Редактирование": the selection and the clipboard, and how a block is copied and cleared.
+    QAction* SelectAllItem = nullptr; // Выделить всё
+    QAction* CopyItem = nullptr;      // Копировать
+    QAction* CutItem = nullptr;       // Вырезать
+    QAction* PasteItem = nullptr;     // Вставить
+    QAction* DeleteItem = nullptr;    // Удалить
+    QAction* WithOccupantsItem = nullptr; // Копировать с городами и войсками
+    QAction* ClearToBrushItem = nullptr; // Очищать текущей местностью
+    // "Инструменты": one item a tool, a key each.
+    QMenu* ToolsMenu = nullptr;
+    QAction* BrushTool = nullptr;
+    QAction* SelectTool = nullptr;
+    QAction* FillTool = nullptr;
+    QAction* RectangleTool = nullptr;
+    QAction* FilledRectangleTool = nullptr;
+    QAction* LineTool = nullptr;
+    // "Вид": the layers the view shows, and the history window.
+    QMenu* ViewMenu = nullptr;
+    QAction* ShowRivers = nullptr;
+    QAction* ShowRoads = nullptr;
+    QAction* ShowArmies = nullptr;
+    QAction* ShowCities = nullptr;
+    QAction* ShowGrid = nullptr;
+    QAction* HistoryItem = nullptr;
     // The zoom keys, on the window and in no menu.
     QAction* ZoomIn = nullptr;
     QAction* ZoomOut = nullptr;

@@ -1,5 +1,6 @@
 #include "core/dialogs/ViewCentring.h"
 #include "ui/EditorAutosave.h"
+#include "ui/HistoryWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/QtText.h"
 
@@ -33,6 +34,11 @@ void TMainWin::historyChanged() {
     UndoItem->setEnabled(history.canUndo());
     RedoItem->setText(itemText(RedoText, history.redoStep()));
     RedoItem->setEnabled(history.canRedo());
+    // An undo may have made the map smaller than the selection.
+    m_tools.keepInsideMap();
+    refreshBlockItems();
+    if (HistoryWin && HistoryWin->isVisible())
+        HistoryWin->refresh();
 }
 
 // Not while a press is held: its step ends with the rendering at the release.

@@ -6,13 +6,19 @@
 namespace terravik {
 
 void TMainWin::FormKeyDown(int key) {
+    if (key == Qt::Key_Escape)
+        cancelTool();
     if (key != Qt::Key_F9)
         return;
-    m_session.View.GridOn = !m_session.View.GridOn;
-    drawxy(m_session.View.ViewX, m_session.View.ViewY);
+    // As the item "Сетка" of "Вид", which shows the mark.
+    showLayers(m_session.View.Layers, !m_session.View.GridOn);
 }
 
 void TMainWin::FormKeyPress(char32_t character) {
+    if (std::optional<Tool> tool = toolForKey(character)) {
+        chooseTool(*tool);
+        return;
+    }
     std::optional<BrushKey> key = brushKeyFor(character);
     if (!key)
         return;

@@ -58,7 +58,8 @@ void TMainWin::connectPainting() {
     Brus = new TBrus(m_brushForm, m_prompts, this);
     connect(Surface, &CanvasWidget::mousePressed, this, [this](QMouseEvent* event) {
         QPoint at = event->position().toPoint();
-        BMapMouseDown(at.x(), at.y(), event->buttons());
+        if (!toolPress(at.x(), at.y(), event->buttons(), event->modifiers()))
+            BMapMouseDown(at.x(), at.y(), event->buttons());
     });
     connect(Surface, &CanvasWidget::mouseReleased, this, [this](QMouseEvent*) { BMapMouseUp(); });
     connect(N17, &QAction::triggered, this, &TMainWin::editBrush);
@@ -111,6 +112,9 @@ void TMainWin::BMapMouseUp() {
 }
 
 void TMainWin::paintAlongDrag(int x, int y, Qt::MouseButtons buttons) {
+    // A press the tools took paints nothing along its drag.
+    if (m_tools.dragging())
+        return;
     ViewFeedback feedback(*this, *Surface, *SmMap);
     m_stroke.drag(feedback, currentBrush(), x, y, buttons.testFlag(Qt::LeftButton));
 }

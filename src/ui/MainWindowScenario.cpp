@@ -6,6 +6,7 @@
 #include "ui/NewScenarioDialog.h"
 #include "ui/RecentScenariosMenu.h"
 #include "ui/SettingsDialog.h"
+#include "ui/ViewOverlay.h"
 
 #include <QAction>
 #include <QPushButton>

@@ -2,6 +2,7 @@
 
 #include "RecoveryPictures.h"
 #include "ScriptedAnswers.h"
+#include "ToolPictures.h"
 #include "WindowCamera.h"
 #include "core/map/CellCodes.h"
 #include "ui/CityListWindow.h"
@@ -256,6 +257,8 @@ void takeGuidePictures(TMainWin& window, ScriptedAnswers& answers, WindowCamera&
     centreOn(window, {200, 170});
     camera.shootModal("big-map.png", [&] { namedControl<QAction>(window, "N15")->trigger(); });
     takeRecentMenu(window, camera);
+    // The tools take back what they did; recovery's pictures change the open scenario.
+    takeToolPictures(window, camera);
     takeRecoveryPictures(window, answers, camera, scratch);
 }
 

@@ -13,6 +13,8 @@ PressResult PaintStroke::press(PaintFeedback& feedback, const Brush& brush, int 
     PressResult press = pressOnView(m_actions.session(), feedback, brush, x, y, leftHeld);
     if (press.action != PressAction::Painted)
         m_step.reset();
+    else if (!press.error)
+        m_lastPainted = MapCell{m_actions.session().View.CellX, m_actions.session().View.CellY};
     return press;
 }
 
@@ -21,6 +23,8 @@ void PaintStroke::drag(PaintFeedback& feedback, const Brush& brush, int x, int y
         return;
     beginIfClosed();
     paintAlongDrag(m_actions.session(), feedback, brush, x, y, leftHeld);
+    const ViewState& view = m_actions.session().View;
+    m_lastPainted = MapCell{view.ViewX + view.columnAt(x), view.ViewY + view.rowAt(y)};
 }
 
 bool PaintStroke::release() {

@@ -2,6 +2,7 @@
 
 #include "core/actions/EditActions.h"
 #include "core/history/EditHistory.h"
+#include "core/map/CellRect.h"
 #include "core/operations/PaintCells.h"
 
 #include <optional>
@@ -26,12 +27,17 @@ public:
     bool release();
     // Between a press that painted and its release; undo and redo wait for the release.
     bool open() const { return m_step && m_step->open(); }
+    // The map cell the brush last painted, by a press or a drag (or a line's end), where a
+    // Shift+click's line starts; none before the first.
+    std::optional<MapCell> lastPainted() const { return m_lastPainted; }
+    void continueFrom(MapCell cell) { m_lastPainted = cell; }
 
 private:
     void beginIfClosed();
 
     EditActions& m_actions;
     std::optional<StepScope> m_step;
+    std::optional<MapCell> m_lastPainted;
 };
 
 } // namespace terravik

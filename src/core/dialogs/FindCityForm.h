@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/flows/UserPrompts.h"
+#include "core/map/CellRect.h"
 #include "core/session/Session.h"
 
 #include <optional>
@@ -12,12 +13,6 @@ inline constexpr char FindCityCaption[] = "                      Поиск го
 inline constexpr char CityNumberOutOfRange[] =
     "Номер не может быть 0,либо превышает общее кол-во городов";
 inline constexpr char CityNotFound[] = "Город не найден";
-
-struct MapCell {
-    int x = 0;
-    int y = 0;
-    bool operator==(const MapCell&) const = default;
-};
 
 // The find dialog TFindCityDlg without its widgets. It keeps the last mode, number and name.
 class FindCityForm {

@@ -36,6 +36,20 @@ const char* stepName(StepKind kind) {
         return "размер карты";
     case StepKind::Players:
         return "игроки";
+    case StepKind::Fill:
+        return "заливка";
+    case StepKind::Rectangle:
+        return "прямоугольник";
+    case StepKind::Line:
+        return "линия";
+    case StepKind::PasteBlock:
+        return "вставка блока";
+    case StepKind::CutBlock:
+        return "вырезание";
+    case StepKind::ClearBlock:
+        return "удаление блока";
+    case StepKind::MoveBlock:
+        return "перемещение блока";
     }
     return "";
 }

@@ -30,6 +30,13 @@ enum class StepKind {
     Settings,
     Players,
     ResizeMap,
+    Fill,
+    Rectangle,
+    Line,
+    PasteBlock,
+    CutBlock,
+    ClearBlock,
+    MoveBlock,
 };
 
 // The step's short name, in Russian.
@@ -99,6 +106,8 @@ public:
     void markSaved();
 
     std::size_t stepCount() const { return m_steps.size(); }
+    // The kind of the step at `index`, the oldest kept being 0.
+    StepKind stepKind(std::size_t index) const { return m_steps[index].kind; }
     // How many of the steps are done: the ones an undo can reach.
     std::size_t position() const { return m_position; }
     // The memory the steps hold.

@@ -62,8 +62,14 @@ void TMapGrid::SetCell(int x, int y, std::uint16_t code) {
         Overlay[cell] = static_cast<std::uint8_t>(code);
         return;
     }
-    Base[cell] = static_cast<std::uint8_t>(code & 0xFF);
-    Rgb colour = ColourOfCode[Base[cell]];
+    SetBase(x, y, static_cast<std::uint8_t>(code & 0xFF));
+}
+
+void TMapGrid::SetBase(int x, int y, std::uint8_t code) {
+    if (!inRoom(x, y))
+        return;
+    Base[cellIndex(x, y)] = code;
+    Rgb colour = ColourOfCode[code];
     if (HalfScale)
         SmallPreview.setPixel(x / 2, y / 2, colour);
     else

@@ -67,6 +67,9 @@ public:
     // Stores a brush code in the layer it belongs to: 257 marks a road, 110..158 is a river,
     // anything else is a ground code whose two preview pixels follow at once.
     void SetCell(int x, int y, std::uint16_t code);
+    // Stores a ground code, whatever its value (SetCell takes 110..158 for a river), with its
+    // two preview pixels as SetCell draws them.
+    void SetBase(int x, int y, std::uint8_t code);
     // The block's codes stored as SetCell stores them one cell after another, columns outer
     // and rows inner, with the same preview pixels in the end; the previews are written row by
     // row instead of a pixel per call.

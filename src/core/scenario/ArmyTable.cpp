@@ -19,14 +19,7 @@ void TArmyTable::ClearArmies() {
 
 AddArmyResult TArmyTable::AddArmy(std::uint8_t unitType, std::uint8_t owner, std::int32_t x,
                                   std::int32_t y, std::uint16_t stat16, std::string_view name) {
-    if (Count >= MaxArmies)
-        return AddArmyResult::TableFull;
-    // Numbers are not reused except the largest, so adding and removing may run them out.
-    std::int32_t id = std::int32_t(LargestArmyId()) + 1;
-    if (!isArmyNumber(id))
-        return AddArmyResult::IdsUsedUp;
     TArmyRec army;
-    army.setId(id);
     army.setName(name);
     army.setOwner(owner);
     army.setStat16(stat16);
@@ -34,8 +27,18 @@ AddArmyResult TArmyTable::AddArmy(std::uint8_t unitType, std::uint8_t owner, std
     army.setX(x);
     army.setY(y);
     army.setLevel(1);
+    return AddArmyRecord(army);
+}
+
+AddArmyResult TArmyTable::AddArmyRecord(const TArmyRec& army) {
+    if (Count >= MaxArmies)
+        return AddArmyResult::TableFull;
+    std::int32_t id = std::int32_t(LargestArmyId()) + 1;
+    if (!isArmyNumber(id))
+        return AddArmyResult::IdsUsedUp;
     ++Count;
     at(Count) = army;
+    at(Count).setId(id);
     m_idIndex[std::size_t(id)] = static_cast<std::uint16_t>(Count);
     return AddArmyResult::Added;
 }

@@ -38,6 +38,9 @@ public:
     // Appends a new army numbered LargestArmyId + 1, level 1, every other byte 0.
     AddArmyResult AddArmy(std::uint8_t unitType, std::uint8_t owner, std::int32_t x, std::int32_t y,
                           std::uint16_t stat16, std::string_view name);
+    // Appends a copy of an army under the number AddArmy would give it, every other byte as it
+    // is; refused as AddArmy refuses.
+    AddArmyResult AddArmyRecord(const TArmyRec& army);
     // Removes the first army with that id; the others keep their order and ids.
     void RemoveArmy(std::int32_t id);
     void RebuildIdIndex();

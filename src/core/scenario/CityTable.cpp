@@ -34,6 +34,18 @@ AddCityResult TCityTable::AddCity(int x, int y, std::string_view name, std::uint
     return AddCityResult::Added;
 }
 
+AddCityResult TCityTable::AddCityRecord(const TCityRec& city) {
+    if (positionOfName(city.nameBytes()) != 0)
+        return AddCityResult::NameTaken;
+    if (Count >= MaxCities)
+        return AddCityResult::TableFull;
+    TCityRec copy = city;
+    copy.Id = Count == 0 ? 1 : at(Count).Id + 1;
+    ++Count;
+    at(Count) = copy;
+    return AddCityResult::Added;
+}
+
 bool TCityTable::RenameCity(std::int32_t id, std::string_view name) {
     int position = IndexOfId(id);
     if (CityNameExists(name) || position == 0)

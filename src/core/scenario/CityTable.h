@@ -32,6 +32,9 @@ public:
     // Appends a city numbered one above the last record's Id (1 in an empty table).
     AddCityResult AddCity(int x, int y, std::string_view name, std::uint8_t owner,
                           std::uint8_t level, std::uint8_t coastal);
+    // Appends a copy of a city under the number AddCity would give it, every other byte as it
+    // is; refused as AddCity refuses.
+    AddCityResult AddCityRecord(const TCityRec& city);
     // Refused (false) when any city bears that name, the renamed city included.
     bool RenameCity(std::int32_t id, std::string_view name);
     void SetCityOwner(std::int32_t id, std::uint8_t owner);

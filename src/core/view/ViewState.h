@@ -57,6 +57,16 @@ ViewLayout layoutFor(DisplayMode mode);
 // rest, at least one, and its scroll bars hug it by the same rule as at the design size.
 ViewLayout layoutFor(DisplayMode mode, WindowGrowth growth, int zoomPercent);
 
+// Which layers and occupants of the map the view draws; hiding one changes only the drawing.
+// A hidden city shows as plain land.
+struct ViewLayers {
+    bool rivers = true;
+    bool roads = true;
+    bool armies = true;
+    bool cities = true;
+    bool operator==(const ViewLayers&) const = default;
+};
+
 // The shared view state: which block of the map the view shows and the current cell.
 struct ViewState {
     DisplayMode Mode = DisplayMode::Mode800x600;
@@ -69,6 +79,7 @@ struct ViewState {
     std::int32_t ViewLeft = 10;
     std::int32_t ViewTop = 16;
     bool GridOn = true;
+    ViewLayers Layers;
     std::int32_t CellX = 1;
     std::int32_t CellY = 1;
     std::int32_t ViewCellX = 0;

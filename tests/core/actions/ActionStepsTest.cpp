@@ -3,6 +3,7 @@
 #include "core/actions/MapActions.h"
 #include "core/actions/MapSizeActions.h"
 #include "core/actions/SettingsActions.h"
+#include "core/actions/ToolActions.h"
 #include "core/map/CellCodes.h"
 #include "core/operations/CityEdits.h"
 #include "support/EditingFixture.h"
@@ -92,6 +93,39 @@ TEST_F(ActionSteps, EachActionIsOneStepUnderItsNameAndItsUndoGivesTheStartBack) 
          [&] {
              choosePlayersInDialog(actions,
                                    [&] { session->Scn.RaceOn[3] = !session->Scn.RaceOn[3]; });
+         }},
+        {"fillRegion", StepKind::Fill,
+         [&] {
+             ASSERT_TRUE(fillRegion(actions, {29, 14}, {4, "1", "1", false}));
+         }},
+        {"paintRectangle", StepKind::Rectangle,
+         [&] {
+             ASSERT_TRUE(paintRectangle(actions, {3, 3, 25, 20}, {8, "1", "1", false}, false));
+         }},
+        {"paintRectangle filled", StepKind::Rectangle,
+         [&] {
+             ASSERT_TRUE(paintRectangle(actions, {14, 10, 22, 20}, {3, "1", "1", false}, true));
+         }},
+        {"paintLine", StepKind::Line,
+         [&] {
+             ASSERT_TRUE(paintLine(actions, {2, 2}, {30, 25}, {1, "2", "2", false}));
+         }},
+        {"pasteBlock", StepKind::PasteBlock,
+         [&] {
+             MapBlock island = copyBlock(*session, {6, 8, 13, 18}, true);
+             ASSERT_TRUE(pasteBlock(actions, island, {26, 18}));
+         }},
+        {"cutBlock", StepKind::CutBlock,
+         [&] {
+             cutBlock(actions, {5, 7, 14, 18}, codes::Water);
+         }},
+        {"clearBlock", StepKind::ClearBlock,
+         [&] {
+             clearBlock(actions, {15, 10, 20, 17}, codes::Desert);
+         }},
+        {"moveBlock", StepKind::MoveBlock,
+         [&] {
+             ASSERT_TRUE(moveBlock(actions, {6, 8, 13, 18}, {24, 16}, codes::Water));
          }},
     };
     std::vector<std::string> strayChanges;

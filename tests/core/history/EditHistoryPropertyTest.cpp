@@ -1,6 +1,7 @@
 #include "core/actions/ArmyActions.h"
 #include "core/actions/CityActions.h"
 #include "core/actions/MapActions.h"
+#include "core/actions/ToolActions.h"
 #include "core/dialogs/ImportForm.h"
 #include "core/dialogs/ScenarioSettingsForm.h"
 #include "core/editing/MapPasses.h"
@@ -35,7 +36,7 @@ protected:
 
     void act() {
         const ViewState& view = session->View;
-        switch (below(16)) {
+        switch (below(21)) {
         case 0:
         case 1:
             paintCell(below(view.ViewCols), below(view.ViewRows), below(BrushEntryCount),
@@ -123,10 +124,57 @@ protected:
             for (int n = 1 + below(4); n > 0; --n)
                 moveAndCheck(below(3) != 0);
             break;
+        case 16:
+            (void)fillRegion(actions, {column(), row()}, randomBrush());
+            break;
+        case 17: {
+            MapCell a{column(), row()}, b{column(), row()};
+            if (below(3) == 0)
+                (void)paintLine(actions, a, b, randomBrush());
+            else
+                (void)paintRectangle(actions, CellRect::spanning(a, b), randomBrush(),
+                                     below(2) == 0);
+            break;
+        }
+        case 18: {
+            // A copy, with or without what stands on it, pasted where it fits; a refusal (a
+            // city onto a city, the tables full) leaves no step.
+            CellRect area = randomArea();
+            MapBlock block = copyBlock(*session, area, below(2) == 0);
+            MapCell corner{1 + below(session->Scn.MapW - block.width + 1),
+                           1 + below(session->Scn.MapH - block.height + 1)};
+            (void)pasteBlock(actions, block, corner);
+            break;
+        }
+        case 19:
+            if (below(2) == 0)
+                cutBlock(actions, randomArea(), codes::Water);
+            else
+                clearBlock(actions, randomArea(), codes::Forest);
+            break;
+        case 20: {
+            CellRect area = randomArea();
+            MapCell corner{1 + below(session->Scn.MapW - area.width() + 1),
+                           1 + below(session->Scn.MapH - area.height() + 1)};
+            (void)moveBlock(actions, area, corner, below(2) == 0 ? codes::Water : codes::Land);
+            break;
+        }
         }
         // A new step after undos leaves a saved state among the undone ones behind.
         if (savedAt && *savedAt > history.position())
             savedAt.reset();
+    }
+
+    Brush randomBrush() {
+        std::string size = std::to_string(1 + below(3));
+        return {below(BrushEntryCount), size, size, false};
+    }
+
+    // A box of up to 12 × 12 cells on the map.
+    CellRect randomArea() {
+        MapCell corner{column(), row()};
+        CellRect area = CellRect::sized(corner, 1 + below(12), 1 + below(12));
+        return area.intersected(wholeMap(session->Scn.MapW, session->Scn.MapH));
     }
 
     void importPicture() {
