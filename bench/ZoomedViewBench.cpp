@@ -11,7 +11,7 @@
 namespace terravik {
 namespace {
 
-// A 1920 × 1080 window, menu bar included: 57 × 33 cells at 100 %, 114 × 67 at 50 %.
+// A 1920 × 1080 window, menu bar included: 57 × 33 cells at 100 %, 118 × 70 at 50 %.
 constexpr WindowGrowth Maximised{1920 - 812, 1080 - 559};
 
 struct MaximisedFixture {
@@ -60,6 +60,26 @@ void BM_ComposeMaximisedView(benchmark::State& state) {
                    (state.range(1) ? ", river and road on every cell" : ""));
 }
 
+// A 1920 × 1080 screen scaled by 1.25 or 1.5 (range 1, in percent), the window maximised on it:
+// the view drawn in the screen's pixels, its cells resampled to 36 or 43 of them at 100 %.
+void BM_ComposeScaledView(benchmark::State& state) {
+    MaximisedFixture& fixture = fixtureFor(0);
+    Session& session = *fixture.session;
+    const double scale = double(state.range(1)) / 100;
+    const WindowGrowth growth{int(1920 / scale) - 812, int(1080 / scale) - 559};
+    session.View.applyLayout(
+        layoutFor(DisplayMode::Mode800x600, growth, int(state.range(0)), scale));
+    session.View.ViewX = session.View.ViewY = 100;
+    for (auto _ : state) {
+        fixture.composer.compose(session, fixture.lists, 100, 100, fixture.target,
+                                 QPoint(session.View.deviceLeft(), session.View.deviceTop()));
+        benchmark::DoNotOptimize(fixture.target.constBits());
+    }
+    state.SetLabel(std::to_string(session.View.ViewCols + 1) + " x " +
+                   std::to_string(session.View.ViewRows + 1) + " cells of " +
+                   std::to_string(session.View.screenCell()) + " pixels");
+}
+
 // The tile a drag draws, as the main window's feedback draws it at the view's zoom, minus the
 // widget's update request.
 class ZoomedFeedback final : public PaintFeedback {
@@ -69,7 +89,7 @@ public:
     void drawTile(int rx, int ry, Sheet sheet, int image) override {
         const ImageList& list = sheet == Sheet::Roads ? m_lists.Rl : m_lists.il1;
         drawZoomedTile(m_view, list, image, rx, ry, m_canvas,
-                       QPoint(m_view.ViewLeft, m_view.ViewTop));
+                       QPoint(m_view.deviceLeft(), m_view.deviceTop()));
     }
     void setMinimapPixel(int, int, Rgb colour) override { benchmark::DoNotOptimize(colour); }
 
@@ -106,6 +126,10 @@ BENCHMARK(BM_ZoomedDragFeedback)
 
 BENCHMARK(BM_ComposeMaximisedView)
     ->ArgsProduct({{100, 50, 200, 300}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_ComposeScaledView)
+    ->ArgsProduct({{100, 50}, {125, 150}})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -125,25 +125,20 @@ void BlockPreview::compose(const MapBlock& block, MapCell corner, const ViewStat
         const int vx0 = area.left() - origin.x();
         const QRgb* below = in + area.left();
         if (percent == HalfZoom) {
-            const QRgb* upper = nativeLine(2 * vy - nativeTop);
-            const QRgb* lower = nativeLine(2 * vy + 1 - nativeTop);
-            // The block's row at half size, then halfway to the view's. A pixel whose square
-            // starts a native pixel left of the block (an odd edge at 50 %) takes the block's
-            // first column twice.
-            m_widened.resize(std::size_t(width));
-            QRgb* halved = m_widened.data();
-            int i = 0;
-            for (; i < width && 2 * (vx0 + i) - nativeLeft < 0; ++i)
-                halved[i] = average(upper[0], upper[1], lower[0], lower[1]);
-            const int from = 2 * (vx0 + i) - nativeLeft;
-            const int whole = std::min(width - i, (native.width() - from) / 2);
-            i += halveFour(upper + from, lower + from, halved + i, whole);
-            for (; i < width; ++i) {
-                const int nx = std::clamp(2 * (vx0 + i) - nativeLeft, 0, native.width() - 2);
-                halved[i] = average(upper[nx], upper[nx + 1], lower[nx], lower[nx + 1]);
+            // A cell at half size is the mean of 2 × 2 tile pixels each, the tile's last row
+            // and column left out, as the view draws it.
+            const int cell = view.screenCell();
+            const int row = vy / cell - firstRow;
+            const int ny = std::min(row * cellPx + 2 * (vy % cell), native.height() - 2);
+            const QRgb* upper = nativeLine(ny);
+            const QRgb* lower = nativeLine(ny + 1);
+            for (int i = 0; i < width; ++i) {
+                const int vx = vx0 + i;
+                const int nx = std::clamp((vx / cell - firstColumn) * cellPx + 2 * (vx % cell), 0,
+                                          native.width() - 2);
+                out[i] = meanOfTwo(below[i],
+                                   average(upper[nx], upper[nx + 1], lower[nx], lower[nx + 1]));
             }
-            for (i = meanOfFour(below, halved, out, width); i < width; ++i)
-                out[i] = meanOfTwo(below[i], halved[i]);
             continue;
         }
         // Whole steps: each native pixel covers `factor` view pixels of a row.

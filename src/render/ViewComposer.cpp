@@ -1,5 +1,6 @@
 #include "render/ViewComposer.h"
 
+#include "core/editing/OffMapCell.h"
 #include "core/map/CellCodes.h"
 #include "render/ViewOccupants.h"
 
@@ -47,9 +48,32 @@ void drawGrid(int cellPx, int columns, int rows, QImage& target, QPoint origin) 
     }
 }
 
+// A cell past the map's edge, where a view larger than the map reaches: dark, hatched across,
+// so that the edge shows and nothing there looks like land or sea. The lines run on from cell
+// to cell, counted from the map's corner.
+void drawOffMap(int x, int y, int cellPx, const DrawTarget& target, QPoint corner) {
+    for (int j = 0; j < cellPx; ++j) {
+        int ty = corner.y() + j;
+        if (ty < 0 || ty >= target.height)
+            continue;
+        auto* line = reinterpret_cast<QRgb*>(target.bits + ty * target.stride);
+        for (int i = 0; i < cellPx; ++i) {
+            int tx = corner.x() + i;
+            if (tx < 0 || tx >= target.width)
+                continue;
+            bool onHatch = (x * cellPx + i + y * cellPx + j) % OffMapHatchStep == 0;
+            line[tx] = onHatch ? OffMapHatchColour : OffMapColour;
+        }
+    }
+}
+
 void drawCell(const Session& session, const ImageLists& lists, int x, int y,
               const CellOccupants& occupants, const DrawTarget& target, QPoint corner) {
     const TMapGrid& map = session.Map;
+    if (!onMap(map, x, y)) {
+        drawOffMap(x, y, session.View.CellPx, target, corner);
+        return;
+    }
     drawCellLook(lists, {map.GetBase(x, y), map.GetOverlay(x, y), map.GetRoad(x, y), occupants},
                  session.View.Layers, session.View.CellPx, target, corner);
 }

@@ -9,6 +9,13 @@
 
 namespace terravik {
 
+// A cell past the map's edge, where a view larger than the map reaches, is dark and hatched
+// across: a hatch pixel where (the pixel's column + row, counted from the map's corner at the
+// tiles' size) is a multiple of the step.
+inline constexpr QRgb OffMapColour = qRgb(72, 72, 80);
+inline constexpr QRgb OffMapHatchColour = qRgb(120, 120, 132);
+inline constexpr int OffMapHatchStep = 7;
+
 // Draws the whole view with map cell (x0, y0) in its top-left corner into `target` at
 // `origin`: per cell the terrain, the river, the road, the army with its owner's flag and
 // the city owner's flag, then the grid lines.

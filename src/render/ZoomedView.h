@@ -5,21 +5,27 @@
 
 #include <QImage>
 #include <QPoint>
+#include <vector>
 
 namespace terravik {
 
-// The view as the screen shows it at the view's zoom. At 100 % it is composeView itself. At
-// other steps the cells are composed at the tiles' own size into a picture kept between
-// redraws, scaled by whole pixels (200 %, 300 %: each pixel becomes a square of 2 or 3) or
-// averaged four pixels into one (50 %), and the grid is drawn afterwards at the zoomed
-// size, one pixel wide at every step.
+// The view as the screen shows it, in device pixels, at the view's zoom and the screen's scale.
+// A cell is screenCell() device pixels. At the tiles' own size it is composeView itself. At a
+// whole multiple of it the cells are composed at the tiles' size into a picture kept between
+// redraws and every pixel becomes a square of 2 or 3; at any other size each cell is resampled
+// by area (a pixel of the screen takes the tile pixels it covers in proportion), so that every
+// cell comes out alike. The grid is drawn afterwards, one device pixel wide.
 class ZoomedViewComposer {
 public:
+    // `origin` is the view's corner in the target's (device) pixels.
     void compose(const Session& session, const ImageLists& lists, int x0, int y0, QImage& target,
                  QPoint origin);
 
 private:
     QImage m_native;
+    // For the resampling: the band's pixels as channels, and a row's sums before the columns.
+    std::vector<std::uint16_t> m_lanes;
+    std::vector<std::uint16_t> m_sums;
 };
 
 // One tile of a list drawn over view cell (column, row) at the view's zoom, as painting's

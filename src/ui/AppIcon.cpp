@@ -4,13 +4,26 @@
 
 namespace terravik {
 
-QIcon terravikIcon() {
-    // The build renders one picture a size into the resources; each is taken at its own size.
+namespace {
+
+// The build renders an SVG into one picture a size in the resources, "NAME-SIZE.png"; each is
+// taken at its own size.
+QIcon renderedIcon(const QString& name) {
     QIcon icon;
     const QDir folder(":/icons");
-    for (const QString& name : folder.entryList({"terravik-*.png"}, QDir::Files))
-        icon.addFile(folder.filePath(name));
+    for (const QString& file : folder.entryList({name + "-*.png"}, QDir::Files))
+        icon.addFile(folder.filePath(file));
     return icon;
+}
+
+} // namespace
+
+QIcon terravikIcon() {
+    return renderedIcon("terravik");
+}
+
+QIcon bigMapIcon() {
+    return renderedIcon("big-map");
 }
 
 } // namespace terravik

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QToolButton>
 #include <algorithm>
+#include <utility>
 
 namespace terravik {
 
@@ -44,6 +45,7 @@ TFormBigmap::TFormBigmap(Session& session, std::function<void()> redrawView, QWi
         QPoint at = event->position().toPoint();
         BigMapImMouseDown(at.x(), at.y(), event->button());
     });
+    connect(BigMapIm, &CanvasWidget::mouseReleased, this, &TFormBigmap::BigMapImMouseUp);
 }
 
 void TFormBigmap::FormActivate() {
@@ -85,7 +87,14 @@ void TFormBigmap::BigMapImMouseDown(int x, int y, Qt::MouseButton button) {
     DrawCell();
     // The minimap frame stays erased while this window is open; the opener draws it again.
     m_redrawView();
-    if (button != Qt::LeftButton)
+    m_closeAtRelease = button != Qt::LeftButton;
+}
+
+// A window hidden while its button is held leaves the button's release to nobody: the system
+// and Qt go on taking the button as held, and the main window's pointer moves are dropped as a
+// drag that has no receiver until the next click. So the click closes the window at its end.
+void TFormBigmap::BigMapImMouseUp() {
+    if (std::exchange(m_closeAtRelease, false))
         close();
 }
 
@@ -94,6 +103,7 @@ void TFormBigmap::SpeedButton1Click() {
 }
 
 void TFormBigmap::showEvent(QShowEvent* event) {
+    m_closeAtRelease = false;
     FormActivate();
     QDialog::showEvent(event);
 }

@@ -23,7 +23,10 @@ public:
     void FormActivate();
     // The view's rectangle in XOR: a second call removes it.
     void DrawCell();
+    // A press moves the view; with any button but the left one the window closes when the
+    // button is let go.
     void BigMapImMouseDown(int x, int y, Qt::MouseButton button);
+    void BigMapImMouseUp();
     void SpeedButton1Click();
 
     CanvasWidget* BigMapIm = nullptr;
@@ -37,6 +40,7 @@ protected:
 private:
     Session& m_session;
     std::function<void()> m_redrawView;
+    bool m_closeAtRelease = false;
 };
 
 } // namespace terravik

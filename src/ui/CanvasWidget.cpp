@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <cmath>
 
 namespace terravik {
 
@@ -19,25 +20,48 @@ void CanvasWidget::followLayoutSize() {
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
+void CanvasWidget::useDevicePixels(qreal scale) {
+    if (scale <= 0 || scale == m_scale)
+        return;
+    m_scale = scale;
+    fitCanvas();
+}
+
 void CanvasWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (!m_followsLayout || size() == m_canvas.size())
-        return;
-    QImage grown(size(), QImage::Format_RGB32);
+    if (m_followsLayout && fitCanvas())
+        emit resized();
+}
+
+bool CanvasWidget::fitCanvas() {
+    QSize wanted(int(std::ceil(width() * m_scale)), int(std::ceil(height() * m_scale)));
+    if (wanted == m_canvas.size())
+        return false;
+    QImage grown(wanted, QImage::Format_RGB32);
     grown.fill(m_background);
     QPainter painter(&grown);
     painter.drawImage(0, 0, m_canvas);
     painter.end();
     m_canvas = std::move(grown);
-    emit resized();
+    return true;
 }
 
 void CanvasWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(event->rect().topLeft(), m_canvas, event->rect());
+    const QRect shown = event->rect();
+    if (m_scale == 1.0) {
+        painter.drawImage(shown.topLeft(), m_canvas, shown);
+    } else {
+        // The picture as a picture of that ratio, over the same pixels (no copy): drawn at the
+        // corner, clipped to what needs painting, its pixels land one to one on the screen's.
+        QImage devicePixels(m_canvas.bits(), m_canvas.width(), m_canvas.height(),
+                            m_canvas.bytesPerLine(), m_canvas.format());
+        devicePixels.setDevicePixelRatio(m_scale);
+        painter.drawImage(QPointF(0, 0), devicePixels);
+    }
     if (m_overlay) {
-        painter.setClipRect(event->rect());
-        m_overlay(painter, event->rect());
+        painter.setClipRect(shown);
+        m_overlay(painter, shown);
     }
 }
 

@@ -16,6 +16,11 @@ public:
     // From now on the widget takes the size its layout gives it; the picture grows and shrinks
     // with it, keeping what its top-left part showed, new parts filled with the background.
     void followLayoutSize();
+    // From now on the picture holds the screen's own pixels, `scale` of them to a widget pixel
+    // (the screen's device pixel ratio), and shows them one to one; at 1, as at first, a picture
+    // pixel is a widget pixel and the system scales it.
+    void useDevicePixels(qreal scale);
+    qreal deviceScale() const { return m_scale; }
 
     QImage& canvas() { return m_canvas; }
     const QImage& canvas() const { return m_canvas; }
@@ -43,9 +48,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The picture sized to the widget at the scale; true when it changed.
+    bool fitCanvas();
+
     QImage m_canvas;
     QColor m_background;
     bool m_followsLayout = false;
+    qreal m_scale = 1.0;
     Overlay m_overlay;
 };
 

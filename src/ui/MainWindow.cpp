@@ -26,6 +26,7 @@
 #include "ui/QtText.h"
 #include "ui/SettingsDialog.h"
 #include "ui/ViewOverlay.h"
+#include "ui/ViewStatusBar.h"
 #include "ui/XorOutline.h"
 
 #include <QCloseEvent>
@@ -34,9 +35,11 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QWindow>
 #include <utility>
 
 namespace terravik {
@@ -57,8 +60,10 @@ TMainWin::TMainWin(Session& session, const ImageLists& lists, UserPrompts& promp
     createControls();
     createMenu();
     placeForDisplayMode();
+    keepControlsReachable();
     FormBigmap = new TFormBigmap(
         m_session, [this] { drawxy(m_session.View.ViewX, m_session.View.ViewY); }, this);
+    connectScrolling();
     connectNavigation();
     connectScenarioCommands();
     connectPainting();
@@ -92,6 +97,7 @@ TMainWin::TMainWin(Session& session, const ImageLists& lists, UserPrompts& promp
     Timer1->start();
     createCityDialogs();
     nameControls();
+    describeControls();
 }
 
 void TMainWin::nameControls() {
@@ -102,6 +108,7 @@ void TMainWin::nameControls() {
         {SB1, "SB1"},
         {SB2, "SB2"},
         {Panel1, "Panel1"},
+        {PanelContents, "PanelContents"},
         {Edit1, "Edit1"},
         {Edit2, "Edit2"},
         {Edit3, "Edit3"},
@@ -134,10 +141,12 @@ void TMainWin::nameControls() {
         {RedoItem, "RedoItem"},
         {ProblemsWin, "ProblemsWin"},
         {CellInspector, "CellInspector"},
+        {ViewStatus, "ViewStatus"},
         {N1, "N1"},
         {N2, "N2"},
         {N3, "N3"},
         {N16, "N16"},
+        {ImportItem, "ImportItem"},
         {CheckScenario, "CheckScenario"},
         {N4, "N4"},
         {N5, "N5"},
@@ -164,9 +173,9 @@ void TMainWin::nameControls() {
 }
 
 void TMainWin::drawxy(int x0, int y0) {
-    m_composer.compose(m_session, m_lists, x0, y0, Surface->canvas(),
-                       QPoint(m_session.View.ViewLeft, m_session.View.ViewTop));
     const ViewState& view = m_session.View;
+    m_composer.compose(m_session, m_lists, x0, y0, Surface->canvas(),
+                       QPoint(view.deviceLeft(), view.deviceTop()));
     Surface->update(view.ViewLeft, view.ViewTop, view.viewWidthPx(), view.viewHeightPx());
     QSignalBlocker blockHorizontal(SB1);
     QSignalBlocker blockVertical(SB2);
@@ -223,6 +232,8 @@ void TMainWin::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!m_shownOnce) {
         m_shownOnce = true;
+        // On a screen of another scale the view is drawn in that screen's pixels.
+        connect(windowHandle(), &QWindow::screenChanged, this, &TMainWin::relayoutForSize);
         FormPaint();
     }
 }

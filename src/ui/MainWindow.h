@@ -29,6 +29,7 @@ class QListWidget;
 class QMenu;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class QScrollBar;
 class QTimer;
 class QToolButton;
@@ -54,6 +55,7 @@ class TUForm;
 class TUed;
 class TProblemsWin;
 class TCellInspector;
+class ViewStatusBar;
 class THistoryWin;
 class ViewOverlay;
 struct ProblemTarget;
@@ -146,8 +148,8 @@ public:
     // minimap and the scroll bars at the new size.
     void resizeMap();
 
-    // "Экспорт" (SpeedButton7; MainWindowImport.cpp): the import dialog, then the window
-    // repainted.
+    // "Экспорт" (SpeedButton7) and "Импорт из рисунка…" (ImportItem; MainWindowImport.cpp):
+    // the import dialog, then the window repainted.
     void importPicture();
 
     // Cities (MainWindowCities.cpp). PlaceTown opens the city dialog on CellX, CellY, then
@@ -209,6 +211,8 @@ public:
     const Session& session() const { return m_session; }
     // The actions that change the scenario, with its undo history.
     EditActions& editActions() { return m_actions; }
+    // The status bar: the pointed cell, the zoom, the selection's size (ViewStatusBar.h).
+    ViewStatusBar& viewStatus() { return *ViewStatus; }
     const ImageLists& imageLists() const { return m_lists; }
 
 protected:
@@ -222,6 +226,8 @@ private:
     void nameControls();
     void createPanel();
     void createMenu();
+    // Every control of the panel says what it does and names its keys (MainWindowTips.cpp).
+    void describeControls();
     void createArmyDialogs();
     void createResizeMapItem(QMenu* editing);
     void placeForDisplayMode();
@@ -263,11 +269,21 @@ private:
     void closeCellInspector();
     // The view's size follows the window and the zoom (MainWindowZoom.cpp).
     void createZoomActions();
+    void zoomByWheel(int angle, QPoint at);
+    // The wheel and the middle button move the view (MainWindowScrolling.cpp), one function a
+    // gesture.
+    void connectScrolling();
     void SurfaceWheel(QWheelEvent* event);
+    void scrollByWheel(QPoint angle, bool sideways);
+    void startGrabDrag(QPoint at);
+    void grabDragTo(QPoint at);
+    void endGrabDrag();
     WindowGrowth windowGrowth() const;
     // Lays the view and the controls out for the window's size at a zoom, with the minimap
     // frame moved, the scroll ranges set and the view redrawn; the origin comes from `place`.
     void applyViewLayout(int percent, const std::function<ViewOrigin(const ViewState&)>& place);
+    // The window's least size: smaller, a control would be out of reach.
+    void keepControlsReachable();
     void relayoutForSize();
     // The tools' items and menus, and what follows the pointer for them.
     void createToolMenus(QMenu* editing);
@@ -301,6 +317,13 @@ private:
     QMetaObject::Connection m_inspectorMoves;
     ZoomedViewComposer m_composer;
     int m_wheelAngle = 0; // the wheel's turn towards the next zoom step, in eighths of a degree
+    QPoint m_wheelScroll; // and towards the next scroll, across and down
+    // A drag of the map with the middle button: where it began, and the origin then.
+    struct GrabDrag {
+        QPoint pressedAt;
+        ViewOrigin startOrigin;
+    };
+    std::optional<GrabDrag> m_grab;
     std::unique_ptr<EditorAutosave> m_autosave;
     std::unique_ptr<BackupStore> m_backups;
 
@@ -311,7 +334,8 @@ private:
     QToolButton* SpeedButton7 = nullptr;
     QScrollBar* SB1 = nullptr;
     QScrollBar* SB2 = nullptr;
-    QFrame* Panel1 = nullptr;
+    QScrollArea* Panel1 = nullptr;
+    QWidget* PanelContents = nullptr; // the panel's controls, scrolled in a short window
     QLineEdit* Edit1 = nullptr;
     QLineEdit* Edit2 = nullptr;
     QLineEdit* Edit3 = nullptr;
@@ -342,6 +366,7 @@ private:
     TUed* Ued = nullptr;
     TProblemsWin* ProblemsWin = nullptr;
     TCellInspector* CellInspector = nullptr;
+    ViewStatusBar* ViewStatus = nullptr;
     THistoryWin* HistoryWin = nullptr; // "История", made at its first showing
 
     // The menu's items, under the names of their handlers.
@@ -366,7 +391,9 @@ private:
     QMenu* VideoMenu = nullptr;
     QMenu* RacesMenu = nullptr;
     QMenu* RecentMenu = nullptr; // "Недавние", in "Сценарий" after "Загрузить"
-    // "Проверить сценарий…", in "Сценарий" after "Сохранить как...".
+    // "Импорт из рисунка…" (Ctrl+I), the import dialog as "Экспорт" opens it, and "Проверить
+    // сценарий…", in "Сценарий" after "Сохранить как...".
+    QAction* ImportItem = nullptr;
     QAction* CheckScenario = nullptr;
     // "Предыдущие версии…", in "Сценарий" after "Недавние".
     QAction* PreviousVersions = nullptr;

@@ -17,7 +17,9 @@ namespace terravik {
 
 namespace {
 
-// QLabel has no click signal: the name label over a city opens the city dialog.
+// QLabel has no click signal: the name label over a city opens the city dialog. The label lies
+// over the view, so its press is taken here: passed on, it would paint the cell under the label
+// and make that the current cell.
 class ClickFilter final : public QObject {
 public:
     ClickFilter(std::function<void()> onClick, QObject* parent)
@@ -25,9 +27,13 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonRelease &&
+        bool press = event->type() == QEvent::MouseButtonPress ||
+                     event->type() == QEvent::MouseButtonDblClick;
+        if ((press || event->type() == QEvent::MouseButtonRelease) &&
             static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            m_onClick();
+            event->accept();
+            if (!press)
+                m_onClick();
             return true;
         }
         return QObject::eventFilter(watched, event);
@@ -60,6 +66,9 @@ void TMainWin::PlaceTown() {
 }
 
 void TMainWin::openLabelledCity() {
+    CTName->hide();
+    m_session.View.CellX = m_cityLabelCell.x;
+    m_session.View.CellY = m_cityLabelCell.y;
     PlaceTown();
 }
 

@@ -1,16 +1,18 @@
 #include "core/map/CellCodes.h"
+#include "ui/AppIcon.h"
 #include "ui/ButtonFace.h"
 #include "ui/Controls.h"
 #include "ui/MainWindow.h"
 #include "ui/QtText.h"
+#include "ui/ViewStatusBar.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -18,26 +20,10 @@ namespace terravik {
 
 namespace {
 
-constexpr int ExportButtonLeft = 624;
-
 QLineEdit* readOut(QWidget* parent, QRect place) {
     auto* edit = new QLineEdit(parent);
     edit->setGeometry(place);
     return edit;
-}
-
-// The little map on the big-map button.
-QIcon mapIcon() {
-    QImage icon(16, 16, QImage::Format_RGB32);
-    icon.fill(QColor(0, 0, 255));
-    QPainter painter(&icon);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 160, 0));
-    painter.drawEllipse(3, 2, 9, 8);
-    painter.drawEllipse(7, 8, 7, 6);
-    painter.setBrush(QColor(255, 0, 0));
-    painter.drawRect(8, 5, 2, 2);
-    return QIcon(QPixmap::fromImage(icon));
 }
 
 } // namespace
@@ -49,7 +35,7 @@ void TMainWin::createControls() {
     setCentralWidget(Surface);
 
     SmMap = new CanvasWidget(QSize(200, 200), buttonFaceColour(), Surface);
-    SpeedButton7 = speedButton("Экспорт", Surface, QRect(ExportButtonLeft, 0, 105, 25), true);
+    SpeedButton7 = speedButton("Экспорт", Surface, QRect(), true); // placed by the layout
     connect(SpeedButton7, &QToolButton::clicked, this, [this] { importPicture(); });
 
     SB1 = new QScrollBar(Qt::Horizontal, Surface);
@@ -79,44 +65,56 @@ void TMainWin::createControls() {
     Pb->hide();
 
     createPanel();
+    ViewStatus = new ViewStatusBar(this);
+    setStatusBar(ViewStatus);
+    ViewStatus->showZoom(m_session.View.ZoomPercent);
 }
 
 void TMainWin::createPanel() {
-    Panel1 = new QFrame(Surface);
+    // The panel at its design size; in a window too short for it, it scrolls (placeControls).
+    Panel1 = new QScrollArea(Surface);
     Panel1->setFrameShape(QFrame::NoFrame);
-    Panel1->setGeometry(584, 232, 201, 273);
+    Panel1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Panel1->setGeometry(584, 232, PanelSize.width, PanelSize.height);
+    PanelContents = new QWidget;
+    PanelContents->resize(PanelSize.width, PanelSize.height);
+    Panel1->setWidget(PanelContents);
+    // Both see-through, so the panel shows the window's face as it always has.
+    Panel1->viewport()->setAutoFillBackground(false);
+    PanelContents->setAutoFillBackground(false);
+    QWidget* panel = PanelContents;
 
-    Edit1 = readOut(Panel1, QRect(8, 4, 65, 21));
-    Edit2 = readOut(Panel1, QRect(120, 4, 65, 21));
-    Edit3 = readOut(Panel1, QRect(128, 44, 49, 21));
+    Edit1 = readOut(panel, QRect(8, 4, 65, 21));
+    Edit2 = readOut(panel, QRect(120, 4, 65, 21));
+    Edit3 = readOut(panel, QRect(128, 44, 49, 21));
 
-    Label1 = new QLabel("Кисть - ", Panel1);
+    Label1 = new QLabel("Кисть - ", panel);
     QFont bold = Label1->font();
     bold.setBold(true);
     Label1->setFont(bold);
     Label1->move(8, 56);
     Label1->adjustSize();
 
-    SmIcon = new CanvasWidget(QSize(29, 29), buttonFaceColour(), Panel1);
+    SmIcon = new CanvasWidget(QSize(29, 29), buttonFaceColour(), panel);
     SmIcon->move(72, 48);
 
-    LB1 = new QListWidget(Panel1);
+    LB1 = new QListWidget(panel);
     LB1->setGeometry(0, 88, 105, 177);
     for (std::string_view text : BrushEntryTexts)
         LB1->addItem(qt(std::string(text)));
-    UnitBox = new QListWidget(Panel1);
+    UnitBox = new QListWidget(panel);
     UnitBox->setGeometry(0, 88, 105, 177);
     UnitBox->hide();
 
-    Button2 = pushButton("Загрузить", Panel1, QRect(112, 88, 81, 25));
-    Button1 = pushButton("Сохранить", Panel1, QRect(112, 112, 81, 25));
-    SpeedButton6 = speedButton("Новый", Panel1, QRect(112, 136, 81, 25), true);
-    MaUn = pushButton("Войска", Panel1, QRect(112, 160, 81, 25));
-    SpeedButton3 = speedButton("Установки", Panel1, QRect(112, 184, 81, 25), true);
-    SpeedButton1 = speedButton("Карта     ", Panel1, QRect(112, 208, 81, 25), true);
-    SpeedButton1->setIcon(mapIcon());
+    Button2 = pushButton("Загрузить", panel, QRect(112, 88, 81, 25));
+    Button1 = pushButton("Сохранить", panel, QRect(112, 112, 81, 25));
+    SpeedButton6 = speedButton("Новый", panel, QRect(112, 136, 81, 25), true);
+    MaUn = pushButton("Войска", panel, QRect(112, 160, 81, 25));
+    SpeedButton3 = speedButton("Установки", panel, QRect(112, 184, 81, 25), true);
+    SpeedButton1 = speedButton("Карта     ", panel, QRect(112, 208, 81, 25), true);
+    SpeedButton1->setIcon(bigMapIcon());
     SpeedButton1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    SpeedButton4 = speedButton("Выход", Panel1, QRect(112, 232, 81, 25), true);
+    SpeedButton4 = speedButton("Выход", panel, QRect(112, 232, 81, 25), true);
     connect(SpeedButton4, &QToolButton::clicked, this, &QWidget::close);
     connect(LB1, &QListWidget::itemClicked, this, [this] { showChosenBrush(); });
 }
@@ -129,12 +127,18 @@ void TMainWin::placeForDisplayMode() {
 }
 
 void TMainWin::placeControls(const ViewLayout& layout) {
-    SmMap->move(layout.minimap.left, layout.minimap.top);
-    Panel1->move(layout.panelLeft, layout.panelTop);
-    SpeedButton7->move(ExportButtonLeft + layout.rightShift, 0);
     auto place = [](QWidget* widget, const PixelRect& rect) {
         widget->setGeometry(rect.left, rect.top, rect.width, rect.height);
     };
+    SmMap->move(layout.minimap.left, layout.minimap.top);
+    place(SpeedButton7, layout.exportButton);
+    // Cut to the window's foot, the panel scrolls, its bar over the empty strip right of the
+    // buttons.
+    int shownHeight = std::min(PanelSize.height, Surface->height() - layout.panelTop);
+    int width = shownHeight < PanelSize.height ? PanelScrolledWidth : PanelSize.width;
+    width = std::min(width, Surface->width() - layout.panelLeft);
+    Panel1->setGeometry(layout.panelLeft, layout.panelTop, std::max(width, 1),
+                        std::max(shownHeight, 1));
     place(SB1, layout.horizontalBar);
     place(SB2, layout.verticalBar);
     // Diversify's progress shows where the horizontal bar is.

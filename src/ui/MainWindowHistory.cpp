@@ -10,8 +10,8 @@ namespace terravik {
 
 namespace {
 
-constexpr char UndoText[] = "Отменить";
-constexpr char RedoText[] = "Повторить";
+constexpr char UndoText[] = "&Отменить";
+constexpr char RedoText[] = "&Повторить";
 
 QString itemText(const char* command, std::optional<StepKind> step) {
     return step ? qt(std::string(command) + ": " + stepName(*step)) : qt(command);

@@ -1,5 +1,6 @@
 #include "ui/BigMapWindow.h"
 #include "ui/MainWindow.h"
+#include "ui/ViewStatusBar.h"
 
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -16,7 +17,10 @@ void TMainWin::connectNavigation() {
         QPoint at = event->position().toPoint();
         BMapMouseMove(at.x(), at.y(), event->buttons());
     });
-    connect(Surface, &CanvasWidget::mouseLeft, this, &TMainWin::hideStaleCityLabel);
+    connect(Surface, &CanvasWidget::mouseLeft, this, [this] {
+        hideStaleCityLabel();
+        ViewStatus->showNoCell();
+    });
     connect(SmMap, &CanvasWidget::mousePressed, this, [this](QMouseEvent* event) {
         QPoint at = event->position().toPoint();
         SmMapMouseDown(at.x(), at.y());
@@ -77,6 +81,7 @@ void TMainWin::BMapMouseMove(int x, int y, Qt::MouseButtons buttons) {
     ViewState& view = m_session.View;
     if (!view.inViewArea(x, y)) {
         hideStaleCityLabel();
+        ViewStatus->showNoCell();
         return;
     }
     dragStep(x, y, buttons);

@@ -3,6 +3,7 @@
 #include "ui/BrushDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/QtText.h"
+#include "ui/ViewStatusBar.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,11 +33,12 @@ public:
         const ImageList& list =
             sheet == Sheet::Roads ? m_window.imageLists().Rl : m_window.imageLists().il1;
         drawZoomedTile(view, list, image, rx, ry, m_surface.canvas(),
-                       QPoint(view.ViewLeft, view.ViewTop));
-        int x = view.ViewLeft + view.cellEdge(rx);
-        int y = view.ViewTop + view.cellEdge(ry);
-        m_surface.update(x, y, view.cellEdge(rx + 1) - view.cellEdge(rx),
-                         view.cellEdge(ry + 1) - view.cellEdge(ry));
+                       QPoint(view.deviceLeft(), view.deviceTop()));
+        // The window pixels the cell's device pixels touch, a pixel more on each side.
+        int x = view.ViewLeft + view.cellEdge(rx) - 1;
+        int y = view.ViewTop + view.cellEdge(ry) - 1;
+        m_surface.update(x, y, view.cellEdge(rx + 1) - view.cellEdge(rx) + 2,
+                         view.cellEdge(ry + 1) - view.cellEdge(ry) + 2);
     }
     void setMinimapPixel(int x, int y, Rgb colour) override {
         QImage& canvas = m_minimap.canvas();
@@ -134,6 +136,7 @@ void TMainWin::showPointedCell(int x, int y) {
     Edit1->setText(qt(pointed.xText));
     Edit2->setText(qt(pointed.yText));
     Edit3->setText(qt(pointed.codeText));
+    ViewStatus->showPointedCell(m_session.View.CellX, m_session.View.CellY, qt(pointed.contents));
 }
 
 void TMainWin::hideStaleCityLabel() {
@@ -162,8 +165,11 @@ void TMainWin::editBrush() {
 void TMainWin::renderMap() {
     pr->show();
     pr->raise();
+    // Painted now: an update would wait for the event loop, and the loop waits for the pause
+    // and the work, so the panel would show only once they were over, if at all.
+    pr->repaint();
     m_prompts.setBusy(true);
-    QApplication::processEvents();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QThread::msleep(RenderingPauseMs);
     // Roads wait for the release of a press; the river variants are picked in view only.
     MapPasses passes = wholeMapPasses(m_session.Map);

@@ -34,6 +34,7 @@ void TMainWin::connectScenarioCommands() {
     connect(SpeedButton6, &QToolButton::clicked, this, &TMainWin::newScenario);
     connect(N18, &QAction::triggered, this, &TMainWin::editSettings);
     connect(SpeedButton3, &QToolButton::clicked, this, &TMainWin::editSettings);
+    connect(ImportItem, &QAction::triggered, this, &TMainWin::importPicture);
 }
 
 void TMainWin::showFailure(const Status& status) {

@@ -3,6 +3,7 @@
 #include "ui/MainWindow.h"
 #include "ui/QtText.h"
 #include "ui/ViewOverlay.h"
+#include "ui/ViewStatusBar.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -82,6 +83,9 @@ void TMainWin::createToolItems(QMenu* tools) {
     tools->addSeparator();
     // How a pick from the map is made, where the tools are listed.
     QAction* pick = tools->addAction("Ctrl+щелчок по карте: кисть с клетки");
+    pick->setToolTip(
+        "Ctrl и щелчок по клетке карты берут в кисть то, что на ней сверху: дорогу, реку "
+        "или местность");
     pick->setEnabled(false);
     BrushTool->setChecked(true);
 }
@@ -184,6 +188,12 @@ void TMainWin::refreshToolOverlay(bool viewRedrawn) {
         return;
     const Brush brush = currentBrush();
     m_overlay->show(m_tools.overlay(brush), shapeColour(brush), viewRedrawn);
+    if (ViewStatus) {
+        const auto& selection = m_tools.selection();
+        ViewStatus->showSelectionSize(
+            selection ? std::optional<QSize>(QSize(selection->width(), selection->height()))
+                      : std::nullopt);
+    }
 }
 
 } // namespace terravik

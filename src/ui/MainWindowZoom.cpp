@@ -1,12 +1,13 @@
 #include "ui/ButtonFace.h"
 #include "ui/MainWindow.h"
+#include "ui/ViewStatusBar.h"
 
 #include <QAction>
 #include <QCursor>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QWheelEvent>
+#include <QStatusBar>
 
 namespace terravik {
 
@@ -34,23 +35,30 @@ void TMainWin::createZoomActions() {
                       [this] { zoomByKeys(zoomedIn(m_session.View.ZoomPercent)); });
     ZoomOut = shortcut({"Ctrl+-"}, [this] { zoomByKeys(zoomedOut(m_session.View.ZoomPercent)); });
     ZoomReset = shortcut({"Ctrl+0"}, [this] { zoomByKeys(NativeZoom); });
-    connect(Surface, &CanvasWidget::wheelTurned, this, &TMainWin::SurfaceWheel);
     connect(Surface, &CanvasWidget::resized, this, &TMainWin::relayoutForSize);
 }
 
 WindowGrowth TMainWin::windowGrowth() const {
+    const int bars = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+    const PixelSize design{MainWindowWidth, MainWindowHeight - bars};
     // Until the window is first shown its surface is not laid out yet.
     if (!isVisible())
-        return {width() - MainWindowWidth, height() - MainWindowHeight};
-    // The surface's own growth: the menu bar may take a second line in a narrow window.
-    int designSurfaceHeight = MainWindowHeight - menuBar()->sizeHint().height();
-    return {Surface->width() - MainWindowWidth, Surface->height() - designSurfaceHeight};
+        return growthFor(m_session.View.Mode, {width(), height() - bars}, design);
+    // The surface's own size: the menu bar may take a second line in a narrow window.
+    return growthFor(m_session.View.Mode, {Surface->width(), Surface->height()}, design);
+}
+
+void TMainWin::keepControlsReachable() {
+    PixelSize least = minimumSurface(m_session.View.Mode, Surface->devicePixelRatioF());
+    Surface->setMinimumSize(least.width, least.height);
 }
 
 void TMainWin::applyViewLayout(int percent,
                                const std::function<ViewOrigin(const ViewState&)>& place) {
     ViewState& view = m_session.View;
-    ViewLayout layout = layoutFor(view.Mode, windowGrowth(), percent);
+    Surface->useDevicePixels(Surface->devicePixelRatioF());
+    keepControlsReachable();
+    ViewLayout layout = layoutFor(view.Mode, windowGrowth(), percent, Surface->deviceScale());
     smxor();
     view.applyLayout(layout);
     ViewOrigin origin = place(view);
@@ -64,6 +72,7 @@ void TMainWin::applyViewLayout(int percent,
         SB2->setMaximum(lastOrigin(m_session.Scn.MapH, view.ViewRows));
     }
     smxor();
+    ViewStatus->showZoom(view.ZoomPercent);
     // What the view and its bars covered before may now be outside them.
     Surface->canvas().fill(buttonFaceColour());
     Surface->update();
@@ -94,15 +103,8 @@ void TMainWin::zoomByKeys(int percent) {
     zoomAt(percent, pointer.x(), pointer.y());
 }
 
-void TMainWin::SurfaceWheel(QWheelEvent* event) {
-    QPoint at = event->position().toPoint();
-    if (!event->modifiers().testFlag(Qt::ControlModifier) ||
-        !m_session.View.inViewArea(at.x(), at.y())) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    m_wheelAngle += event->angleDelta().y();
+void TMainWin::zoomByWheel(int angle, QPoint at) {
+    m_wheelAngle += angle;
     while (m_wheelAngle >= WheelNotch || m_wheelAngle <= -WheelNotch) {
         bool in = m_wheelAngle > 0;
         m_wheelAngle += in ? -WheelNotch : WheelNotch;

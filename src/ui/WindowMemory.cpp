@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QWindow>
 
 namespace terravik {
 
@@ -72,16 +73,63 @@ bool writeRememberedWindow(const QString& file, const RememberedWindow& remember
     return settings.status() == QSettings::NoError;
 }
 
-void placeAtStart(TMainWin& window, const RememberedWindow& remembered) {
+namespace {
+
+std::vector<PixelRect> availableAreas() {
     std::vector<PixelRect> areas;
     if (QScreen* primary = QGuiApplication::primaryScreen())
         areas.push_back(pixelRect(primary->availableGeometry()));
     for (QScreen* screen : QGuiApplication::screens())
         if (screen != QGuiApplication::primaryScreen())
             areas.push_back(pixelRect(screen->availableGeometry()));
+    return areas;
+}
+
+void placeWithFrame(TMainWin& window, const RememberedWindow& remembered, FrameMargins frame) {
+    const QSize least = window.minimumSizeHint().expandedTo(window.minimumSize());
     PixelRect place = startingPlace(remembered.place, {0, 0, MainWindowWidth, MainWindowHeight},
-                                    areas, UsualFrame);
+                                    availableAreas(), frame, {least.width(), least.height()});
     window.setGeometry(place.left, place.top, place.width, place.height);
+}
+
+// Once the window is on the screen its real frame is known: none without a window manager,
+// a pixel's border under some. A place fitted for the usual frame is fitted again for the
+// real one, so that a window narrowed to its screen takes all of the screen it may: on an
+// 800- or 640-pixel screen that is the width the layout needs to stay as designed.
+class RealFrameFit final : public QObject {
+public:
+    RealFrameFit(TMainWin& window, RememberedWindow remembered)
+        : QObject(&window), m_window(window), m_remembered(std::move(remembered)) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &m_window && event->type() == QEvent::Show && m_window.windowHandle())
+            m_window.windowHandle()->installEventFilter(this);
+        if (watched == m_window.windowHandle() && event->type() == QEvent::Expose &&
+            m_window.windowHandle()->isExposed()) {
+            QMargins real = m_window.windowHandle()->frameMargins();
+            FrameMargins frame{real.left(), real.top(), real.right(), real.bottom()};
+            if (frame != UsualFrame && !m_window.isMaximized() && !m_window.isFullScreen())
+                placeWithFrame(m_window, m_remembered, frame);
+            m_window.removeEventFilter(this);
+            m_window.windowHandle()->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    TMainWin& m_window;
+    RememberedWindow m_remembered;
+};
+
+} // namespace
+
+void placeAtStart(TMainWin& window, const RememberedWindow& remembered) {
+    placeWithFrame(window, remembered, UsualFrame);
+    new RealFrameFit(window, remembered);
     window.zoomAt(remembered.zoomPercent, 0, 0);
     if (remembered.maximised)
         window.setWindowState(window.windowState() | Qt::WindowMaximized);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
 
 namespace terravik {
 namespace {
@@ -69,11 +70,26 @@ TEST_F(ViewComposerTest, GridLinesLieOnTheFirstPixelOfEachSquare) {
     EXPECT_EQ(picture.pixel(29, 100), tileColour(test::TerrainSheet, 1));
 }
 
-TEST_F(ViewComposerTest, CellsBeyondTheMapShowWhatTheRoomHolds) {
+// Past the edge of a map smaller than the view the cells are hatched, whatever the room holds
+// there, so that the map's edge shows; the grid runs on over them.
+TEST_F(ViewComposerTest, CellsBeyondTheMapAreHatched) {
     session->Scn.MapW = session->Scn.MapH = 10;
     session->Map.NewMap(10, 10, codes::Forest, {10, 10});
+    session->Map.Base[TMapGrid::cellIndex(12, 3)] = codes::Desert; // left over from a larger map
     compose();
-    EXPECT_EQ(inCell(19, 16), tileColour(test::TerrainSheet, codes::Forest));
+    EXPECT_EQ(inCell(10, 10), tileColour(test::TerrainSheet, codes::Forest));
+    const QRgb forest = tileColour(test::TerrainSheet, codes::Forest);
+    const QRgb desert = tileColour(test::TerrainSheet, codes::Desert);
+    std::set<QRgb> seen;
+    for (auto [x, y] : {std::pair{11, 1}, {12, 3}, {3, 11}, {19, 16}})
+        for (int i = 1; i < 29; ++i)
+            for (int j = 1; j < 29; ++j) {
+                QRgb pixel = inCell(x, y, i, j);
+                EXPECT_NE(pixel, forest);
+                EXPECT_NE(pixel, desert);
+                seen.insert(pixel);
+            }
+    EXPECT_EQ(seen.size(), 2u); // the ground and its hatching
 }
 
 TEST_F(ViewComposerTest, AnArmyShowsItsUnitThenItsOwnersFlagAndACityItsFlagLast) {

@@ -36,8 +36,8 @@ protected:
         session->Map.SetCell(3, 2, 112);
         session->Map.SetCell(4, 4, codes::RoadBrush);
     }
-    void zoomTo(int percent) {
-        session->View.applyLayout(layoutFor(DisplayMode::Mode800x600, {}, percent));
+    void zoomTo(int percent, double scale = 1.0) {
+        session->View.applyLayout(layoutFor(DisplayMode::Mode800x600, {}, percent, scale));
     }
     // The view at the tiles' own size, without the grid.
     QImage native() {
@@ -50,7 +50,8 @@ protected:
     }
     QImage zoomed() {
         const ViewState& view = session->View;
-        QImage picture(view.viewWidthPx(), view.viewHeightPx(), QImage::Format_RGB32);
+        QImage picture(view.deviceEdge(view.ViewCols + 1), view.deviceEdge(view.ViewRows + 1),
+                       QImage::Format_RGB32);
         picture.fill(qRgb(1, 2, 3));
         composer.compose(*session, lists, 1, 1, picture, QPoint(0, 0));
         return picture;
@@ -58,7 +59,7 @@ protected:
     std::set<int> edges(int cells) const {
         std::set<int> at;
         for (int i = 0; i < cells; ++i)
-            at.insert(session->View.cellEdge(i));
+            at.insert(session->View.deviceEdge(i));
         return at;
     }
 };
@@ -80,36 +81,36 @@ TEST_F(ZoomedViewTest, WholeStepsRepeatEveryPixelAndKeepTheGridOnePixelWide) {
             }
         EXPECT_EQ(mismatches, 0) << percent;
         // Beside each line the cell's own colour: the line is one pixel wide.
-        EXPECT_NE(shown.pixel(session->View.cellEdge(2) + 1, 10), Black) << percent;
-        EXPECT_NE(shown.pixel(10, session->View.cellEdge(1) + 1), Black) << percent;
+        EXPECT_NE(shown.pixel(session->View.deviceEdge(2) + 1, 10), Black) << percent;
+        EXPECT_NE(shown.pixel(10, session->View.deviceEdge(1) + 1), Black) << percent;
     }
 }
 
-TEST_F(ZoomedViewTest, HalfSizeAveragesFourPixelsAndDrawsItsGridAfterwards) {
-    zoomTo(50);
-    QImage source = native();
-    QImage shown = zoomed();
-    ASSERT_EQ(shown.width(), 551);
-    std::set<int> columns = edges(session->View.ViewCols + 1);
-    std::set<int> rows = edges(session->View.ViewRows + 1);
-    for (int y : {1, 7, 30, 200})
-        for (int x : {1, 15, 44, 300}) {
-            if (columns.count(x) || rows.count(y))
-                continue;
-            QColor a = source.pixel(2 * x, 2 * y), b = source.pixel(2 * x + 1, 2 * y),
-                   c = source.pixel(2 * x, 2 * y + 1), d = source.pixel(2 * x + 1, 2 * y + 1);
-            QColor mean = shown.pixel(x, y);
-            EXPECT_NEAR(mean.red(), (a.red() + b.red() + c.red() + d.red()) / 4.0, 1.0);
-            EXPECT_NEAR(mean.green(), (a.green() + b.green() + c.green() + d.green()) / 4.0, 1.0);
-            EXPECT_NEAR(mean.blue(), (a.blue() + b.blue() + c.blue() + d.blue()) / 4.0, 1.0);
+// Sizes that are no whole multiple of the tile's: 50 %, and 100 % on screens scaled by 1.25
+// and 1.5. Every cell is the same whole number of pixels, every line one pixel wide, a plain
+// tile keeps its colour to the line, and two cells of one code look alike pixel for pixel.
+TEST_F(ZoomedViewTest, OtherSizesResampleEveryCellAlikeAndDrawTheGridAfterwards) {
+    session->Map.SetCell(2, 2, codes::Land);
+    session->Map.SetCell(9, 5, codes::Land);
+    const QRgb land = tileColour(test::TerrainSheet, codes::Land);
+    for (auto [percent, scale] : {std::pair{50, 1.0}, {100, 1.25}, {100, 1.5}, {50, 1.5}}) {
+        zoomTo(percent, scale);
+        SCOPED_TRACE(::testing::Message() << percent << "% at " << scale);
+        const int cell = session->View.screenCell();
+        ASSERT_NE(cell % 29, 0);
+        QImage shown = zoomed();
+        ASSERT_EQ(shown.width(), cell * (session->View.ViewCols + 1));
+        for (int edge = 0; edge < shown.width(); edge += cell) {
+            EXPECT_EQ(shown.pixel(edge, cell / 2), Black) << edge;
+            EXPECT_NE(shown.pixel(edge + 1, cell / 2), Black) << edge;
+            EXPECT_NE(shown.pixel(edge - 1 + cell, cell / 2), Black) << edge;
         }
-    // The middle of a cell shows its tile's colour; the lines at 14, 29, 43 one pixel wide.
-    EXPECT_EQ(shown.pixel(7, 7), tileColour(test::TerrainSheet, session->Map.GetBase(1, 1)));
-    for (int edge : {14, 29, 43}) {
-        EXPECT_EQ(shown.pixel(edge, 5), Black) << edge;
-        EXPECT_NE(shown.pixel(edge + 1, 5), Black) << edge;
-        EXPECT_EQ(shown.pixel(5, edge), Black) << edge;
-        EXPECT_NE(shown.pixel(5, edge + 1), Black) << edge;
+        QImage first = shown.copy(cell + 1, cell + 1, cell - 1, cell - 1);
+        QImage second = shown.copy(8 * cell + 1, 4 * cell + 1, cell - 1, cell - 1);
+        EXPECT_EQ(first, second);
+        for (int y = 0; y < first.height(); ++y)
+            for (int x = 0; x < first.width(); ++x)
+                ASSERT_EQ(first.pixel(x, y), land) << x << "," << y;
     }
 }
 
@@ -118,13 +119,14 @@ TEST_F(ZoomedViewTest, WithoutTheGridNoLineIsDrawnAtAnyStep) {
     for (int percent : {50, 200, 300}) {
         zoomTo(percent);
         QImage shown = zoomed();
-        EXPECT_NE(shown.pixel(session->View.cellEdge(3), 5), Black) << percent;
+        EXPECT_NE(shown.pixel(session->View.deviceEdge(3), 5), Black) << percent;
     }
 }
 
 TEST_F(ZoomedViewTest, ATileOfADragLooksAsTheRedrawWillShowIt) {
-    for (int percent : {50, 100, 200, 300}) {
-        zoomTo(percent);
+    for (auto [percent, scale] :
+         {std::pair{50, 1.0}, {100, 1.0}, {200, 1.0}, {300, 1.0}, {100, 1.5}, {50, 1.25}}) {
+        zoomTo(percent, scale);
         // Cell (5, 3) of the view becomes desert, and (6, 3) gets a river over its ground.
         QImage before = zoomed();
         session->Map.SetCell(6, 4, codes::Desert);
@@ -138,10 +140,10 @@ TEST_F(ZoomedViewTest, ATileOfADragLooksAsTheRedrawWillShowIt) {
         const ViewState& view = session->View;
         // Inside the cells (the feedback covers the grid lines until the redraw).
         for (int column : {5, 6})
-            for (int y = view.cellEdge(3) + 1; y < view.cellEdge(4) - 1; ++y)
-                for (int x = view.cellEdge(column) + 1; x < view.cellEdge(column + 1) - 1; ++x)
+            for (int y = view.deviceEdge(3) + 1; y < view.deviceEdge(4) - 1; ++y)
+                for (int x = view.deviceEdge(column) + 1; x < view.deviceEdge(column + 1) - 1; ++x)
                     ASSERT_EQ(fed.pixel(x, y), after.pixel(x, y))
-                        << percent << "% at " << x << "," << y;
+                        << percent << "% at " << scale << ", " << x << "," << y;
         SetUp();
     }
 }

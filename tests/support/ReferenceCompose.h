@@ -6,6 +6,7 @@
 #include "core/map/CellCodes.h"
 #include "core/session/Session.h"
 #include "render/ImageLists.h"
+#include "render/ViewComposer.h"
 
 #include <QImage>
 #include <QPoint>
@@ -30,6 +31,17 @@ inline void composeCell(const Session& session, const ImageLists& lists, int x, 
     const TMapGrid& map = session.Map;
     int px = corner.x();
     int py = corner.y();
+    const int cellPx = session.View.CellPx;
+    if (x < 1 || y < 1 || x > map.X || y > map.Y) {
+        for (int row = 0; row < cellPx; ++row)
+            for (int column = 0; column < cellPx; ++column)
+                if (target.valid(px + column, py + row))
+                    target.setPixel(px + column, py + row,
+                                    (x * cellPx + column + y * cellPx + row) % OffMapHatchStep == 0
+                                        ? OffMapHatchColour
+                                        : OffMapColour);
+        return;
+    }
     std::uint8_t base = map.GetBase(x, y);
     if (lists.il1.has(base)) {
         drawPicture(lists.il1, target, base, px, py);

@@ -63,6 +63,10 @@ TEST_F(BigMapTest, ALeftClickMovesTheViewAndStaysOpenAnyOtherMovesAndCloses) {
 
     mouse(bigMap()->BigMapIm, QEvent::MouseButtonPress, {99, 79}, Qt::RightButton, Qt::RightButton);
     EXPECT_EQ(origin(), (ViewOrigin{82, 65}));
+    // Closed at the end of the click: hidden under a held button, the window would leave the
+    // button held for the main window, which then drops the pointer's moves.
+    EXPECT_TRUE(bigMap()->isVisible());
+    mouse(bigMap()->BigMapIm, QEvent::MouseButtonRelease, {99, 79}, Qt::RightButton, Qt::NoButton);
     EXPECT_FALSE(bigMap()->isVisible());
     EXPECT_NE(bigMap()->BigMapIm->canvas(), shownAtStart);
 }
@@ -78,6 +82,7 @@ TEST_F(BigMapTest, ClicksNearTheEdgesNeverGiveOriginZero) {
     EXPECT_EQ(origin(), (ViewOrigin{82, 65}));
     bigMap()->BigMapImMouseDown(0, 200, Qt::MiddleButton);
     EXPECT_EQ(origin(), (ViewOrigin{1, 65}));
+    bigMap()->BigMapImMouseUp();
     EXPECT_FALSE(bigMap()->isVisible());
 }
 
@@ -107,6 +112,7 @@ TEST_F(BigMapTest, OpeningItErasesTheMinimapFrameAndDrawsItAgainAtTheNewOrigin) 
             test::control<CanvasWidget>(*window, "SmMap")->canvas() = shown;
             bigMap()->BigMapImMouseDown(30, 170, Qt::LeftButton);
             bigMap()->BigMapImMouseDown(200, 20, Qt::RightButton);
+            bigMap()->BigMapImMouseUp();
         });
     EXPECT_TRUE(frameWasErased);
     EXPECT_EQ(origin(), (ViewOrigin{191, 13}));

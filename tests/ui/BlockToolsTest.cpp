@@ -46,7 +46,7 @@ protected:
         send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, modifiers);
         send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton, modifiers);
     }
-    QString undoText() const { return control<QAction>(*window, "UndoItem")->text(); }
+    QString undoText() const { return control<QAction>(*window, "UndoItem")->text().remove('&'); }
     EditHistory& history() { return window->editActions().history(); }
 };
 

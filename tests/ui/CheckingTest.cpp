@@ -13,7 +13,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTreeWidget>
+#include <QWheelEvent>
 #include <set>
 
 namespace terravik {
@@ -53,7 +57,7 @@ protected:
 
 TEST_F(CheckingTest, TheMenuItemHasAShortcutOfItsOwn) {
     auto* item = test::control<QAction>(*window, "CheckScenario");
-    EXPECT_EQ(item->text(), "Проверить сценарий…");
+    EXPECT_EQ(item->text(), "&Проверить сценарий…");
     EXPECT_EQ(item->shortcut(), QKeySequence("Ctrl+Shift+C"));
     std::set<QString> shortcuts;
     for (const QAction* action : window->actions())
@@ -165,6 +169,41 @@ TEST_F(CheckingTest, CtrlAndAltHeldShowThePointedCellUntilLetGo) {
 
     key(QEvent::KeyRelease, Qt::Key_Alt, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_FALSE(inspector->isVisible());
+}
+
+// Over a cell with many armies the inspector is taller than the screen: it is cut to the
+// available area, and its text scrolls.
+TEST_F(CheckingTest, TheInspectorStaysInsideTheScreenOverACellWithManyArmies) {
+    window->show();
+    for (int i = 0; i < MaxArmiesPerCell; ++i)
+        for (int x : {3, 13})
+            ASSERT_EQ(session->Armies.AddArmy(2, 1, x, 4, 0, "Полк"), AddArmyResult::Added);
+    takeAsOpened();
+    auto* inspector = test::control<TCellInspector>(*window, "CellInspector");
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    for (QPoint onCell :
+         {QPoint(view().ViewLeft + 2 * view().CellPx + 5, view().ViewTop + 3 * view().CellPx + 5),
+          QPoint(view().ViewLeft + 12 * view().CellPx + 5,
+                 view().ViewTop + 3 * view().CellPx + 5)}) {
+        window->drawxy(1, 1);
+        QCursor::setPos(surface()->mapToGlobal(onCell));
+        window->modifiersChanged(Qt::ControlModifier | Qt::AltModifier);
+        ASSERT_TRUE(inspector->isVisible());
+        ASSERT_TRUE(inspector->text().count('\n') > 30) << inspector->text().toStdString();
+        // A window of its kind has no frame; the offscreen platform's own margins are not one.
+        EXPECT_TRUE(area.contains(inspector->geometry()))
+            << inspector->geometry().top() << " + " << inspector->geometry().height();
+        auto* bar = test::control<QScrollArea>(*inspector, "InspectorScroll")->verticalScrollBar();
+        EXPECT_GT(bar->maximum(), 0);
+        // The wheel over the view reads on, and zooms nothing while the keys are held.
+        QWheelEvent wheel(QPointF(onCell), QPointF(surface()->mapToGlobal(onCell)), QPoint(),
+                          QPoint(0, -120), Qt::NoButton, Qt::ControlModifier | Qt::AltModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(surface(), &wheel);
+        EXPECT_GT(bar->value(), 0);
+        EXPECT_EQ(view().ZoomPercent, 100);
+        window->modifiersChanged(Qt::NoModifier);
+    }
 }
 
 } // namespace

@@ -191,7 +191,7 @@ TEST_F(CityDialogsTest, UndoAndRedoOfThePlayersStepReachThePlayersDialog) {
         dialog.BitBtn1->click();
     });
     ASSERT_TRUE(session->Scn.RaceOn[8]);
-    EXPECT_EQ(item("UndoItem")->text(), "Отменить: игроки");
+    EXPECT_EQ(item("UndoItem")->text().remove('&'), "Отменить: игроки");
 
     item("UndoItem")->trigger();
     ASSERT_FALSE(session->Scn.RaceOn[8]);

@@ -6,6 +6,7 @@
 #include "ui/NavigationFixture.h"
 
 #include <QAction>
+#include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
@@ -94,6 +95,26 @@ TEST_F(PaintingCommandsTest, RenderingRunsTerrainAndRiversWithTheVariantsInView)
     EXPECT_EQ(session->Map.Overlay, expected->Overlay);
     EXPECT_EQ(session->Map.Road, expected->Road);
     EXPECT_EQ(session->Random.below(1000), random.below(1000));
+}
+
+// The panel "Идет рендеринг карты...." is painted while the command runs, before the pause and
+// the work, not only asked to be.
+TEST_F(PaintingCommandsTest, TheRenderingPanelIsPaintedBeforeTheWork) {
+    start(40, 30);
+    window->show();
+    QApplication::processEvents();
+    auto* panel = test::control<QFrame>(*window, "pr");
+    struct PaintCount final : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    panel->installEventFilter(&counter);
+    test::control<QAction>(*window, "N6")->trigger();
+    EXPECT_GE(counter.paints, 1);
+    EXPECT_TRUE(panel->isHidden());
 }
 
 } // namespace

@@ -46,7 +46,7 @@ protected:
 TEST_F(ResizeMapWindow, TheItemHasItsShortcutAMnemonicOfItsOwnAndATooltip) {
     QMenu* editing = nullptr;
     for (QAction* menu : window->menuBar()->actions())
-        if (menu->text() == "Редактирование")
+        if (menu->text().remove('&') == "Редактирование")
             editing = menu->menu();
     ASSERT_NE(editing, nullptr);
     EXPECT_TRUE(editing->actions().contains(item));
@@ -86,7 +86,7 @@ TEST_F(ResizeMapWindow, AGrowthShowsAtOnceInTheViewTheMinimapAndTheScrollBarsAnd
     EXPECT_EQ(viewTile(0, 0), tileOf(1, 1));
     EXPECT_TRUE(session->Map.HalfScale);
     expectOneFrameAtTheOrigin();
-    EXPECT_EQ(control<QAction>(*window, "UndoItem")->text(), "Отменить: размер карты");
+    EXPECT_EQ(control<QAction>(*window, "UndoItem")->text().remove('&'), "Отменить: размер карты");
 
     control<QAction>(*window, "UndoItem")->trigger();
     EXPECT_EQ(session->Scn.MapW, 60);

@@ -37,9 +37,9 @@ protected:
               Qt::LeftButton, Qt::NoButton);
     }
     void expectItems(const QString& undoText, bool canUndo, const QString& redoText, bool canRedo) {
-        EXPECT_EQ(undo->text(), undoText);
+        EXPECT_EQ(undo->text().remove('&'), undoText);
         EXPECT_EQ(undo->isEnabled(), canUndo);
-        EXPECT_EQ(redo->text(), redoText);
+        EXPECT_EQ(redo->text().remove('&'), redoText);
         EXPECT_EQ(redo->isEnabled(), canRedo);
     }
 };
@@ -47,7 +47,7 @@ protected:
 TEST_F(UndoMenuTest, TheItemsOpenTheEditingMenuAndNameTheStepTheyWouldTake) {
     QMenu* editing = nullptr;
     for (QAction* menu : window->menuBar()->actions())
-        if (menu->text() == "Редактирование")
+        if (menu->text() == "&Редактирование")
             editing = menu->menu();
     ASSERT_NE(editing, nullptr);
     ASSERT_GE(editing->actions().size(), 2);

@@ -6,8 +6,11 @@
 #include <QAction>
 #include <QDir>
 #include <QFrame>
+#include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <cstdlib>
@@ -27,6 +30,12 @@ protected:
         QApplication::processEvents();
     }
     QScrollBar& bar(const char* name) { return *test::control<QScrollBar>(*window, name); }
+    // The growth the window's surface gives the layout, against the design-sized window's.
+    WindowGrowth growthOfTheWindow() {
+        int bars =
+            window->menuBar()->sizeHint().height() + window->statusBar()->sizeHint().height();
+        return growthFor(view().Mode, {surface().width(), surface().height()}, {812, 559 - bars});
+    }
     CanvasWidget& surface() { return *test::control<CanvasWidget>(*window, "Surface"); }
     CanvasWidget& minimap() { return *test::control<CanvasWidget>(*window, "SmMap"); }
     // A pixel of the surface in the middle of view cell (column, row).
@@ -46,9 +55,9 @@ struct SizeCase {
 TEST_F(WindowSizeTest, TheViewsSizeFollowsTheWindowAndTheZoom) {
     start(402, 340);
     const SizeCase cases[] = {
-        {{812, 559}, 100, 18, 15},   {{812, 559}, 200, 8, 7},     {{812, 559}, 50, 37, 31},
-        {{1000, 700}, 200, 11, 9},   {{1920, 1080}, 100, 56, 32}, {{1920, 1080}, 50, 113, 66},
-        {{1920, 1080}, 300, 18, 10}, {{600, 450}, 100, 10, 11},
+        {{812, 559}, 100, 18, 15},   {{812, 559}, 200, 8, 7},     {{812, 559}, 50, 38, 32},
+        {{1000, 700}, 200, 11, 9},   {{1920, 1080}, 100, 56, 32}, {{1920, 1080}, 50, 117, 69},
+        {{1920, 1080}, 300, 18, 10}, {{600, 450}, 100, 11, 12},
     };
     for (const SizeCase& c : cases) {
         showAt(c.window.width(), c.window.height());
@@ -57,16 +66,18 @@ TEST_F(WindowSizeTest, TheViewsSizeFollowsTheWindowAndTheZoom) {
                      << c.window.width() << "x" << c.window.height() << " at " << c.zoom << "%");
         EXPECT_EQ(view().ViewCols, c.viewCols);
         EXPECT_EQ(view().ViewRows, c.viewRows);
-        ViewLayout layout = layoutFor(DisplayMode::Mode800x600,
-                                      {c.window.width() - 812, c.window.height() - 559}, c.zoom);
+        ViewLayout layout = layoutFor(DisplayMode::Mode800x600, growthOfTheWindow(), c.zoom);
         EXPECT_EQ(bar("SB1").geometry(), qrect(layout.horizontalBar));
         EXPECT_EQ(bar("SB2").geometry(), qrect(layout.verticalBar));
-        // The minimap and the side panel keep their distance from the right edge.
-        EXPECT_EQ(minimap().pos(), QPoint(c.window.width() - 222, 16));
+        EXPECT_EQ(minimap().geometry(), qrect(layout.minimap));
         EXPECT_EQ(test::control<QFrame>(*window, "Panel1")->pos(),
-                  QPoint(c.window.width() - 228, 232));
-        EXPECT_EQ(test::control<QToolButton>(*window, "SpeedButton7")->pos(),
-                  QPoint(c.window.width() - 188, 0));
+                  QPoint(layout.panelLeft, layout.panelTop));
+        EXPECT_EQ(test::control<QToolButton>(*window, "SpeedButton7")->geometry(),
+                  qrect(layout.exportButton));
+        // Past the design size the minimap and the side panel keep their distance from the
+        // right edge; below the layout's extent they keep to the edge itself.
+        int minimapRight = c.window.width() >= 812 ? c.window.width() - 22 : c.window.width();
+        EXPECT_EQ(minimap().geometry().right() + 1, minimapRight);
         EXPECT_TRUE(surface().rect().contains(bar("SB1").geometry()));
         expectOneFrameAtTheOrigin();
     }
@@ -88,8 +99,9 @@ TEST_F(WindowSizeTest, TheFirstStartShowsTheDesignLayoutInBothModes) {
         EXPECT_EQ(test::control<QFrame>(*window, "Panel1")->pos(),
                   QPoint(design.panelLeft, design.panelTop));
         EXPECT_EQ(test::control<QToolButton>(*window, "SpeedButton7")->geometry(),
-                  QRect(624, 0, 105, 25));
+                  qrect(design.exportButton));
     }
+    EXPECT_EQ(layoutFor(DisplayMode::Mode800x600).exportButton, (PixelRect{624, 0, 105, 25}));
 }
 
 TEST_F(WindowSizeTest, AtTheFarCornerOfALargeWindowTheClampBarsAndFrameAgree) {
@@ -116,14 +128,14 @@ TEST_F(WindowSizeTest, AtTheFarCornerOfALargeWindowTheClampBarsAndFrameAgree) {
 
     // Zooming out there: the larger view still ends at the map's last cell.
     window->zoomAt(50, 500, 500);
-    EXPECT_EQ(origin(), (ViewOrigin{402 - 113, 340 - 66}));
-    EXPECT_EQ(bar("SB1").maximum(), 402 - 113);
-    EXPECT_EQ(bar("SB2").value(), 340 - 66);
+    EXPECT_EQ(origin(), (ViewOrigin{402 - 117, 340 - 69}));
+    EXPECT_EQ(bar("SB1").maximum(), 402 - 117);
+    EXPECT_EQ(bar("SB2").value(), 340 - 69);
     expectOneFrameAtTheOrigin();
     // A right-button drag at the corner cannot pass it either.
     moveOnView(QPoint(600, 600), Qt::RightButton);
     moveOnView(QPoint(590, 590), Qt::RightButton);
-    EXPECT_EQ(origin(), (ViewOrigin{402 - 113, 340 - 66}));
+    EXPECT_EQ(origin(), (ViewOrigin{402 - 117, 340 - 69}));
 }
 
 TEST_F(WindowSizeTest, APressAt200PercentPaintsTheCellUnderThePointer) {
@@ -181,7 +193,7 @@ TEST_F(WindowSizeTest, TheZoomKeysStepAndNoneOfThemIsABrushOrMenuKey) {
     }
 }
 
-TEST_F(WindowSizeTest, CtrlAndTheWheelZoomAtThePointerAndTheWheelAloneDoesNot) {
+TEST_F(WindowSizeTest, CtrlAndTheWheelZoomAtThePointer) {
     start(100, 100);
     showAt(812, 559);
     window->SetView(30, 40);
@@ -191,8 +203,6 @@ TEST_F(WindowSizeTest, CtrlAndTheWheelZoomAtThePointerAndTheWheelAloneDoesNot) {
                           QPoint(0, delta), Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
         QApplication::sendEvent(&surface(), &event);
     };
-    wheel(120, Qt::NoModifier);
-    EXPECT_EQ(view().ZoomPercent, 100);
     wheel(120, Qt::ControlModifier);
     EXPECT_EQ(view().ZoomPercent, 200);
     EXPECT_EQ(view().ViewX + view().columnAt(at.x()), 36);
@@ -203,6 +213,74 @@ TEST_F(WindowSizeTest, CtrlAndTheWheelZoomAtThePointerAndTheWheelAloneDoesNot) {
     EXPECT_EQ(view().ZoomPercent, 50);
     EXPECT_EQ(view().ViewX + view().columnAt(at.x()), 36);
     EXPECT_EQ(view().ViewY + view().rowAt(at.y()), 45);
+}
+
+// Every control on the surface, the panel's in its scrolled area: all that a user can reach.
+void expectEveryControlOnTheSurface(QWidget& surface, const std::vector<const char*>& names,
+                                    const QWidget& window) {
+    for (const char* name : names) {
+        const auto* control = test::control<QWidget>(window, name);
+        QRect place(control->mapTo(&surface, QPoint(0, 0)), control->size());
+        EXPECT_TRUE(surface.rect().contains(place)) << name;
+    }
+}
+
+// A 640 × 480 screen gives the 640 × 480 mode a window of its width less a title bar: every
+// control stays where the layout puts it, the view keeps its 14 × 13 cells, and the panel,
+// too tall for the window, scrolls to its last button.
+TEST_F(WindowSizeTest, The640ModeOnA640ScreenKeepsTheLayoutAndThePanelScrolls) {
+    start(100, 100, 640);
+    showAt(640, 456);
+    ASSERT_EQ(window->size(), QSize(640, 456));
+    EXPECT_EQ(view().ViewCols, 13);
+    EXPECT_EQ(view().ViewRows, 12);
+    EXPECT_EQ(minimap().geometry(), QRect(435, 16, 200, 200));
+    auto* panel = test::control<QScrollArea>(*window, "Panel1");
+    EXPECT_EQ(panel->pos(), QPoint(424, 232));
+    EXPECT_EQ(bar("SB1").geometry(), QRect(2, 395, 406, 16));
+    EXPECT_EQ(bar("SB2").geometry(), QRect(410, 17, 16, 394));
+    EXPECT_EQ(test::control<QToolButton>(*window, "SpeedButton7")->geometry(),
+              QRect(469, 0, 105, 25));
+    expectEveryControlOnTheSurface(surface(), {"SmMap", "Panel1", "SB1", "SB2", "SpeedButton7"},
+                                   *window);
+    ASSERT_GT(panel->verticalScrollBar()->maximum(), 0);
+    panel->verticalScrollBar()->setValue(panel->verticalScrollBar()->maximum());
+    for (const char* name : {"SpeedButton4", "SpeedButton1", "LB1"}) {
+        const auto* control = test::control<QWidget>(*window, name);
+        QRect shown(control->mapTo(panel->viewport(), QPoint(0, 0)), control->size());
+        EXPECT_TRUE(panel->viewport()->rect().contains(shown)) << name;
+    }
+}
+
+// However small the window is made, or remembered, it keeps a size at which every control can
+// be reached: a view of a cell, the minimap, the panel scrolling under it.
+TEST_F(WindowSizeTest, TheWindowKeepsALeastSizeAtWhichEveryControlIsReached) {
+    for (int screenWidth : {1024, 640}) {
+        SCOPED_TRACE(screenWidth);
+        session = std::make_unique<Session>();
+        start(100, 100, screenWidth);
+        window->show();
+        window->resize(50, 40);
+        QApplication::processEvents();
+        PixelSize least = minimumSurface(view().Mode, 1.0);
+        EXPECT_GE(surface().width(), least.width);
+        EXPECT_GE(surface().height(), least.height);
+        EXPECT_GE(view().ViewCols, 0);
+        expectEveryControlOnTheSurface(surface(), {"SmMap", "Panel1", "SB1", "SB2"}, *window);
+        auto* panel = test::control<QScrollArea>(*window, "Panel1");
+        EXPECT_GE(panel->viewport()->height(), PanelTopPart);
+        window->zoomAt(300, 0, 0);
+        expectEveryControlOnTheSurface(surface(), {"SmMap", "Panel1", "SB1", "SB2"}, *window);
+        EXPECT_LE(bar("SB2").geometry().right(), panel->geometry().left() + 2);
+    }
+    // A window.ini that asks for less is raised to it.
+    session = std::make_unique<Session>();
+    start(100, 100);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    placeAtStart(*window, {PixelRect{area.left() + 20, area.top() + 40, 50, 40}, false, 100});
+    EXPECT_GE(window->width(), minimumSurface(view().Mode, 1.0).width);
+    EXPECT_GE(window->height(), minimumSurface(view().Mode, 1.0).height);
+    EXPECT_EQ(window->pos(), QPoint(area.left() + 20, area.top() + 40));
 }
 
 class WindowMemoryTest : public WindowSizeTest {

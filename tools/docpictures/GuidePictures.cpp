@@ -4,6 +4,7 @@
 #include "ScriptedAnswers.h"
 #include "ToolPictures.h"
 #include "WindowCamera.h"
+#include "core/actions/MapSizeActions.h"
 #include "core/map/CellCodes.h"
 #include "ui/CityListWindow.h"
 #include "ui/FindCityDialog.h"
@@ -206,6 +207,28 @@ void takeResizeMapDialog(TMainWin& window, WindowCamera& camera) {
         });
 }
 
+// A corner of the sample cut to a map smaller than the view, the pointer past its edge; taken
+// back at once, so the sample stays as it was.
+void takeMapEdge(TMainWin& window, WindowCamera& camera, Subject city) {
+    MapResize crop;
+    crop.width = 12;
+    crop.height = 9;
+    crop.offsetX = 1 - std::max(1, city.x - 6);
+    crop.offsetY = 1 - std::max(1, city.y - 4);
+    crop.dropOutside = true;
+    if (!resizeMap(window.editActions(), crop).ok())
+        return;
+    window.ResetScrollBars();
+    window.SetView(1, 1);
+    window.FormPaint();
+    window.scenarioChanged();
+    pointAt(window, {crop.width + 3, crop.height - 2});
+    camera.shoot("map-edge.png", window);
+    window.undo();
+    window.ResetScrollBars();
+    centreOn(window, city);
+}
+
 // "Сценарий" open with "Недавние" beside it, listing the two samples.
 void takeRecentMenu(TMainWin& window, WindowCamera& camera) {
     const std::filesystem::path samples = window.session().HomeDir / "Scenario";
@@ -240,6 +263,7 @@ void takeGuidePictures(TMainWin& window, ScriptedAnswers& answers, WindowCamera&
     camera.shootModal("settings.png", [&] { namedControl<QAction>(window, "N18")->trigger(); });
     camera.shootModal("about.png", [&] { namedControl<QAction>(window, "About1")->trigger(); });
     takeResizeMapDialog(window, camera);
+    takeMapEdge(window, camera, city);
 
     std::filesystem::path picture = writeImportPicture(scratch);
     answers.setFileToOpen(picture);

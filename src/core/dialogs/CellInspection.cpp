@@ -79,24 +79,8 @@ int ruleYielding(const TileRuleTable& rules, int first, int last, int tile, bool
     return 0;
 }
 
-struct GroundClass {
-    const CodeSet& codes;
-    std::string_view name;
-};
-
 std::string groundMeaning(std::uint8_t b, const TileRuleTable& rules) {
-    static const std::array<GroundClass, 6> classes = {{{codes::WaterClass, "вода"},
-                                                        {codes::LandClass, "земля"},
-                                                        {codes::DesertClass, "пустыня"},
-                                                        {codes::ForestClass, "лес"},
-                                                        {codes::ArcticClass, "арктика"},
-                                                        {codes::MountainClass, "горы"}}};
-    std::string meaning;
-    for (const GroundClass& ground : classes)
-        if (ground.codes.contains(b))
-            meaning = ground.name;
-    if (b == codes::City)
-        meaning = "город";
+    std::string meaning(codes::groundName(b));
     if (meaning.empty())
         return codes::ValidCodes.contains(b)
                    ? "код без класса"

@@ -4,11 +4,6 @@
 
 namespace terravik {
 
-struct PixelSize {
-    int width = 0;
-    int height = 0;
-};
-
 struct PixelPoint {
     int x = 0;
     int y = 0;

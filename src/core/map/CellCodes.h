@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 
 namespace terravik {
 
@@ -69,6 +70,25 @@ inline constexpr CodeSet NotMountain = MountainClass.complementWithin(ValidCodes
 
 constexpr bool isRiverCode(int code) {
     return code >= FirstRiverCode && code <= LastRiverCode;
+}
+
+// What a ground code is, by its class: "вода", "земля", "пустыня", "лес", "арктика", "горы",
+// or "город" for the city's code; empty for a code of no class.
+constexpr std::string_view groundName(std::uint8_t code) {
+    if (code == City)
+        return "город";
+    constexpr std::array<std::pair<const CodeSet*, std::string_view>, 6> classes = {{
+        {&WaterClass, "вода"},
+        {&LandClass, "земля"},
+        {&DesertClass, "пустыня"},
+        {&ForestClass, "лес"},
+        {&ArcticClass, "арктика"},
+        {&MountainClass, "горы"},
+    }};
+    for (const auto& [members, name] : classes)
+        if (members->contains(code))
+            return name;
+    return {};
 }
 
 } // namespace codes

@@ -1,5 +1,6 @@
 #include "core/operations/PaintCells.h"
 
+#include "core/editing/OffMapCell.h"
 #include "core/map/CellCodes.h"
 #include "core/operations/RenderMap.h"
 #include "core/text/WholeNumber.h"
@@ -35,12 +36,30 @@ void paintWithBrush(Session& session, PaintFeedback& feedback, const Brush& brus
     drawiconxy(session, feedback, view.ViewCellX, view.ViewCellY, codeOf(brush));
 }
 
+std::string cellContents(const Session& session, int x, int y) {
+    if (!onMap(session.Map, x, y))
+        return "за краем карты";
+    const TMapGrid& map = session.Map;
+    std::string contents(codes::groundName(map.GetBase(x, y)));
+    if (contents.empty())
+        contents = "код без класса";
+    if (map.GetOverlay(x, y) != 0)
+        contents += ", река";
+    if (map.GetRoad(x, y) != 0)
+        contents += ", дорога";
+    return contents;
+}
+
 } // namespace
 
 void drawiconxy(Session& session, PaintFeedback& feedback, int rx, int ry, std::uint16_t code) {
     TMapGrid& map = session.Map;
     int x = session.View.ViewX + rx;
     int y = session.View.ViewY + ry;
+    // A view larger than the map shows cells past its edge; they are not part of the map, and a
+    // save would lose whatever was painted there.
+    if (!onMap(map, x, y))
+        return;
     std::uint8_t ground = map.GetBase(x, y);
     if (code == codes::RoadBrush) {
         if (codes::NotWater.contains(ground)) {
@@ -70,6 +89,9 @@ PressResult pressOnView(Session& session, PaintFeedback& feedback, const Brush& 
                         bool leftHeld) {
     ViewState& view = session.View;
     if (!view.inViewArea(x, y) || !leftHeld || !session.MapInputOn)
+        return {};
+    // Past the map's edge there is nothing to paint, and no city or army to place.
+    if (!onMap(session.Map, view.ViewX + view.columnAt(x), view.ViewY + view.rowAt(y)))
         return {};
     session.PaintPending = true;
     view.CellX = view.ViewX + view.columnAt(x);
@@ -108,6 +130,8 @@ void paintAlongDrag(Session& session, PaintFeedback& feedback, const Brush& brus
     const ViewState& view = session.View;
     int column = view.columnAt(x);
     int row = view.rowAt(y);
+    if (!onMap(session.Map, view.ViewX + column, view.ViewY + row))
+        return;
     if (brush.entry != RoadBrushEntry)
         clearRiverAndRoad(session.Map, view.ViewX + column, view.ViewY + row);
     drawiconxy(session, feedback, column, row, codeOf(brush));
@@ -137,6 +161,7 @@ PointedCell pointAt(Session& session, int x, int y) {
                 pointed.cityName = session.Cities.at(position).name();
         }
     }
+    pointed.contents = cellContents(session, view.CellX, view.CellY);
     pointed.xText = " X : " + std::to_string(view.CellX);
     pointed.yText = " Y : " + std::to_string(view.CellY);
     pointed.codeText = "  " + std::to_string(ground);

@@ -63,6 +63,9 @@ struct PointedCell {
     int labelX = 0; // window pixel of the label's top-left corner
     int labelY = 0;
     std::string cityName;
+    // What the cell holds, in words: its ground, a river, a road ("земля, река"), or that it
+    // lies past the map's edge.
+    std::string contents;
 };
 
 // Makes the cell under window pixel (x, y) the current cell and says what to show for it.

@@ -1,6 +1,7 @@
 #include "core/view/ViewNavigation.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace terravik {
 
@@ -25,6 +26,11 @@ std::int32_t keepAxis(std::int32_t originBefore, int columnBefore, int spanBefor
     return cell - std::clamp(columnAfter, 0, spanAfter);
 }
 
+// The whole cells nearest to a stretch of window pixels.
+std::int32_t nearestCells(int pixels, const ViewState& view) {
+    return std::int32_t(std::lround(pixels * view.DeviceScale / view.screenCell()));
+}
+
 } // namespace
 
 ViewOrigin clampOrigin(ViewOrigin wanted, const ViewState& view, MapExtent map) {
@@ -39,6 +45,11 @@ bool dragQualifies(const ViewState& view, int x, int y, bool rightButtonHeld) {
 ViewOrigin dragStepOrigin(const ViewState& view, int x, int y, MapExtent map) {
     return {stepAxis(x, view.PrevMouseX, view.ViewX, map.width, view.ViewCols),
             stepAxis(y, view.PrevMouseY, view.ViewY, map.height, view.ViewRows)};
+}
+
+ViewOrigin grabDragOrigin(const ViewState& view, ViewOrigin start, int dx, int dy, MapExtent map) {
+    return clampOrigin({start.x - nearestCells(dx, view), start.y - nearestCells(dy, view)}, view,
+                       map);
 }
 
 ViewOrigin minimapTarget(const ViewState& view, bool halfScale, int px, int py) {

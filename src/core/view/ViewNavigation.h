@@ -36,6 +36,11 @@ bool dragQualifies(const ViewState& view, int x, int y, bool rightButtonHeld);
 // move in the view, never leaving the map.
 ViewOrigin dragStepOrigin(const ViewState& view, int x, int y, MapExtent map);
 
+// The origin while the map is dragged with the middle button, `dx`, `dy` window pixels from
+// where the drag began at `start`: the map follows the hand, by the nearest whole cells, never
+// leaving the map.
+ViewOrigin grabDragOrigin(const ViewState& view, ViewOrigin start, int dx, int dy, MapExtent map);
+
 // The origin a minimap pixel asks for, before clamping: the clicked cell in the view's middle.
 ViewOrigin minimapTarget(const ViewState& view, bool halfScale, int px, int py);
 

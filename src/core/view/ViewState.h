@@ -2,6 +2,7 @@
 
 #include "core/view/ViewZoom.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace terravik {
@@ -28,6 +29,22 @@ struct WindowGrowth {
     bool operator==(const WindowGrowth&) const = default;
 };
 
+// A size in window pixels.
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const PixelSize&) const = default;
+};
+
+// The window pixels whose middle lies before device pixel `devicePx`; the device pixel nearest
+// to a window pixel's corner.
+inline int windowPxBefore(int devicePx, double scale) {
+    return int(std::ceil(devicePx / scale - 0.5 - 1e-9));
+}
+inline int devicePxOf(int windowPx, double scale) {
+    return int(std::lround(windowPx * scale));
+}
+
 // Where the view and its neighbours sit on the main window in one display mode. What the view
 // state takes of it is spelled as the view state spells it.
 struct ViewLayout {
@@ -37,25 +54,54 @@ struct ViewLayout {
     int ZoomPercent = NativeZoom;
     int ViewLeft = 0;
     int ViewTop = 0;
+    double DeviceScale = 1.0; // device pixels to a window pixel
     PixelRect minimap;
     int panelLeft = 0;
     int panelTop = 0;
-    // How far the controls kept at the window's right edge (the minimap, the side panel and
-    // the import button) have moved from their design places.
-    int rightShift = 0;
+    PixelRect exportButton;  // SpeedButton7, over the minimap's top edge
     PixelRect horizontalBar; // SB1
     PixelRect verticalBar;   // SB2
 
-    int viewWidthPx() const { return cellEdgePx(ViewCols + 1, CellPx, ZoomPercent); }
-    int viewHeightPx() const { return cellEdgePx(ViewRows + 1, CellPx, ZoomPercent); }
+    int screenCell() const { return screenCellPx(CellPx, ZoomPercent, DeviceScale); }
+    // The view's size in window pixels: those whose middle lies on it.
+    int viewWidthPx() const {
+        int left = devicePxOf(ViewLeft, DeviceScale);
+        return windowPxBefore(left + (ViewCols + 1) * screenCell(), DeviceScale) - ViewLeft;
+    }
+    int viewHeightPx() const {
+        int top = devicePxOf(ViewTop, DeviceScale);
+        return windowPxBefore(top + (ViewRows + 1) * screenCell(), DeviceScale) - ViewTop;
+    }
 };
+
+// The side panel's design size; in a window too short for it, it scrolls.
+inline constexpr PixelSize PanelSize{201, 273};
+// What of the panel shows however short the window: the read-outs and the brush's picture.
+inline constexpr int PanelTopPart = 88;
+// The panel's width while it scrolls: its controls, which end at 193, and a bar beside them.
+inline constexpr int PanelScrolledWidth = 193 + 16;
 
 // The layout of the design-sized window at 100 %.
 ViewLayout layoutFor(DisplayMode mode);
-// The layout of a window grown by `growth` at a zoom: the controls on the right keep their
-// distance from the window's right edge, the view shows the whole cells that fit into the
-// rest, at least one, and its scroll bars hug it by the same rule as at the design size.
-ViewLayout layoutFor(DisplayMode mode, WindowGrowth growth, int zoomPercent);
+// The layout of a window grown by `growth` at a zoom, drawn `deviceScale` device pixels to a
+// window pixel: the controls on the right keep their distance from the window's right edge,
+// the view shows the whole cells that fit into the rest, at least one, and its scroll bars hug
+// it by the same rule as at the design size.
+ViewLayout layoutFor(DisplayMode mode, WindowGrowth growth, int zoomPercent,
+                     double deviceScale = 1.0);
+
+// The smallest surface (the window's client area under its menu bar) that holds a mode's
+// layout as it is designed: across, to the minimap's right edge; down, to the bottom of the
+// view's horizontal bar. The 640 × 480 mode's is 635 × 411, inside a 640 × 480 screen.
+PixelSize layoutExtent(DisplayMode mode);
+// The growth a surface gives the layout, against the surface of the design-sized window: past
+// the design size the view takes what the surface adds; between the design size and the
+// layout's extent nothing moves; below the extent the view gives up what is missing.
+WindowGrowth growthFor(DisplayMode mode, PixelSize surface, PixelSize designSurface);
+// The smallest surface at which every control can still be reached: a view of one cell at the
+// largest zoom step beside the minimap and the panel, and of the panel its top part; the rest
+// of the panel scrolls.
+PixelSize minimumSurface(DisplayMode mode, double deviceScale);
 
 // Which layers and occupants of the map the view draws; hiding one changes only the drawing.
 // A hidden city shows as plain land.
@@ -78,6 +124,7 @@ struct ViewState {
     int ZoomPercent = NativeZoom;
     std::int32_t ViewLeft = 10;
     std::int32_t ViewTop = 16;
+    double DeviceScale = 1.0; // the screen's device pixels to a window pixel
     bool GridOn = true;
     ViewLayers Layers;
     std::int32_t CellX = 1;
@@ -89,17 +136,36 @@ struct ViewState {
 
     void applyLayout(const ViewLayout& layout);
     ViewLayout layout() const { return layoutFor(Mode); }
-    // The pixel of the edge before view column or row `index`, from the view's corner.
-    int cellEdge(int index) const { return cellEdgePx(index, CellPx, ZoomPercent); }
-    int viewWidthPx() const { return cellEdge(ViewCols + 1); }
-    int viewHeightPx() const { return cellEdge(ViewRows + 1); }
-    // The view column and row under a main-window pixel.
-    int columnAt(int x) const { return cellAtPx(x - ViewLeft, CellPx, ZoomPercent); }
-    int rowAt(int y) const { return cellAtPx(y - ViewTop, CellPx, ZoomPercent); }
+
+    // The view is drawn in device pixels: a cell is screenCell() of them, the view's corner is
+    // at (deviceLeft(), deviceTop()) of the window's device pixels.
+    int screenCell() const { return screenCellPx(CellPx, ZoomPercent, DeviceScale); }
+    int deviceLeft() const { return devicePxOf(ViewLeft, DeviceScale); }
+    int deviceTop() const { return devicePxOf(ViewTop, DeviceScale); }
+    // The device pixel of the edge before view column or row `index`, from the view's corner.
+    int deviceEdge(int index) const { return index * screenCell(); }
+    // The same edge in window pixels, from the view's corner: the window pixels before it.
+    int cellEdge(int index) const { return windowPxBefore(deviceEdge(index), DeviceScale); }
+    // The view's size in window pixels: those whose middle lies on it.
+    int viewWidthPx() const {
+        return windowPxBefore(deviceLeft() + deviceEdge(ViewCols + 1), DeviceScale) - ViewLeft;
+    }
+    int viewHeightPx() const {
+        return windowPxBefore(deviceTop() + deviceEdge(ViewRows + 1), DeviceScale) - ViewTop;
+    }
+    // The view column and row under a main-window pixel, told by the device pixel at its middle.
+    int columnAt(int x) const {
+        return cellAtDevicePx(int(std::floor((x + 0.5) * DeviceScale)) - deviceLeft(),
+                              screenCell());
+    }
+    int rowAt(int y) const {
+        return cellAtDevicePx(int(std::floor((y + 0.5) * DeviceScale)) - deviceTop(), screenCell());
+    }
     // True for a main-window pixel inside the drawn view.
     bool inViewArea(int x, int y) const {
-        return x >= ViewLeft && x < ViewLeft + viewWidthPx() && y >= ViewTop &&
-               y < ViewTop + viewHeightPx();
+        int column = columnAt(x);
+        int row = rowAt(y);
+        return column >= 0 && column <= ViewCols && row >= 0 && row <= ViewRows;
     }
 };
 

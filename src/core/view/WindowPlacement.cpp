@@ -14,12 +14,22 @@ int overlap(int from, int length, int areaFrom, int areaLength) {
     return std::min(from + length, areaFrom + areaLength) - std::max(from, areaFrom);
 }
 
-// One axis fitted into the area, the frame's two margins included.
-void fitAxis(int& start, int& length, int areaStart, int areaLength, int before, int after) {
-    length = std::max(1, std::min(length, areaLength - before - after));
+// One axis fitted into the area, the frame's two margins included, and no shorter than `least`.
+void fitAxis(int& start, int& length, int areaStart, int areaLength, int before, int after,
+             int least) {
+    length = std::max({1, least, std::min(length, areaLength - before - after)});
     int lowest = areaStart + before;
     int highest = areaStart + areaLength - after - length;
     start = std::max(lowest, std::min(start, highest));
+}
+
+// One axis of a window beside the pointer at `pointer`.
+void besideOnAxis(int pointer, int& start, int& length, int areaStart, int areaLength, int gap) {
+    length = std::min(length, areaLength);
+    start = pointer + gap;
+    if (start + length > areaStart + areaLength)
+        start = pointer - gap - length;
+    start = std::clamp(start, areaStart, areaStart + areaLength - length);
 }
 
 } // namespace
@@ -33,9 +43,14 @@ bool reachableOn(const PixelRect& client, const PixelRect& area) {
 }
 
 PixelRect startingPlace(const std::optional<PixelRect>& remembered, PixelRect designSize,
-                        const std::vector<PixelRect>& availableAreas, FrameMargins frame) {
-    if (availableAreas.empty())
-        return remembered.value_or(designSize);
+                        const std::vector<PixelRect>& availableAreas, FrameMargins frame,
+                        PixelSize minimum) {
+    if (availableAreas.empty()) {
+        PixelRect place = remembered.value_or(designSize);
+        place.width = std::max(place.width, minimum.width);
+        place.height = std::max(place.height, minimum.height);
+        return place;
+    }
     PixelRect place = designSize;
     PixelRect area = availableAreas.front();
     bool kept = false;
@@ -53,8 +68,16 @@ PixelRect startingPlace(const std::optional<PixelRect>& remembered, PixelRect de
         place.left = area.left + (area.width - outerWidth) / 2 + frame.left;
         place.top = area.top + (area.height - outerHeight) / 2 + frame.top;
     }
-    fitAxis(place.left, place.width, area.left, area.width, frame.left, frame.right);
-    fitAxis(place.top, place.height, area.top, area.height, frame.top, frame.bottom);
+    fitAxis(place.left, place.width, area.left, area.width, frame.left, frame.right, minimum.width);
+    fitAxis(place.top, place.height, area.top, area.height, frame.top, frame.bottom,
+            minimum.height);
+    return place;
+}
+
+PixelRect besidePointer(int x, int y, int width, int height, const PixelRect& area, int gap) {
+    PixelRect place{0, 0, width, height};
+    besideOnAxis(x, place.left, place.width, area.left, area.width, gap);
+    besideOnAxis(y, place.top, place.height, area.top, area.height, gap);
     return place;
 }
 

@@ -13,6 +13,7 @@ struct FrameMargins {
     int top = 0;
     int right = 0;
     int bottom = 0;
+    bool operator==(const FrameMargins&) const = default;
 };
 
 // The main window as the last run left it: the client area of its normal (not maximised)
@@ -32,8 +33,15 @@ bool reachableOn(const PixelRect& client, const PixelRect& area);
 // Where the window's client area starts. The remembered place when it is reachable on one of
 // the screens; otherwise `designSize` centred on the primary screen (the first area). Either
 // is then made to fit, frame and all, inside the available area of its screen: smaller if it
-// must be, moved in from the edges it crosses.
+// must be, moved in from the edges it crosses; and never smaller than `minimum`, the least at
+// which every control can be reached, however small a remembered size.
 PixelRect startingPlace(const std::optional<PixelRect>& remembered, PixelRect designSize,
-                        const std::vector<PixelRect>& availableAreas, FrameMargins frame);
+                        const std::vector<PixelRect>& availableAreas, FrameMargins frame,
+                        PixelSize minimum = {});
+
+// Where a small window that follows the pointer at (x, y) goes: its corner `gap` below and
+// right of the pointer, on the pointer's other side where it would cross the area's right or
+// bottom edge, and in any case inside the area. A window larger than the area is cut to it.
+PixelRect besidePointer(int x, int y, int width, int height, const PixelRect& area, int gap);
 
 } // namespace terravik

@@ -127,28 +127,34 @@ TEST_F(PaintingTest, PressesOutsideTheViewWithoutTheLeftButtonOrWhileInputIsOffA
 
 // A map smaller than the view shows the layers beyond its edge; the brush paints them and
 // the release's rendering, which covers the map alone, leaves them as painted.
-TEST_F(PaintingTest, CellsBeyondTheEdgeOfASmallMapArePaintedAndKeptByTheRelease) {
+// A view larger than the map shows cells past its edge. They are not part of the map (a save
+// would lose them): no press, drag or block paints there, and a press there opens no dialog.
+TEST_F(PaintingTest, NothingIsPaintedPastTheEdgeOfASmallMap) {
     session->Scn.MapW = session->Scn.MapH = 10;
     session->Map.NewMap(10, 10, codes::Water, {10, 10});
-    session->TileRules = testing::neverFittingRules();
-    session->TileRules.rule(1) = testing::uniformRule(codes::Desert, 9);
-    session->TileRules.rule(113) = testing::uniformRule(111, 3);
-    session->TileRules.rule(161) = testing::uniformRule(5, 3);
-
-    press(14, 4, brush(1));
-    press(14, 4, brush(RiverBrushEntry));
-    press(14, 4, brush(RoadBrushEntry));
+    const auto before = std::make_unique<TMapGrid>(session->Map);
+    for (int entry : {1, RiverBrushEntry, RoadBrushEntry, CityBrushEntry}) {
+        PressResult result = press(14, 4, brush(entry));
+        EXPECT_EQ(result.action, PressAction::Ignored) << entry;
+    }
+    EXPECT_EQ(pressOnView(*session, feedback, {1, "1", "1", true}, px(14), py(4), true).action,
+              PressAction::Ignored); // army mode: no army dialog either
+    EXPECT_FALSE(session->PaintPending);
     paintAlongDrag(*session, feedback, brush(3), px(16), py(7), true);
-    EXPECT_EQ(base(15, 5), codes::Land);
-    ASSERT_TRUE(releaseOnView(*session));
+    paintAlongDrag(*session, feedback, brush(3), px(4), py(12), true);
+    EXPECT_TRUE(feedback.tiles.empty());
+    EXPECT_EQ(session->Map.Base, before->Base);
+    EXPECT_EQ(session->Map.Overlay, before->Overlay);
+    EXPECT_EQ(session->Map.Road, before->Road);
+    EXPECT_FALSE(session->Scn.Modified);
 
-    EXPECT_EQ(base(15, 5), codes::Land);
-    EXPECT_TRUE(session->Map.GetOverlay(15, 5) == 110 || session->Map.GetOverlay(15, 5) == 112);
-    EXPECT_EQ(session->Map.GetRoad(15, 5), 1);
-    EXPECT_EQ(base(17, 8), codes::Forest);
-    EXPECT_EQ(base(11, 5), codes::Water);
-    EXPECT_EQ(base(10, 10), codes::Desert); // the map itself is rendered
-    EXPECT_EQ(session->Map.GetRoad(10, 10), 5);
+    // A block pressed by the edge paints the part on the map: columns 9 and 10, rows 9 and 10.
+    press(8, 8, brush(1, "4", "4"));
+    EXPECT_EQ(feedback.tiles.size(), 4u);
+    EXPECT_EQ(base(10, 10), codes::Land);
+    EXPECT_EQ(base(9, 9), codes::Land);
+    EXPECT_EQ(session->Map.GetBase(11, 10), before->GetBase(11, 10));
+    EXPECT_EQ(session->Map.GetBase(10, 11), before->GetBase(10, 11));
 }
 
 TEST_F(PaintingTest, ASizeWithoutDigitsPaintsNothing) {
@@ -207,8 +213,8 @@ TEST_F(PaintingTest, APressPaintsTheCellUnderThePointerAtEveryZoom) {
         {200, 10 + 58 * 3 + 57, 16 + 58 * 2, 4,
          3}, // the last pixel of a column, the first of a row
         {300, 10 + 87 * 4 + 1, 16 + 87 * 1 + 86, 5, 2},
-        {50, 10 + 14, 16 + 13, 2, 1}, // 14.5-pixel cells: pixel 14 is the second, 13 the first
-        {50, 10 + 43, 16 + 42, 4, 3},
+        {50, 10 + 14, 16 + 13, 2, 1}, // 14-pixel cells: pixel 14 is the second, 13 the first
+        {50, 10 + 42, 16 + 41, 4, 3},
     };
     for (const Case& c : cases) {
         session->Map.NewMap(40, 40, codes::Land, {40, 40});

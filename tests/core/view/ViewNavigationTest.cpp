@@ -112,5 +112,22 @@ TEST_F(DragStep, QualifiesOnlyWithTheRightButtonStrictlyInsideTheView) {
     EXPECT_FALSE(dragQualifies(view, 10 + 551, 100, true));
 }
 
+// The middle button drags the map with the hand: the cells it passed, to the nearest, at any
+// zoom and screen scale, stopping at the map's edges.
+TEST(GrabDrag, TheMapFollowsTheHandByTheNearestWholeCells) {
+    const MapExtent map{100, 100};
+    ViewState view;
+    EXPECT_EQ(grabDragOrigin(view, {40, 40}, 0, 0, map), (ViewOrigin{40, 40}));
+    EXPECT_EQ(grabDragOrigin(view, {40, 40}, 14, -14, map), (ViewOrigin{40, 40}));
+    EXPECT_EQ(grabDragOrigin(view, {40, 40}, 15, -15, map), (ViewOrigin{39, 41}));
+    EXPECT_EQ(grabDragOrigin(view, {40, 40}, 3 * 29, 2 * 29 + 20, map), (ViewOrigin{37, 37}));
+    EXPECT_EQ(grabDragOrigin(view, {40, 40}, 5000, -5000, map), (ViewOrigin{1, 85}));
+    // 58-pixel cells at 200 %, and 43 device pixels (28⅔ window pixels) on a screen of 1.5.
+    view.applyLayout(layoutFor(DisplayMode::Mode800x600, {}, 200));
+    EXPECT_EQ(grabDragOrigin(view, {40, 40}, 3 * 58, 0, map), (ViewOrigin{37, 40}));
+    view.applyLayout(layoutFor(DisplayMode::Mode800x600, {}, 100, 1.5));
+    EXPECT_EQ(grabDragOrigin(view, {40, 40}, 86, 0, map), (ViewOrigin{37, 40}));
+}
+
 } // namespace
 } // namespace terravik

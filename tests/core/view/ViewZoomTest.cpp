@@ -7,31 +7,53 @@
 namespace terravik {
 namespace {
 
-TEST(ViewZoom, EveryPixelOfACellFindsThatCellAtEveryStep) {
-    for (int percent : ZoomSteps)
-        for (int cell = 0; cell < 200; ++cell) {
-            int from = cellEdgePx(cell, 29, percent);
-            int to = cellEdgePx(cell + 1, 29, percent);
-            ASSERT_GT(to, from) << percent;
-            EXPECT_EQ(cellAtPx(from, 29, percent), cell) << percent << "% cell " << cell;
-            EXPECT_EQ(cellAtPx(to - 1, 29, percent), cell) << percent << "% cell " << cell;
+constexpr double Scales[] = {1.0, 1.25, 1.5, 2.0};
+
+// Every window pixel of the view finds a cell, the cells in order, each one found: at every
+// step and on screens scaled by the desktop.
+TEST(ViewZoom, EveryPixelOfTheViewFindsItsCellAtEveryStepAndScale) {
+    for (double scale : Scales)
+        for (int percent : ZoomSteps) {
+            ViewState view;
+            view.applyLayout(layoutFor(DisplayMode::Mode800x600, {}, percent, scale));
+            SCOPED_TRACE(::testing::Message() << percent << "% at " << scale);
+            EXPECT_EQ(view.columnAt(view.ViewLeft - 1), -1);
+            EXPECT_FALSE(view.inViewArea(view.ViewLeft - 1, view.ViewTop));
+            int expected = 0;
+            for (int x = view.ViewLeft; x < view.ViewLeft + view.viewWidthPx(); ++x) {
+                int column = view.columnAt(x);
+                ASSERT_TRUE(column == expected || column == expected + 1) << x;
+                expected = column;
+                EXPECT_TRUE(view.inViewArea(x, view.ViewTop));
+            }
+            EXPECT_EQ(expected, view.ViewCols);
+            EXPECT_FALSE(view.inViewArea(view.ViewLeft + view.viewWidthPx(), view.ViewTop));
+            EXPECT_EQ(view.rowAt(view.ViewTop + view.viewHeightPx() - 1), view.ViewRows);
         }
-    EXPECT_EQ(cellAtPx(-1, 29, 200), -1);
 }
 
-TEST(ViewZoom, CellsAreWholePixelsAndHalfCellsAlternate) {
-    EXPECT_EQ(cellEdgePx(1, 29, 100), 29);
-    EXPECT_EQ(cellEdgePx(1, 29, 200), 58);
-    EXPECT_EQ(cellEdgePx(1, 29, 300), 87);
-    // 14.5 pixels a cell: 14, then 15, and every two cells exactly 29.
-    EXPECT_EQ(cellEdgePx(1, 29, 50), 14);
-    EXPECT_EQ(cellEdgePx(2, 29, 50), 29);
-    EXPECT_EQ(cellEdgePx(3, 29, 50), 43);
-    EXPECT_EQ(cellsInSpan(551, 29, 100), 19);
-    EXPECT_EQ(cellsInSpan(550, 29, 100), 18);
-    EXPECT_EQ(cellsInSpan(43, 29, 50), 3);
-    EXPECT_EQ(cellsInSpan(42, 29, 50), 2);
-    EXPECT_EQ(cellsInSpan(10, 29, 300), 1); // never no view at all
+// A cell is a whole number of device pixels, the same for every cell of the view: the tile's
+// size at the zoom and scale, rounded down.
+TEST(ViewZoom, CellsAreWholeDevicePixelsAlikeAtEveryScale) {
+    struct Case {
+        int percent;
+        double scale;
+        int cell;
+    };
+    const Case cases[] = {{100, 1, 29},    {200, 1, 58},   {300, 1, 87},     {50, 1, 14},
+                          {100, 1.25, 36}, {100, 1.5, 43}, {50, 1.5, 21},    {200, 1.5, 87},
+                          {100, 2, 58},    {50, 2, 29},    {300, 1.25, 108}, {200, 1.25, 72}};
+    for (const Case& c : cases)
+        EXPECT_EQ(screenCellPx(29, c.percent, c.scale), c.cell) << c.percent << "% " << c.scale;
+    EXPECT_EQ(cellsInSpan(551, 29, 1), 19);
+    EXPECT_EQ(cellsInSpan(550, 29, 1), 18);
+    // The design view keeps its 19 × 16 cells on scaled screens.
+    for (double scale : Scales) {
+        int cell = screenCellPx(29, 100, scale);
+        EXPECT_EQ(cellsInSpan(551, cell, scale), 19) << scale;
+        EXPECT_EQ(cellsInSpan(464, cell, scale), 16) << scale;
+    }
+    EXPECT_EQ(cellsInSpan(10, 87, 1), 1); // never no view at all
 }
 
 TEST(ViewZoom, StepsGoInAndOutAndStopAtTheEnds) {
@@ -84,13 +106,13 @@ TEST(ViewLayout, TheViewTakesWhatTheWindowGrowsByAtEveryZoom) {
         {Mode800x600, {28, 28},    100, 18, 15,  {563, 17, 16, 481},  {10, 482, 551, 16},  618,  612},
         {Mode800x600, {29, 29},    100, 19, 16,  {592, 17, 16, 510},  {10, 511, 580, 16},  619,  613},
         // Zoomed at the design size: 551 × 464 pixels hold 9 × 8 cells of 58, 6 × 5 of 87 and
-        // 38 × 32 of 14.5 (551 is 38 halves exactly).
+        // 39 × 33 of 14.
         {Mode800x600, {0, 0},      200, 8,  7,   {534, 17, 16, 481},  {10, 482, 522, 16},  590,  584},
         {Mode800x600, {0, 0},      300, 5,  4,   {534, 17, 16, 452},  {10, 453, 522, 16},  590,  584},
-        {Mode800x600, {0, 0},      50,  37, 31,  {563, 17, 16, 481},  {10, 482, 551, 16},  590,  584},
+        {Mode800x600, {0, 0},      50,  38, 32,  {558, 17, 16, 479},  {10, 480, 546, 16},  590,  584},
         // A maximised 1920 × 1080 window, and one smaller than the design size.
         {Mode800x600, {1108, 521}, 100, 56, 32,  {1665, 17, 16, 974}, {10, 975, 1653, 16}, 1698, 1692},
-        {Mode800x600, {1108, 521}, 50,  113, 66, {1665, 17, 16, 988}, {10, 989, 1653, 16}, 1698, 1692},
+        {Mode800x600, {1108, 521}, 50,  117, 69, {1664, 17, 16, 997}, {10, 998, 1652, 16}, 1698, 1692},
         {Mode640x480, {-188, -87}, 100, 6,  9,   {207, 17, 16, 307},  {2, 308, 203, 16},   247,  236},
     };
     // clang-format on
@@ -108,6 +130,13 @@ TEST(ViewLayout, TheViewTakesWhatTheWindowGrowsByAtEveryZoom) {
         EXPECT_EQ(layout.panelTop, 232);
     }
     EXPECT_EQ(layoutFor(DisplayMode::Mode800x600, {0, 0}, 150).ZoomPercent, 100);
+    // On a screen scaled by 1.5 the design view keeps its 19 × 16 cells, of 43 device pixels:
+    // 545 × 459 window pixels, which its bars hug.
+    ViewLayout scaled = layoutFor(DisplayMode::Mode800x600, {0, 0}, 100, 1.5);
+    EXPECT_EQ(scaled.ViewCols, 18);
+    EXPECT_EQ(scaled.ViewRows, 15);
+    EXPECT_EQ(scaled.verticalBar, (PixelRect{557, 17, 16, 476}));
+    EXPECT_EQ(scaled.horizontalBar, (PixelRect{10, 477, 545, 16}));
 }
 
 ViewState viewAt(WindowGrowth growth, int zoom, int x, int y) {
@@ -144,10 +173,56 @@ TEST(OriginKeepingCell, TheMapsEdgesWinOverTheKeptCell) {
     ViewState before = viewAt({1108, 521}, 100, 402 - 56, 340 - 32);
     ViewState after = viewAt({1108, 521}, 50, 0, 0);
     ViewOrigin origin = originKeepingCell(before, after, 20, 20, map);
-    EXPECT_EQ(origin, (ViewOrigin{402 - 113, 340 - 66}));
+    EXPECT_EQ(origin, (ViewOrigin{402 - 117, 340 - 69}));
     // Zooming out near the top-left corner never gives an origin below 1.
     EXPECT_EQ(originKeepingCell(viewAt({}, 300, 3, 3), viewAt({}, 50, 0, 0), 10 + 92, 16 + 92, map),
               (ViewOrigin{1, 1}));
+}
+
+// Between the design size and the layout's own extent nothing moves: a window narrowed to a
+// 640- or 800-pixel screen keeps every control where the layout puts it. Only below the extent
+// does the view give up what is missing.
+TEST(ViewLayout, OnlyAWindowSmallerThanTheLayoutsExtentShrinksTheView) {
+    using enum DisplayMode;
+    EXPECT_EQ(layoutExtent(Mode800x600), (PixelSize{790, 498}));
+    EXPECT_EQ(layoutExtent(Mode640x480), (PixelSize{635, 411}));
+    const PixelSize design{812, 516};
+    struct Case {
+        DisplayMode mode;
+        PixelSize surface;
+        WindowGrowth growth;
+    };
+    const Case cases[] = {
+        {Mode800x600, {812, 516}, {0, 0}},     {Mode800x600, {1000, 700}, {188, 184}},
+        {Mode800x600, {798, 520}, {0, 4}},     {Mode800x600, {790, 498}, {0, 0}},
+        {Mode800x600, {700, 420}, {-90, -78}}, {Mode640x480, {640, 437}, {0, 0}},
+        {Mode640x480, {624, 397}, {-11, -14}}, {Mode640x480, {900, 516}, {88, 0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(growthFor(c.mode, c.surface, design), c.growth)
+            << c.surface.width << "x" << c.surface.height;
+    // The 640 × 480 mode in a window of a 640-pixel screen: as designed, inside 640 pixels.
+    ViewLayout narrow = layoutFor(Mode640x480, growthFor(Mode640x480, {640, 437}, design), 100);
+    EXPECT_EQ(narrow.ViewCols, 13);
+    EXPECT_EQ(narrow.ViewRows, 12);
+    EXPECT_EQ(narrow.minimap, (PixelRect{435, 16, 200, 200}));
+    EXPECT_EQ(narrow.panelLeft, 424);
+    EXPECT_EQ(narrow.exportButton, (PixelRect{469, 0, 105, 25}));
+}
+
+TEST(ViewLayout, TheLeastSurfaceHoldsACellOfTheLargestStepAndThePanelsTopPart) {
+    using enum DisplayMode;
+    for (DisplayMode mode : {Mode800x600, Mode640x480})
+        for (double scale : {1.0, 1.5}) {
+            PixelSize least = minimumSurface(mode, scale);
+            ViewLayout layout = layoutFor(mode, growthFor(mode, least, {812, 516}), 300, scale);
+            SCOPED_TRACE(::testing::Message() << int(mode) << " at " << scale);
+            EXPECT_EQ(layout.ViewCols, 0);
+            // The bar reaches under the panel no further than the design lets it (2 in 640 × 480).
+            EXPECT_LE(layout.verticalBar.left + layout.verticalBar.width, layout.panelLeft + 2);
+            EXPECT_EQ(layout.minimap.left + layout.minimap.width, least.width);
+            EXPECT_EQ(least.height, layout.panelTop + PanelTopPart);
+        }
 }
 
 } // namespace

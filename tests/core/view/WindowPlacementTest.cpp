@@ -72,5 +72,39 @@ TEST(StartingPlace, ThePlaceWithItsFrameLiesInsideTheAvailableArea) {
     }
 }
 
+struct BesideCase {
+    const char* what;
+    int x, y, width, height;
+    PixelRect expected;
+};
+
+TEST(BesidePointer, FollowsThePointerAndStaysInsideTheArea) {
+    const PixelRect area{0, 24, 1280, 1000};
+    const BesideCase cases[] = {
+        {"room below and right", 100, 200, 300, 400, {118, 218, 300, 400}},
+        {"near the right edge: on the left", 1200, 200, 300, 400, {882, 218, 300, 400}},
+        {"near the bottom: above", 100, 900, 300, 400, {118, 482, 300, 400}},
+        // Taller than the room above and below the pointer: pushed in from the top.
+        {"tall near the top", 100, 300, 300, 826, {118, 24, 300, 826}},
+        {"taller than the area: cut to it", 100, 600, 300, 1500, {118, 24, 300, 1000}},
+        {"wider than the area", 600, 200, 2000, 100, {0, 218, 1280, 100}},
+    };
+    for (const BesideCase& c : cases)
+        EXPECT_EQ(besidePointer(c.x, c.y, c.width, c.height, area, 18), c.expected) << c.what;
+}
+
+// A remembered size too small to reach every control is raised to the least one, also where
+// it was kept on the screen.
+TEST(StartingPlace, NeverStartsSmallerThanTheLeastSize) {
+    const std::vector<PixelRect> screen{{0, 0, 1920, 1040}};
+    const PixelSize least{326, 365};
+    EXPECT_EQ(startingPlace(PixelRect{100, 80, 50, 40}, Design, screen, Frame, least),
+              (PixelRect{100, 80, 326, 365}));
+    EXPECT_EQ(startingPlace(PixelRect{100, 80, 900, 40}, Design, screen, Frame, least),
+              (PixelRect{100, 80, 900, 365}));
+    EXPECT_EQ(startingPlace(std::nullopt, Design, screen, Frame, least),
+              (PixelRect{554, 252, 812, 559}));
+}
+
 } // namespace
 } // namespace terravik
