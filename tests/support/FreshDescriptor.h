@@ -3,39 +3,35 @@
 #include "core/text/Cp1251.h"
 
 #include <string>
+#include <vector>
 
 namespace terravik::test {
 
 // The descriptor a scenario saved afresh gets, byte for byte: its data files named after
 // `base`, the settings of a new scenario, the map's size and race `player` alone taking part.
 inline std::string freshDescriptor(const std::string& base, int width, int height, int player) {
-    std::string text = "[Files]\r\n"
-                       "Map=" +
-                       base +
-                       ".map\r\n"
-                       "Cities=" +
-                       base +
-                       ".cts\r\n"
-                       "Units=" +
-                       base +
-                       ".uts\r\n"
-                       "Armies=Armies.dat\r\n"
-                       "Races=race.nm\r\n"
-                       "Captains=Captain.nm\r\n"
-                       "Randomnames=rnames.dat\r\n"
-                       "Autor=Народ\r\n"
-                       "Description=Просто еще один сценарий...\r\n"
-                       "Money=10000\r\n"
-                       "[MapSize]\r\n"
-                       "X=" +
-                       std::to_string(width) +
-                       "\r\n"
-                       "Y=" +
-                       std::to_string(height) +
-                       "\r\n"
-                       "[Races]\r\n";
+    std::vector<std::string> lines = {
+        "[Files]",
+        "Map=" + base + ".map",
+        "Cities=" + base + ".cts",
+        "Units=" + base + ".uts",
+        "Armies=Armies.dat",
+        "Races=race.nm",
+        "Captains=Captain.nm",
+        "Randomnames=rnames.dat",
+        "Autor=Народ",
+        "Description=Просто еще один сценарий...",
+        "Money=10000",
+        "[MapSize]",
+        "X=" + std::to_string(width),
+        "Y=" + std::to_string(height),
+        "[Races]",
+    };
     for (int race = 1; race <= 10; ++race)
-        text += std::to_string(race) + (race == player ? "=yes\r\n" : "=no\r\n");
+        lines.push_back(std::to_string(race) + (race == player ? "=yes" : "=no"));
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
     return encodeCp1251(text);
 }
 
