@@ -1,6 +1,7 @@
 #include "ui/EditorAutosave.h"
 
 #include "core/recovery/LocalTime.h"
+#include "ui/QtText.h"
 
 #include <iostream>
 #include <unistd.h>
@@ -45,8 +46,9 @@ void EditorAutosave::finished(const Status& written) {
     std::cerr << "terravik: автосохранение не удалось: " << written.message() << "\n";
     if (!m_failureShown && m_reportFailure) {
         m_failureShown = true;
-        m_reportFailure("Автосохранение не удалось: " + written.message() +
-                        "\nПока оно не удаётся, изменения сохраняет только «Сохранить».");
+        m_reportFailure(utf8(tr("Автосохранение не удалось: %1\nПока оно не удаётся, изменения "
+                                "сохраняет только «Сохранить».")
+                                 .arg(qt(written.message()))));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "core/session/DataFolder.h"
 #include "core/session/SharedDataFiles.h"
 #include "render/ImageLists.h"
+#include "translations/InterfaceTranslation.h"
 #include "ui/EditorApplication.h"
 #include "ui/MainWindow.h"
 #include "ui/QtPrompts.h"
@@ -156,7 +157,9 @@ int runEditor(const EditorStart& start, char* program) {
     qInstallMessageHandler(refuseWithoutDisplay);
     QApplication application(qtArgc, qtArgv);
     qInstallMessageHandler(nullptr);
-    if (!prepareEditorApplication(application))
+    // The application's name first: it names the configuration folder the choice is kept in.
+    QApplication::setApplicationName("Terravik");
+    if (!prepareEditorApplication(application, chosenLanguage(languageSettingsFile())))
         std::cerr << "terravik: перевод Qt на русский не найден (пакет qt6-translations-l10n)\n";
     QtPrompts prompts;
     auto installed = enterDataFolders();
@@ -195,6 +198,7 @@ int runEditor(const EditorStart& start, char* program) {
     if (std::filesystem::path data = userDataFolder(currentDataFolderPlaces()); data.is_absolute())
         window.keepBackupsIn(data / BackupFolderName, settings.backupsKept);
     window.keepOptionsIn(editorOptionsFile());
+    window.keepLanguageIn(languageSettingsFile());
     window.show();
     // Asked, and a scenario opened as "Загрузить" opens one, once the window is up to show the
     // question and a failure over it.

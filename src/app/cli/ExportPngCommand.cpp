@@ -1,3 +1,4 @@
+#include "core/common/InterfaceText.h"
 #include "app/cli/CommandHandlers.h"
 #include "app/cli/OptionValues.h"
 #include "app/cli/ScenarioStore.h"
@@ -80,7 +81,7 @@ public:
         } else if (target.device) {
             destination->m_fd = ::open(target.path.c_str(), O_WRONLY | O_CLOEXEC);
             if (destination->m_fd < 0)
-                return fileError(target.path, "не удалось записать", errno);
+                return fileError(target.path, INTERFACE_TEXT("cli", "не удалось записать"), errno);
             destination->m_ownsFd = true;
         } else {
             auto file = destination->m_save.start(target.path);
@@ -103,7 +104,7 @@ public:
         if (!written)
             m_failed = true;
         if (!written && !m_file)
-            return Error(describeFile(m_target.path) + ": ошибка записи: " + written.message());
+            return Error(describeFile(m_target.path) + INTERFACE_TEXT("cli", ": ошибка записи: ") + written.message());
         return written;
     }
     // The file is renamed into place; a stream has all its bytes already.

@@ -1,3 +1,4 @@
+#include "core/common/InterfaceText.h"
 #include "app/cli/CommandHandlers.h"
 #include "app/cli/OptionValues.h"
 #include "app/cli/ScenarioStore.h"
@@ -56,7 +57,7 @@ Result<Bytes> encodedPng(const QImage& picture) {
 
 CommandResult runThumbnail(const CommandLine& line) {
     auto size = numberOption(line, "--size", 1, LargestThumbnailSize, DefaultThumbnailSize,
-                             "нужна длина стороны от 1 до 1024 точек");
+                             INTERFACE_TEXT("cli", "нужна длина стороны от 1 до 1024 точек"));
     if (!size)
         return size.error();
     OutputTarget target = outputTarget(line, 1);

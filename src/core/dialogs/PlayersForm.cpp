@@ -80,7 +80,7 @@ void PlayersForm::accept(Session& session, UserPrompts& prompts, CityForm& cityF
         for (std::size_t j = i + 1; j < list.size(); ++j)
             equal = equal || list[i] == list[j];
     if (equal) {
-        prompts.showError(RaceNamesEqual);
+        prompts.showError(interfaceText("core", RaceNamesEqual));
     } else {
         if (Status written = writeRaceNameFile(list); !written) {
             prompts.showError(written.message());
