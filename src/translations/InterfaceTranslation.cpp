@@ -23,7 +23,7 @@ QString catalogueName(InterfaceLanguage language) {
 
 InterfaceLanguage chosenLanguage(const QString& settingsFile) {
     QFile file(settingsFile);
-    if (file.open(QIODevice::ReadOnly))
+    if (!settingsFile.isEmpty() && file.open(QIODevice::ReadOnly))
         if (auto chosen = languageOfSetting(file.read(4096).toStdString()))
             return *chosen;
     return languageOfLocale(processLocale());
