@@ -2018,6 +2018,93 @@ In Terravik&apos;s sources ./setup editor does both (the folder build/data).</tr
         <source>Линия</source>
         <translation>Line</translation>
     </message>
+    <message>
+        <source>вода</source>
+        <translation>water</translation>
+    </message>
+    <message>
+        <source>земля</source>
+        <translation>land</translation>
+    </message>
+    <message>
+        <source>пустыня</source>
+        <translation>desert</translation>
+    </message>
+    <message>
+        <source>лес</source>
+        <translation>forest</translation>
+    </message>
+    <message>
+        <source>арктика</source>
+        <translation>arctic</translation>
+    </message>
+    <message>
+        <source>горы</source>
+        <translation>mountains</translation>
+    </message>
+    <message>
+        <source>Вода           W</source>
+        <translation>Water          W</translation>
+    </message>
+    <message>
+        <source>Земля         L </source>
+        <translation>Land            L</translation>
+    </message>
+    <message>
+        <source>Пустыня     D</source>
+        <translation>Desert         D</translation>
+    </message>
+    <message>
+        <source>Леса           F</source>
+        <translation>Forests        F</translation>
+    </message>
+    <message>
+        <source>Арктика      A</source>
+        <translation>Arctic          A</translation>
+    </message>
+    <message>
+        <source>Город          C</source>
+        <translation>City             C</translation>
+    </message>
+    <message>
+        <source>Горы           M</source>
+        <translation>Mountains    M</translation>
+    </message>
+    <message>
+        <source>Реки           R</source>
+        <translation>Rivers          R</translation>
+    </message>
+    <message>
+        <source>Дороги       T</source>
+        <translation>Roads          T</translation>
+    </message>
+</context>
+<context>
+    <name>editor</name>
+    <message>
+        <source>Terravik не может запуститься.</source>
+        <translation>Terravik cannot start.</translation>
+    </message>
+    <message>
+        <source>не удалось подключиться к дисплею%1 (без экрана: QT_QPA_PLATFORM=offscreen)</source>
+        <translation>could not connect to the display%1 (without a screen: QT_QPA_PLATFORM=offscreen)</translation>
+    </message>
+    <message>
+        <source>папка &quot;%1&quot; недоступна: %2</source>
+        <translation>folder &quot;%1&quot; is not accessible: %2</translation>
+    </message>
+    <message>
+        <source>Папка &quot;%1&quot; недоступна</source>
+        <translation>Folder &quot;%1&quot; is not accessible</translation>
+    </message>
+    <message>
+        <source>автосохранение выключено: </source>
+        <translation>autosave is off: </translation>
+    </message>
+    <message>
+        <source>: не удалось записать</source>
+        <translation>: could not write</translation>
+    </message>
 </context>
 <context>
     <name>terravik::EditorAutosave</name>
@@ -2026,6 +2113,10 @@ In Terravik&apos;s sources ./setup editor does both (the folder build/data).</tr
 Пока оно не удаётся, изменения сохраняет только «Сохранить».</source>
         <translation>The autosave failed: %1
 While it fails, only &quot;Save&quot; keeps the changes.</translation>
+    </message>
+    <message>
+        <source>автосохранение не удалось: </source>
+        <translation>the autosave failed: </translation>
     </message>
 </context>
 <context>

@@ -101,7 +101,7 @@ void TMainWin::createPanel() {
     LB1 = new QListWidget(panel);
     LB1->setGeometry(0, 88, 105, 177);
     for (std::string_view text : BrushEntryTexts)
-        LB1->addItem(qt(std::string(text)));
+        LB1->addItem(qt(interfaceText("core", text.data())));
     UnitBox = new QListWidget(panel);
     UnitBox->setGeometry(0, 88, 105, 177);
     UnitBox->hide();

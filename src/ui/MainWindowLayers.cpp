@@ -1,5 +1,6 @@
 #include "ui/HistoryWindow.h"
 #include "ui/MainWindow.h"
+#include "ui/QtText.h"
 
 #include <QAction>
 #include <QMenu>
@@ -82,7 +83,7 @@ void TMainWin::keepOptionsIn(const QString& file) {
 
 void TMainWin::storeOptions() {
     if (!m_optionsFile.isEmpty() && !writeEditorOptions(m_optionsFile, m_options))
-        std::cerr << "terravik: " << m_optionsFile.toStdString() << ": не удалось записать\n";
+        std::cerr << "terravik: " << utf8(tr("%1: не удалось записать").arg(m_optionsFile)) << "\n";
 }
 
 void TMainWin::showHistory() {

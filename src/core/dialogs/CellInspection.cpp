@@ -82,7 +82,8 @@ int ruleYielding(const TileRuleTable& rules, int first, int last, int tile, bool
 }
 
 std::string groundMeaning(std::uint8_t b, const TileRuleTable& rules) {
-    std::string meaning(codes::groundName(b));
+    const std::string_view ground = codes::groundName(b);
+    std::string meaning = ground.empty() ? std::string() : interfaceText("core", ground.data());
     if (meaning.empty())
         return codes::ValidCodes.contains(b)
                    ? INTERFACE_TEXT("core", "код без класса")

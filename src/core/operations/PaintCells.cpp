@@ -42,7 +42,8 @@ std::string cellContents(const Session& session, int x, int y) {
     if (!onMap(session.Map, x, y))
         return INTERFACE_TEXT("core", "за краем карты");
     const TMapGrid& map = session.Map;
-    std::string contents(codes::groundName(map.GetBase(x, y)));
+    const std::string_view ground = codes::groundName(map.GetBase(x, y));
+    std::string contents = ground.empty() ? std::string() : interfaceText("core", ground.data());
     if (contents.empty())
         contents = INTERFACE_TEXT("core", "код без класса");
     if (map.GetOverlay(x, y) != 0)
