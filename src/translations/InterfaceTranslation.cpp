@@ -51,12 +51,14 @@ bool installInterfaceLanguage(QCoreApplication& application, InterfaceLanguage l
     setInterfaceTranslator([](const char* context, const char* source) {
         return QCoreApplication::translate(context, source).toStdString();
     });
+    // English is Qt's own language: its buttons need no catalogue (qtbase_en is empty).
+    if (language == InterfaceLanguage::English)
+        return true;
     auto* qtOwn = new QTranslator(&application);
     if (!qtOwn->load(QString("qtbase_") + languageCode(language),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete qtOwn;
-        // English is Qt's own language: its buttons need no catalogue.
-        return language == InterfaceLanguage::English;
+        return false;
     }
     return QCoreApplication::installTranslator(qtOwn);
 }
