@@ -26,7 +26,8 @@ TBrus::TBrus(BrushForm& form, UserPrompts& prompts, QWidget* parent)
     filling->setGeometry(10, 80, 200, 126);
     Fill = new QButtonGroup(this);
     for (int item = 0; item < int(BrushFillItems.size()); ++item) {
-        auto* choice = new QRadioButton(qt(interfaceText("core", BrushFillItems[std::size_t(item)])), filling);
+        auto* choice =
+            new QRadioButton(qt(interfaceText("core", BrushFillItems[std::size_t(item)])), filling);
         choice->move(10 + (item / 3) * 96, 24 + (item % 3) * 30);
         Fill->addButton(choice, item);
     }

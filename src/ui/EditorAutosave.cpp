@@ -43,7 +43,8 @@ void EditorAutosave::finished(const Status& written) {
     }
     // Tried again at the next tick; the user hears of it once a run.
     m_copied = 0;
-    std::cerr << "terravik: " << utf8(tr("автосохранение не удалось: ")) << written.message() << "\n";
+    std::cerr << "terravik: " << utf8(tr("автосохранение не удалось: ")) << written.message()
+              << "\n";
     if (!m_failureShown && m_reportFailure) {
         m_failureShown = true;
         m_reportFailure(utf8(tr("Автосохранение не удалось: %1\nПока оно не удаётся, изменения "

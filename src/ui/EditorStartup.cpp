@@ -57,13 +57,14 @@ void refuseWithoutDisplay(QtMsgType type, const QMessageLogContext&, const QStri
         return;
     const char* display = std::getenv("DISPLAY");
     std::string where = display && *display ? " \"" + std::string(display) + "\"" : "";
-    std::fputs(("terravik: " +
-                fillText(INTERFACE_TEXT("editor", "не удалось подключиться к дисплею%1 (без экрана: "
-                                                  "QT_QPA_PLATFORM=offscreen)"),
-                         {where}) +
-                "\n")
-                   .c_str(),
-               stderr);
+    std::fputs(
+        ("terravik: " +
+         fillText(INTERFACE_TEXT("editor", "не удалось подключиться к дисплею%1 (без экрана: "
+                                           "QT_QPA_PLATFORM=offscreen)"),
+                  {where}) +
+         "\n")
+            .c_str(),
+        stderr);
     std::_Exit(BadStart);
 }
 
@@ -123,7 +124,8 @@ Result<std::filesystem::path> enterDataFolders() {
     std::error_code failure;
     std::filesystem::current_path(folders->own, failure);
     if (failure)
-        return Error(fillText(INTERFACE_TEXT("editor", "Папка \"%1\" недоступна"), {folders->own.string()}));
+        return Error(
+            fillText(INTERFACE_TEXT("editor", "Папка \"%1\" недоступна"), {folders->own.string()}));
     return folders->installed;
 }
 
@@ -146,7 +148,8 @@ RecoveryAtStart prepareRecovery(int autosaveSeconds) {
     if (auto slot = store.claimSlot(::getpid()))
         recovery.slot = std::move(*slot);
     else
-        std::cerr << "terravik: " << INTERFACE_TEXT("editor", "автосохранение выключено: ") << slot.message() << "\n";
+        std::cerr << "terravik: " << INTERFACE_TEXT("editor", "автосохранение выключено: ")
+                  << slot.message() << "\n";
     return recovery;
 }
 
@@ -216,7 +219,8 @@ int runEditor(const EditorStart& start, char* program) {
     // Only a window the user closed is remembered: a run stopped from outside leaves the last
     // remembered place as it was.
     if (!window.isVisible() && !writeRememberedWindow(memory, rememberedFrom(window)))
-        std::cerr << "terravik: " << utf8(memory) << INTERFACE_TEXT("editor", ": не удалось записать") << "\n";
+        std::cerr << "terravik: " << utf8(memory)
+                  << INTERFACE_TEXT("editor", ": не удалось записать") << "\n";
     return exitCode;
 }
 

@@ -7,8 +7,8 @@
 #include "ui/PictureArea.h"
 #include "ui/QtText.h"
 
-#include <QCoreApplication>
 #include <QAction>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,7 +33,8 @@ QColor swatchColour(ColourValue colour) {
 } // namespace
 
 std::string importFileFilter() {
-    return utf8(QCoreApplication::translate("terravik::Tf_nmap", "Рисунки")) + "|" + utf8(importPicturePatterns().replace(' ', ';')) + "|BMP Files|*.bmp";
+    return utf8(QCoreApplication::translate("terravik::Tf_nmap", "Рисунки")) + "|" +
+           utf8(importPicturePatterns().replace(' ', ';')) + "|BMP Files|*.bmp";
 }
 
 Tf_nmap::Tf_nmap(EditActions& actions, UserPrompts& prompts, std::unique_ptr<ImportWindow> window,

@@ -46,9 +46,11 @@ void TMainWin::createMenu() {
     N4 = item(scenario, tr("&Выход"), {QKeySequence("Ctrl+Q")}, tr("Закрыть редактор"));
 
     QMenu* editing = menu(tr("&Редактирование"));
-    UndoItem = item(editing, tr("&Отменить"), {QKeySequence("Ctrl+Z")}, tr("Отменить последнее изменение"));
-    RedoItem = item(editing, tr("&Повторить"), {QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")},
-                    tr("Повторить отменённое изменение"));
+    UndoItem = item(editing, tr("&Отменить"), {QKeySequence("Ctrl+Z")},
+                    tr("Отменить последнее изменение"));
+    RedoItem =
+        item(editing, tr("&Повторить"), {QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")},
+             tr("Повторить отменённое изменение"));
     editing->addSeparator();
     N5 = item(editing, tr("&Разнообразить"), {QKeySequence("Ctrl+C")},
               tr("Разнообразить простые плитки карты"));
@@ -75,13 +77,15 @@ void TMainWin::createMenu() {
     VideoMenu->setEnabled(false);
 
     QMenu* cities = menu(tr("&Города"));
-    N11 = item(cities, tr("&Найти"), {QKeySequence("Ctrl+F")}, tr("Найти город по номеру или имени"));
+    N11 =
+        item(cities, tr("&Найти"), {QKeySequence("Ctrl+F")}, tr("Найти город по номеру или имени"));
     N12 = item(cities, tr("&Список"), {QKeySequence("Ctrl+L")}, tr("Города одной расы"));
 
     // Enabled: nothing else reaches the players dialog, the one place to rename the races and
     // mark the players.
     RacesMenu = menu(tr("Р&асы"));
-    N14 = item(RacesMenu, tr("&Изменить названия"), {}, tr("Названия рас и расы, участвующие в игре"));
+    N14 = item(RacesMenu, tr("&Изменить названия"), {},
+               tr("Названия рас и расы, участвующие в игре"));
 
     About1 = bar->addAction(tr("&Про..."));
     connect(About1, &QAction::triggered, this, &TMainWin::showAbout);

@@ -308,7 +308,7 @@ private:
     EditingTools m_tools{m_actions, m_stroke};
     std::unique_ptr<ViewOverlay> m_overlay;
     EditorOptions m_options;
-    QString m_optionsFile; // empty: the options are the window's own
+    QString m_optionsFile;  // empty: the options are the window's own
     QString m_languageFile; // empty: a choice of language is not kept
     const ImageLists& m_lists;
     UserPrompts& m_prompts;

@@ -58,10 +58,12 @@ void TMainWin::createBlockItems(QMenu* editing) {
     editing->addSeparator();
     SelectAllItem = item("SelectAllItem", tr("Выделить &всё"), tr("Выделить всю карту (Ctrl+A)"),
                          QKeySequence("Ctrl+A"));
-    CopyItem = item("CopyItem", tr("Коп&ировать"), tr("Копировать выделение в буфер обмена (Ctrl+Insert)"),
-                    QKeySequence("Ctrl+Insert"));
-    CutItem = item("CutItem", tr("Выре&зать"), tr("Копировать выделение и очистить его (Shift+Delete)"),
-                   QKeySequence("Shift+Delete"));
+    CopyItem =
+        item("CopyItem", tr("Коп&ировать"), tr("Копировать выделение в буфер обмена (Ctrl+Insert)"),
+             QKeySequence("Ctrl+Insert"));
+    CutItem =
+        item("CutItem", tr("Выре&зать"), tr("Копировать выделение и очистить его (Shift+Delete)"),
+             QKeySequence("Shift+Delete"));
     PasteItem = item("PasteItem", tr("Вст&авить"),
                      tr("Блок из буфера обмена идёт за указателем; щелчок ставит его, Esc отменяет "
                         "(Shift+Insert)"),
@@ -71,8 +73,9 @@ void TMainWin::createBlockItems(QMenu* editing) {
                          "(Delete)"),
                       QKeySequence(Qt::Key_Delete));
     editing->addSeparator();
-    WithOccupantsItem = item("WithOccupantsItem", tr("Копировать с &городами и войсками"),
-                             tr("Копировать и вставлять блок вместе с городами и войсками на нём"), {});
+    WithOccupantsItem =
+        item("WithOccupantsItem", tr("Копировать с &городами и войсками"),
+             tr("Копировать и вставлять блок вместе с городами и войсками на нём"), {});
     ClearToBrushItem = item("ClearToBrushItem", tr("Очищать &текущей местностью"),
                             tr("Удаление и перенос оставляют местность кисти, а не воду"), {});
     for (QAction* choice : {WithOccupantsItem, ClearToBrushItem})

@@ -29,8 +29,10 @@ void TMainWin::createViewMenu(QMenu* view) {
     };
     ShowRivers = layer("ShowRivers", tr("&Реки"), tr("Показывать реки; в файлы это не попадает"),
                        shown(&ViewLayers::rivers));
-    ShowRoads = layer("ShowRoads", tr("&Дороги"), tr("Показывать дороги"), shown(&ViewLayers::roads));
-    ShowArmies = layer("ShowArmies", tr("&Войска"), tr("Показывать войска"), shown(&ViewLayers::armies));
+    ShowRoads =
+        layer("ShowRoads", tr("&Дороги"), tr("Показывать дороги"), shown(&ViewLayers::roads));
+    ShowArmies =
+        layer("ShowArmies", tr("&Войска"), tr("Показывать войска"), shown(&ViewLayers::armies));
     ShowCities = layer("ShowCities", tr("&Города"), tr("Показывать города (скрытый город — земля)"),
                        shown(&ViewLayers::cities));
     ShowGrid = layer("ShowGrid", tr("&Сетка\tF9"), tr("Линии сетки (F9)"),

@@ -27,15 +27,23 @@ struct ToolItem {
 
 constexpr ToolItem ToolItems[] = {
     {Tool::Brush, "BrushTool", QT_TRANSLATE_NOOP("terravik::TMainWin", "&Кисть"),
-     QT_TRANSLATE_NOOP("terravik::TMainWin", "нажатие рисует кистью, Shift+щелчок — линию от последней закрашенной клетки")},
+     QT_TRANSLATE_NOOP(
+         "terravik::TMainWin",
+         "нажатие рисует кистью, Shift+щелчок — линию от последней закрашенной клетки")},
     {Tool::Select, "SelectTool", QT_TRANSLATE_NOOP("terravik::TMainWin", "&Выделение"),
-     QT_TRANSLATE_NOOP("terravik::TMainWin", "протяните прямоугольник; с Shift — добавить к выделению; выделение перетаскивается "
-                                             "целиком; Esc снимает его")},
-    {Tool::Fill, "FillTool", QT_TRANSLATE_NOOP("terravik::TMainWin", "&Заливка"), QT_TRANSLATE_NOOP("terravik::TMainWin", "щелчок заливает кистью область одной местности")},
-    {Tool::Rectangle, "RectangleTool", QT_TRANSLATE_NOOP("terravik::TMainWin", "&Прямоугольник"), QT_TRANSLATE_NOOP("terravik::TMainWin", "протяните: кисть по краю прямоугольника")},
-    {Tool::FilledRectangle, "FilledRectangleTool", QT_TRANSLATE_NOOP("terravik::TMainWin", "Закрашенный п&рямоугольник"),
+     QT_TRANSLATE_NOOP(
+         "terravik::TMainWin",
+         "протяните прямоугольник; с Shift — добавить к выделению; выделение перетаскивается "
+         "целиком; Esc снимает его")},
+    {Tool::Fill, "FillTool", QT_TRANSLATE_NOOP("terravik::TMainWin", "&Заливка"),
+     QT_TRANSLATE_NOOP("terravik::TMainWin", "щелчок заливает кистью область одной местности")},
+    {Tool::Rectangle, "RectangleTool", QT_TRANSLATE_NOOP("terravik::TMainWin", "&Прямоугольник"),
+     QT_TRANSLATE_NOOP("terravik::TMainWin", "протяните: кисть по краю прямоугольника")},
+    {Tool::FilledRectangle, "FilledRectangleTool",
+     QT_TRANSLATE_NOOP("terravik::TMainWin", "Закрашенный п&рямоугольник"),
      QT_TRANSLATE_NOOP("terravik::TMainWin", "протяните: кисть по всем клеткам прямоугольника")},
-    {Tool::Line, "LineTool", QT_TRANSLATE_NOOP("terravik::TMainWin", "&Линия"), QT_TRANSLATE_NOOP("terravik::TMainWin", "протяните: линия кистью")},
+    {Tool::Line, "LineTool", QT_TRANSLATE_NOOP("terravik::TMainWin", "&Линия"),
+     QT_TRANSLATE_NOOP("terravik::TMainWin", "протяните: линия кистью")},
 };
 
 // What a shape being drawn is shown in: the colour of the brush's terrain on the minimap, blue

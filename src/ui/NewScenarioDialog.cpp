@@ -35,7 +35,8 @@ TNewscn::TNewscn(Session& session, UserPrompts& prompts, std::function<Status()>
     filling->setGeometry(8, 60, 224, 104);
     Filler = new QButtonGroup(this);
     for (int item = 0; item < int(FillerItems.size()); ++item) {
-        auto* choice = new QRadioButton(qt(interfaceText("core", FillerItems[std::size_t(item)])), filling);
+        auto* choice =
+            new QRadioButton(qt(interfaceText("core", FillerItems[std::size_t(item)])), filling);
         choice->move(10 + (item / 3) * 104, 22 + (item % 3) * 26);
         Filler->addButton(choice, item);
     }

@@ -19,7 +19,8 @@ TProblemsWin::TProblemsWin(const ScenarioDocument& document, GoToProblem goTo, Q
     ProblemList->setObjectName("ProblemList");
     ProblemList->setRootIsDecorated(false);
     ProblemList->setUniformRowHeights(true);
-    ProblemList->setHeaderLabels({tr("Вид"), tr("Клетка"), tr("Запись"), tr("Что не так"), tr("Код")});
+    ProblemList->setHeaderLabels(
+        {tr("Вид"), tr("Клетка"), tr("Запись"), tr("Что не так"), tr("Код")});
     ProblemList->header()->setStretchLastSection(true);
     NoProblems = new QLabel(qt(interfaceText("core", NoProblemsText)), this);
     NoProblems->setObjectName("NoProblems");

@@ -85,11 +85,12 @@ TEST_F(InterfaceLanguageTest, TheMenusAndTheDialogsSpeakTheCataloguesLanguage) {
         ASSERT_TRUE(english.loaded);
         start(20, 20);
         const QStringList menus = menuTitles();
-        EXPECT_EQ(menus, (QStringList{"&Scenario", "&Edit", "&View", "&Tools", "V&ideo",
-                                      "&Cities", "&Races", "&About..."}));
+        EXPECT_EQ(menus, (QStringList{"&Scenario", "&Edit", "&View", "&Tools", "V&ideo", "&Cities",
+                                      "&Races", "&About..."}));
         const QStringList settings = settingsTexts();
         for (const char* text : {"Settings", "Author", "Money at start:", "Accept", "Cancel"})
-            EXPECT_TRUE(settings.contains(text)) << text << ": " << settings.join('|').toStdString();
+            EXPECT_TRUE(settings.contains(text))
+                << text << ": " << settings.join('|').toStdString();
         EXPECT_EQ(test::control<QAction>(*window, "ShowGrid")->text(), "&Grid\tF9");
         EXPECT_EQ(interfaceText("core", "Город не найден"), "City not found");
     }

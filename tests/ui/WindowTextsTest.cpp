@@ -85,7 +85,8 @@ TEST_F(WindowTextsTest, NoDisplayNameIsAppendedToTheCaptions) {
 }
 
 TEST_F(WindowTextsTest, QtsOwnDialogsSpeakRussian) {
-    ASSERT_TRUE(prepareEditorApplication(*qApp, InterfaceLanguage::Russian)) << "qt6-translations-l10n is not installed";
+    ASSERT_TRUE(prepareEditorApplication(*qApp, InterfaceLanguage::Russian))
+        << "qt6-translations-l10n is not installed";
     QFileDialog open(window.get());
     open.setOption(QFileDialog::DontUseNativeDialog);
     open.setAcceptMode(QFileDialog::AcceptOpen);

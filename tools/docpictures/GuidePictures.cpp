@@ -16,9 +16,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -254,8 +254,7 @@ void takeLanguageMenu(TMainWin& window, WindowCamera& camera) {
     auto* language = namedControl<QMenu>(window, "LanguageMenu");
     view->popup(bar->mapToGlobal(bar->actionGeometry(view->menuAction()).bottomLeft()));
     view->setActiveAction(language->menuAction());
-    language->popup(
-        view->mapToGlobal(view->actionGeometry(language->menuAction()).topRight()));
+    language->popup(view->mapToGlobal(view->actionGeometry(language->menuAction()).topRight()));
     language->setActiveAction(language->actions().back());
     camera.shootMenus("language-menu.png", window, {view, language});
     language->hide();

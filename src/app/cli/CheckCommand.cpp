@@ -1,10 +1,10 @@
-#include "core/common/InterfaceText.h"
 #include "app/cli/CliPrompts.h"
 #include "app/cli/CommandHandlers.h"
 #include "app/cli/JsonWriter.h"
 #include "app/cli/OptionValues.h"
 #include "core/check/ScenarioCheck.h"
 #include "core/common/FileCalls.h"
+#include "core/common/InterfaceText.h"
 #include "core/flows/ScenarioFlows.h"
 
 #include <algorithm>
@@ -74,10 +74,11 @@ void printText(const std::vector<CheckedScenario>& checked, const CheckSummary& 
             std::cout << INTERFACE_TEXT("cli", "Найдено проблем: ") << summary.problems << "\n";
         return;
     }
-    std::cout << INTERFACE_TEXT("cli", "Проверено сценариев: ") << checked.size() << INTERFACE_TEXT("cli", "; без проблем: ") << summary.sound
+    std::cout << INTERFACE_TEXT("cli", "Проверено сценариев: ") << checked.size()
+              << INTERFACE_TEXT("cli", "; без проблем: ") << summary.sound
               << INTERFACE_TEXT("cli", ", с проблемами: ") << summary.withProblems
-              << INTERFACE_TEXT("cli", ", не прочитано: ") << summary.unreadable << INTERFACE_TEXT("cli", "; проблем всего: ") << summary.problems
-              << "\n";
+              << INTERFACE_TEXT("cli", ", не прочитано: ") << summary.unreadable
+              << INTERFACE_TEXT("cli", "; проблем всего: ") << summary.problems << "\n";
 }
 
 std::string_view statusWord(const CheckedScenario& scenario) {

@@ -28,17 +28,22 @@ HelpPage toolPage(bool withCommandOptions) {
     HelpPage page;
     page.program = CliToolName;
     page.summary = INTERFACE_TEXT("cli", "работа со сценариями Terravik без окна");
-    page.usage = {std::string(CliToolName) + INTERFACE_TEXT("cli", " КОМАНДА ОПЕРАНДЫ [параметры] [--data DIR]"),
+    page.usage = {std::string(CliToolName) +
+                      INTERFACE_TEXT("cli", " КОМАНДА ОПЕРАНДЫ [параметры] [--data DIR]"),
                   std::string(CliToolName) + INTERFACE_TEXT("cli", " [КОМАНДА] --help | -h"),
                   std::string(CliToolName) + " --version"};
     page.description = {
-        INTERFACE_TEXT("cli", "Работа со сценариями без окна, теми же правилами, что и редактор: сведения о "
-                              "сценарии и его проверка, рендеринг и разнообразие всей карты, рисунки карты в PNG, "
-                              "новые сценарии."),
-        INTERFACE_TEXT("cli", "Параметры стоят до или после операндов, как --имя значение или --имя=значение; "
-                              "значение, которое начинается с --, даётся во втором виде. Перед операндом, который "
-                              "начинается с дефиса, ставится --. Пути берутся относительно текущей папки. \"-\" "
-                              "вместо рисунка - стандартный ввод (import) или вывод (export-png, thumbnail).")};
+        INTERFACE_TEXT(
+            "cli",
+            "Работа со сценариями без окна, теми же правилами, что и редактор: сведения о "
+            "сценарии и его проверка, рендеринг и разнообразие всей карты, рисунки карты в PNG, "
+            "новые сценарии."),
+        INTERFACE_TEXT(
+            "cli",
+            "Параметры стоят до или после операндов, как --имя значение или --имя=значение; "
+            "значение, которое начинается с --, даётся во втором виде. Перед операндом, который "
+            "начинается с дефиса, ставится --. Пути берутся относительно текущей папки. \"-\" "
+            "вместо рисунка - стандартный ввод (import) или вывод (export-png, thumbnail).")};
     HelpSection commandSection{INTERFACE_TEXT("cli", "Команды"), {}, {}};
     for (const Command& command : commands()) {
         HelpEntry entry{commandTerm(command), interfaceText("cli", command.summary.data()), {}};
@@ -55,15 +60,18 @@ HelpPage toolPage(bool withCommandOptions) {
          {{"0", INTERFACE_TEXT("cli", "успех"), {}},
           {"1", INTERFACE_TEXT("cli", "check нашёл проблемы"), {}},
           {"2",
-           INTERFACE_TEXT("cli", "неверный ввод: нет файла или он испорчен, неизвестная команда или параметр, "
-                                 "неверное значение, не удалась запись в файл или в стандартный вывод; одна строка в "
-                                 "стандартный поток ошибок называет файл или параметр"),
+           INTERFACE_TEXT(
+               "cli",
+               "неверный ввод: нет файла или он испорчен, неизвестная команда или параметр, "
+               "неверное значение, не удалась запись в файл или в стандартный вывод; одна строка в "
+               "стандартный поток ошибок называет файл или параметр"),
            {}}}});
     page.sections.push_back(
         {INTERFACE_TEXT("cli", "Подробнее"),
-         {std::string(CliToolName) + INTERFACE_TEXT("cli", " КОМАНДА --help - справка по команде. Все команды, схемы "
-                                                           "JSON и коды проблем описаны в docs/cli.md "
-                                                           "(/usr/share/doc/terravik/cli.html).")},
+         {std::string(CliToolName) +
+          INTERFACE_TEXT("cli", " КОМАНДА --help - справка по команде. Все команды, схемы "
+                                "JSON и коды проблем описаны в docs/cli.md "
+                                "(/usr/share/doc/terravik/cli.html).")},
          {}});
     page.seeAlso = {"terravik(1)"};
     return page;
@@ -74,7 +82,8 @@ HelpPage toolPage(bool withCommandOptions) {
 HelpPage commandHelpPage(const Command& command) {
     HelpPage page;
     page.program = CliToolName;
-    page.usage = {std::string(CliToolName) + " " + commandTerm(command) + INTERFACE_TEXT("cli", " [параметры]")};
+    page.usage = {std::string(CliToolName) + " " + commandTerm(command) +
+                  INTERFACE_TEXT("cli", " [параметры]")};
     page.description = {interfaceText("cli", command.summary.data())};
     HelpSection options{INTERFACE_TEXT("cli", "Параметры"), {}, {}};
     for (const OptionDescriptor& option : command.options)

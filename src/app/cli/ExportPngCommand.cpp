@@ -1,9 +1,9 @@
-#include "core/common/InterfaceText.h"
 #include "app/cli/CommandHandlers.h"
 #include "app/cli/OptionValues.h"
 #include "app/cli/ScenarioStore.h"
 #include "app/cli/StandardStreams.h"
 #include "core/common/FileIo.h"
+#include "core/common/InterfaceText.h"
 #include "core/common/SafeFileSet.h"
 #include "core/flows/Startup.h"
 #include "render/ImageLists.h"
@@ -104,7 +104,8 @@ public:
         if (!written)
             m_failed = true;
         if (!written && !m_file)
-            return Error(describeFile(m_target.path) + INTERFACE_TEXT("cli", ": ошибка записи: ") + written.message());
+            return Error(describeFile(m_target.path) + INTERFACE_TEXT("cli", ": ошибка записи: ") +
+                         written.message());
         return written;
     }
     // The file is renamed into place; a stream has all its bytes already.

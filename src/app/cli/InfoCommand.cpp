@@ -1,9 +1,9 @@
-#include "core/common/InterfaceText.h"
 #include "app/cli/CommandHandlers.h"
 #include "app/cli/InfoJson.h"
 #include "app/cli/OptionValues.h"
 #include "app/cli/ScenarioStore.h"
 #include "core/common/FileIo.h"
+#include "core/common/InterfaceText.h"
 #include "core/dialogs/RaceNameFile.h"
 #include "core/flows/Startup.h"
 
@@ -66,7 +66,8 @@ void printSummary(const Session& session, const std::filesystem::path& descripto
 
 // Tab-separated, one record a line, for scripts as much as for reading.
 void printCities(const Session& session, const std::vector<std::string>& races) {
-    std::cout << INTERFACE_TEXT("cli", "\nГорода\nномер\tимя\tвладелец\tимя владельца\tуровень\tx\ty\n");
+    std::cout << INTERFACE_TEXT("cli",
+                                "\nГорода\nномер\tимя\tвладелец\tимя владельца\tуровень\tx\ty\n");
     for (int p = 1; p <= session.Cities.Count; ++p) {
         const TCityRec& city = session.Cities.at(p);
         std::cout << city.Id << "\t" << city.name() << "\t" << raceFields(city.Owner - 1, races)
@@ -75,8 +76,9 @@ void printCities(const Session& session, const std::vector<std::string>& races) 
 }
 
 void printArmies(const Session& session, const std::vector<std::string>& races) {
-    std::cout << INTERFACE_TEXT("cli", "\nВойска\nномер\tимя\tвладелец\tимя владельца\tтип\tназвание типа\tуровень\tx"
-                                       "\ty\n");
+    std::cout << INTERFACE_TEXT(
+        "cli", "\nВойска\nномер\tимя\tвладелец\tимя владельца\tтип\tназвание типа\tуровень\tx"
+               "\ty\n");
     for (int p = 1; p <= session.Armies.Count; ++p) {
         const TArmyRec& army = session.Armies.at(p);
         std::string type = std::to_string(army.UnitType()) + "\t";

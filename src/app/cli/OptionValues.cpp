@@ -1,7 +1,6 @@
 #include "app/cli/OptionValues.h"
 
 #include "core/common/InterfaceText.h"
-
 #include "core/map/MapGrid.h"
 
 #include <array>
@@ -44,8 +43,8 @@ Result<MapSize> mapSizeOption(const CommandLine& line, std::string_view option) 
         return badValue(option, *text, sizeWanted);
     if (*width < 1 || *height < 1 || *width > GridColumns || *height > GridRows)
         return badValue(option, *text,
-                        INTERFACE_TEXT("cli", "размер карты от 1x1 до ") + std::to_string(GridColumns) + "x" +
-                            std::to_string(GridRows));
+                        INTERFACE_TEXT("cli", "размер карты от 1x1 до ") +
+                            std::to_string(GridColumns) + "x" + std::to_string(GridRows));
     return MapSize{*width, *height};
 }
 
@@ -87,8 +86,9 @@ Result<int> numberOption(const CommandLine& line, std::string_view option, int l
 }
 
 Result<int> compressionOption(const CommandLine& line, std::string_view option, int otherwise) {
-    return numberOption(line, option, 0, 9, otherwise,
-                        INTERFACE_TEXT("cli", "нужна степень сжатия от 0 (без сжатия) до 9 (сильнее всего)"));
+    return numberOption(
+        line, option, 0, 9, otherwise,
+        INTERFACE_TEXT("cli", "нужна степень сжатия от 0 (без сжатия) до 9 (сильнее всего)"));
 }
 
 Result<ColourValue> colourOption(const CommandLine& line, std::string_view option) {
@@ -100,7 +100,8 @@ Result<ColourValue> colourOption(const CommandLine& line, std::string_view optio
         digits.remove_prefix(1);
     auto value = digits.size() == 6 ? wholeNumber<std::uint32_t>(digits, 16) : std::nullopt;
     if (!value)
-        return badValue(option, *text, INTERFACE_TEXT("cli", "нужен цвет RRGGBB, шесть шестнадцатеричных цифр"));
+        return badValue(option, *text,
+                        INTERFACE_TEXT("cli", "нужен цвет RRGGBB, шесть шестнадцатеричных цифр"));
     return colourValue(std::uint8_t(*value >> 16), std::uint8_t(*value >> 8), std::uint8_t(*value));
 }
 
@@ -111,7 +112,9 @@ Result<int> fillOption(const CommandLine& line, std::string_view option) {
     for (std::size_t i = 0; i < FillWords.size(); ++i)
         if (FillWords[i] == *text)
             return int(i);
-    return badValue(option, *text, INTERFACE_TEXT("cli", "нужно water, land, forest, desert, arctic или mountains"));
+    return badValue(
+        option, *text,
+        INTERFACE_TEXT("cli", "нужно water, land, forest, desert, arctic или mountains"));
 }
 
 std::filesystem::path operandPath(const CommandLine& line, std::size_t index) {

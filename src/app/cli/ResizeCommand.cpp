@@ -1,9 +1,9 @@
-#include "core/common/InterfaceText.h"
 #include "app/cli/CommandHandlers.h"
 #include "app/cli/OptionValues.h"
 #include "app/cli/ScenarioStore.h"
 #include "core/actions/MapSizeActions.h"
 #include "core/common/FileIo.h"
+#include "core/common/InterfaceText.h"
 #include "core/dialogs/NewScenarioForm.h"
 #include "core/flows/Startup.h"
 
@@ -33,8 +33,9 @@ Error outsideRefusal(const std::filesystem::path& scenario, const RecordsOutside
     if (texts.size() > NamedAtMost)
         named += INTERFACE_TEXT("cli", " и ещё ") + std::to_string(texts.size() - NamedAtMost);
     return Error(describeFile(scenario) +
-                 INTERFACE_TEXT("cli", ": вне новой карты окажутся городов: ") + std::to_string(outside.cities.size()) +
-                 INTERFACE_TEXT("cli", ", войск: ") + std::to_string(outside.armies.size()) + " (" + named +
+                 INTERFACE_TEXT("cli", ": вне новой карты окажутся городов: ") +
+                 std::to_string(outside.cities.size()) + INTERFACE_TEXT("cli", ", войск: ") +
+                 std::to_string(outside.armies.size()) + " (" + named +
                  INTERFACE_TEXT("cli", "); чтобы удалить их, добавьте --drop-outside"));
 }
 

@@ -1,9 +1,8 @@
 #include "app/cli/StandardStreams.h"
 
-#include "core/common/InterfaceText.h"
-
 #include "app/cli/OptionValues.h"
 #include "app/cli/ScenarioStore.h"
+#include "core/common/InterfaceText.h"
 #include "core/common/SafeFileSet.h"
 #include "render/PictureFile.h"
 
@@ -78,7 +77,8 @@ Status checkOutputFree(const OutputTarget& target, bool force) {
 Status writeOutput(const OutputTarget& target, const Bytes& bytes) {
     if (target.descriptor) {
         if (Status written = writeAll(*target.descriptor, bytes); !written)
-            return Error(describeFile(target.path) + INTERFACE_TEXT("cli", ": ошибка записи: ") + written.message());
+            return Error(describeFile(target.path) + INTERFACE_TEXT("cli", ": ошибка записи: ") +
+                         written.message());
         return {};
     }
     if (target.device)

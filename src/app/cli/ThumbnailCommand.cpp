@@ -1,8 +1,8 @@
-#include "core/common/InterfaceText.h"
 #include "app/cli/CommandHandlers.h"
 #include "app/cli/OptionValues.h"
 #include "app/cli/ScenarioStore.h"
 #include "app/cli/StandardStreams.h"
+#include "core/common/InterfaceText.h"
 #include "render/PngWriter.h"
 
 #include <QImage>

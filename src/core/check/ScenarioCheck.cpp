@@ -1,9 +1,8 @@
 #include "core/check/ScenarioCheck.h"
 
-#include "core/common/InterfaceText.h"
-
 #include "core/check/ScenarioProblems.h"
 #include "core/common/FileIo.h"
+#include "core/common/InterfaceText.h"
 #include "core/common/Paths.h"
 #include "core/map/MapFile.h"
 #include "core/scenario/ArmyFile.h"
@@ -32,11 +31,11 @@ NamedFiles nameFiles(const ScenarioState& scn) {
         if (name.empty())
             return;
         if (!isBareFileName(name)) {
-            files.problems.push_back({ProblemCode::FileNameWithFolder, scn.ScnName, std::nullopt,
-                                      std::nullopt,
-                                      INTERFACE_TEXT("core", "файл \"") + name +
-                                          INTERFACE_TEXT("core", "\" назван с папкой; допускаются только имена файлов "
-                                                                 "без папок, и он не проверен")});
+            files.problems.push_back(
+                {ProblemCode::FileNameWithFolder, scn.ScnName, std::nullopt, std::nullopt,
+                 INTERFACE_TEXT("core", "файл \"") + name +
+                     INTERFACE_TEXT("core", "\" назван с папкой; допускаются только имена файлов "
+                                            "без папок, и он не проверен")});
             return;
         }
         path = scn.filePath(name);

@@ -1,7 +1,6 @@
 #include "core/common/FileIo.h"
 
 #include "core/common/InterfaceText.h"
-
 #include "core/common/TemporaryFile.h"
 
 #include <algorithm>
@@ -117,8 +116,9 @@ namespace {
 constexpr std::size_t ReadChunk = 1 << 16;
 
 Error tooLarge(const std::filesystem::path& path, std::uint64_t size, std::size_t limit) {
-    return Error(describeFile(path) + INTERFACE_TEXT("core", ": файл слишком велик (") + std::to_string(size) +
-                 INTERFACE_TEXT("core", " байт), допустимо не больше ") + std::to_string(limit) + INTERFACE_TEXT("core", " байт"));
+    return Error(describeFile(path) + INTERFACE_TEXT("core", ": файл слишком велик (") +
+                 std::to_string(size) + INTERFACE_TEXT("core", " байт), допустимо не больше ") +
+                 std::to_string(limit) + INTERFACE_TEXT("core", " байт"));
 }
 
 // Reads until the end of the file or `most` bytes into a buffer sized for `expected`, with
@@ -150,9 +150,10 @@ Error statError(const std::filesystem::path& path, int errorNumber) {
     if (errorNumber == ENOENT && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
         std::error_code ignored;
         std::filesystem::path target = std::filesystem::read_symlink(path, ignored);
-        return Error(describeFile(path) +
-                     INTERFACE_TEXT("core", ": не удалось открыть: это ссылка на отсутствующий файл \"") +
-                     printableText(target.string()) + "\"");
+        return Error(
+            describeFile(path) +
+            INTERFACE_TEXT("core", ": не удалось открыть: это ссылка на отсутствующий файл \"") +
+            printableText(target.string()) + "\"");
     }
     return fileError(path, INTERFACE_TEXT("core", "не удалось открыть"), errorNumber);
 }
@@ -193,7 +194,8 @@ Result<OpenedFile> openRegularFile(const std::filesystem::path& path) {
     if (::stat(path.c_str(), &info) != 0)
         return statError(path, errno);
     if (!S_ISREG(info.st_mode))
-        return Error(describeFile(path) + INTERFACE_TEXT("core", ": не удалось открыть: ") + fileKindReason(info.st_mode));
+        return Error(describeFile(path) + INTERFACE_TEXT("core", ": не удалось открыть: ") +
+                     fileKindReason(info.st_mode));
     // Non-blocking, for a file that was swapped for a pipe after the look; checked again below.
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
@@ -204,7 +206,8 @@ Result<OpenedFile> openRegularFile(const std::filesystem::path& path) {
         ::close(fd);
         if (regular)
             return fileError(path, INTERFACE_TEXT("core", "ошибка чтения"), failure);
-        return Error(describeFile(path) + INTERFACE_TEXT("core", ": не удалось открыть: ") + fileKindReason(info.st_mode));
+        return Error(describeFile(path) + INTERFACE_TEXT("core", ": не удалось открыть: ") +
+                     fileKindReason(info.st_mode));
     }
     return OpenedFile{fd, std::uint64_t(info.st_size)};
 }
@@ -255,7 +258,8 @@ Result<Bytes> readAll(int fd, const std::filesystem::path& name, std::size_t lim
         }
         done += std::size_t(n);
         if (done > limit)
-            return Error(describeFile(name) + INTERFACE_TEXT("core", ": слишком велик, допустимо не больше ") +
+            return Error(describeFile(name) +
+                         INTERFACE_TEXT("core", ": слишком велик, допустимо не больше ") +
                          std::to_string(limit) + INTERFACE_TEXT("core", " байт"));
         if (n == 0) {
             bytes.resize(done);
@@ -272,7 +276,8 @@ Status writeFileBytes(const std::filesystem::path& path, const Bytes& bytes) {
     if (::close(fd) != 0 && written.ok())
         return fileError(path, INTERFACE_TEXT("core", "ошибка записи"), errno);
     if (!written.ok())
-        return Error(describeFile(path) + INTERFACE_TEXT("core", ": ошибка записи: ") + written.message());
+        return Error(describeFile(path) + INTERFACE_TEXT("core", ": ошибка записи: ") +
+                     written.message());
     return {};
 }
 

@@ -1,7 +1,6 @@
 #include "core/common/SafeFileSet.h"
 
 #include "core/common/InterfaceText.h"
-
 #include "core/common/InterruptedSaves.h"
 #include "core/common/SaveJournal.h"
 
@@ -49,16 +48,20 @@ Result<Target> followLinks(const std::filesystem::path& path) {
 Status checkReplaceable(const std::filesystem::path& shown, const Target& target) {
     if (!target.exists)
         return {};
-    std::string also =
-        target.path == shown ? std::string() : INTERFACE_TEXT("core", " (ссылка на \"") + target.path.string() + "\")";
+    std::string also = target.path == shown ? std::string()
+                                            : INTERFACE_TEXT("core", " (ссылка на \"") +
+                                                  target.path.string() + "\")";
     if (S_ISDIR(target.info.st_mode))
         return Error(describeFile(shown) + also + ": " + systemReason(EISDIR));
     if (!S_ISREG(target.info.st_mode))
-        return Error(describeFile(shown) + also +
-                     INTERFACE_TEXT("core", ": не обычный файл (устройство, канал или сокет), записать в него нельзя"));
+        return Error(
+            describeFile(shown) + also +
+            INTERFACE_TEXT(
+                "core", ": не обычный файл (устройство, канал или сокет), записать в него нельзя"));
     // A file nobody may write is read-only by intent, for the superuser too.
     if ((target.info.st_mode & 0222) == 0 || ::access(target.path.c_str(), W_OK) != 0)
-        return Error(describeFile(shown) + also + INTERFACE_TEXT("core", ": файл только для чтения, записать нельзя"));
+        return Error(describeFile(shown) + also +
+                     INTERFACE_TEXT("core", ": файл только для чтения, записать нельзя"));
     return {};
 }
 
@@ -77,11 +80,13 @@ std::uint64_t inodeOf(const std::filesystem::path& path) {
 Result<std::uint64_t> targetFile(const TemporaryFile& file) {
     struct stat info {};
     if (::lstat(file.target().c_str(), &info) != 0)
-        return errno == ENOENT ? Result<std::uint64_t>(std::uint64_t(0))
-                               : fileError(file.shown(), INTERFACE_TEXT("core", "не удалось записать"), errno);
+        return errno == ENOENT
+                   ? Result<std::uint64_t>(std::uint64_t(0))
+                   : fileError(file.shown(), INTERFACE_TEXT("core", "не удалось записать"), errno);
     if (!S_ISREG(info.st_mode))
         return Error(describeFile(file.shown()) +
-                     INTERFACE_TEXT("core", ": не удалось записать: ") + fileKindReason(info.st_mode));
+                     INTERFACE_TEXT("core", ": не удалось записать: ") +
+                     fileKindReason(info.st_mode));
     return std::uint64_t(info.st_ino);
 }
 
@@ -134,8 +139,11 @@ Status giveBack(std::deque<TemporaryFile>& files, const std::vector<JournalEntry
     }
     for (TemporaryFile& file : files)
         file.release();
-    return Error(failure +
-                 INTERFACE_TEXT("core", "; сохранение не закончено, его завершит или отменит следующее открытие сценария"));
+    return Error(
+        failure +
+        INTERFACE_TEXT(
+            "core",
+            "; сохранение не закончено, его завершит или отменит следующее открытие сценария"));
 }
 
 } // namespace
@@ -155,7 +163,8 @@ Result<TemporaryFile*> SafeFileSet::start(const std::filesystem::path& path) {
         return replaceable.error();
     for (const TemporaryFile& file : m_files)
         if (sameFileKey(file.target()) == sameFileKey(target->path))
-            return Error(describeFile(path) + INTERFACE_TEXT("core", ": один и тот же файл записывается дважды"));
+            return Error(describeFile(path) +
+                         INTERFACE_TEXT("core", ": один и тот же файл записывается дважды"));
     mode_t mode = target->exists ? target->info.st_mode & 07777 : 0666;
     auto temporary = TemporaryFile::createBeside(target->path, path, mode, target->exists);
     if (!temporary)
@@ -215,7 +224,8 @@ Status SafeFileSet::commitTogether() {
     Placing placing = placeAll(entries, m_calls);
     std::string where =
         placing.placed < entries.size()
-            ? describeFile(m_files[placing.placed].shown()) + INTERFACE_TEXT("core", ": не удалось записать")
+            ? describeFile(m_files[placing.placed].shown()) +
+                  INTERFACE_TEXT("core", ": не удалось записать")
             : describeFolder(folder) + INTERFACE_TEXT("core", ": ошибка записи на диск");
     if (placing.failure == 0)
         placing.failure = flushEntryFolders(entries, m_calls, folder);

@@ -126,7 +126,8 @@ TemporaryFile::~TemporaryFile() {
 }
 
 Error TemporaryFile::writeError(int errorNumber) const {
-    return Error(describeFile(m_shown) + INTERFACE_TEXT("core", ": ошибка записи: ") + systemReason(errorNumber));
+    return Error(describeFile(m_shown) + INTERFACE_TEXT("core", ": ошибка записи: ") +
+                 systemReason(errorNumber));
 }
 
 void TemporaryFile::takeOwner(uid_t owner, gid_t group) {

@@ -1,8 +1,7 @@
 #include "core/dialogs/ArmyInsertForm.h"
 
-#include "core/common/InterfaceText.h"
-
 #include "core/actions/ArmyActions.h"
+#include "core/common/InterfaceText.h"
 #include "core/dialogs/ArmyTexts.h"
 #include "core/dialogs/FieldText.h"
 #include "core/operations/ArmySteps.h"
@@ -67,9 +66,10 @@ namespace {
 
 std::string refusalText(AddArmyResult result) {
     if (result == AddArmyResult::TableFull)
-        return INTERFACE_TEXT("core", "Войско не вставлено: в сценарии уже ") + std::to_string(MaxArmies) +
-               INTERFACE_TEXT("core", " войск, больше не помещается");
-    return INTERFACE_TEXT("core", "Войско не вставлено: номер нового войска превысил бы ") + std::to_string(MaxArmyId);
+        return INTERFACE_TEXT("core", "Войско не вставлено: в сценарии уже ") +
+               std::to_string(MaxArmies) + INTERFACE_TEXT("core", " войск, больше не помещается");
+    return INTERFACE_TEXT("core", "Войско не вставлено: номер нового войска превысил бы ") +
+           std::to_string(MaxArmyId);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "core/dialogs/CellInspection.h"
 
 #include "core/common/InterfaceText.h"
-
 #include "core/editing/OffMapCell.h"
 #include "core/editing/RenderRivers.h"
 #include "core/editing/RenderRoads.h"
@@ -87,7 +86,8 @@ std::string groundMeaning(std::uint8_t b, const TileRuleTable& rules) {
     if (meaning.empty())
         return codes::ValidCodes.contains(b)
                    ? INTERFACE_TEXT("core", "код без класса")
-                   : INTERFACE_TEXT("core", "недопустимый код, не подходит ни классу, ни его отрицанию");
+                   : INTERFACE_TEXT("core",
+                                    "недопустимый код, не подходит ни классу, ни его отрицанию");
     for (std::uint16_t brush : BrushCodes)
         if (brush == b)
             return meaning + INTERFACE_TEXT("core", ", код кисти");
@@ -111,7 +111,8 @@ std::string riverMeaning(std::uint8_t o, const TileRuleTable& rules) {
     const TTileRule& rule = rules.rule(k);
     std::string joins = sidesWith(rule, 1, false);
     std::string sea = sidesWith(rule, 2, false);
-    std::string meaning = INTERFACE_TEXT("core", "река, правило ") + std::to_string(k) + INTERFACE_TEXT("core", ": к ") +
+    std::string meaning = INTERFACE_TEXT("core", "река, правило ") + std::to_string(k) +
+                          INTERFACE_TEXT("core", ": к ") +
                           (joins.empty() ? std::string(INTERFACE_TEXT("core", "никуда")) : joins);
     return sea.empty() ? meaning : meaning + INTERFACE_TEXT("core", "; устье: ") + sea;
 }
@@ -121,7 +122,8 @@ std::string roadMeaning(std::uint8_t d, const TileRuleTable& rules) {
         return INTERFACE_TEXT("core", "нет дороги");
     if (int k = ruleYielding(rules, FirstRoadRule, LastRoadRule, d, true)) {
         std::string arms = sidesWith(rules.rule(k), 1, true);
-        return INTERFACE_TEXT("core", "дорога, правило ") + std::to_string(k) + INTERFACE_TEXT("core", ": к ") +
+        return INTERFACE_TEXT("core", "дорога, правило ") + std::to_string(k) +
+               INTERFACE_TEXT("core", ": к ") +
                (arms.empty() ? std::string(INTERFACE_TEXT("core", "никуда")) : arms);
     }
     if (d == codes::RoadMark)
@@ -147,8 +149,9 @@ std::string passText(const PassRuleAtCell& found, RenderPass pass, const TileRul
         text += INTERFACE_TEXT("core", "ни одно правило ") + std::to_string(range.first) + ".." +
                 std::to_string(range.last) + INTERFACE_TEXT("core", " не подходит\n");
     else
-        text += INTERFACE_TEXT("core", "правило ") + std::to_string(found.rule) + INTERFACE_TEXT("core", ", плитка ") +
-                std::to_string(rules.rule(found.rule).Tile) + "\n";
+        text += INTERFACE_TEXT("core", "правило ") + std::to_string(found.rule) +
+                INTERFACE_TEXT("core", ", плитка ") + std::to_string(rules.rule(found.rule).Tile) +
+                "\n";
     // The pattern's rows beside the neighbours' values, as the rule file lays them out.
     for (int row = 0; row < 3; ++row) {
         std::string line = "  ";
@@ -186,30 +189,38 @@ PassRuleAtCell ruleAtCell(const TMapGrid& grid, const TileRuleTable& rules, Rend
 std::string inspectCell(const ScenarioDocument& document, const SharedData& shared, int x, int y) {
     const TMapGrid& grid = document.Map;
     const TileRuleTable& rules = shared.TileRules;
-    std::string text = INTERFACE_TEXT("core", "Клетка (") + std::to_string(x) + ", " + std::to_string(y) + ")";
+    std::string text =
+        INTERFACE_TEXT("core", "Клетка (") + std::to_string(x) + ", " + std::to_string(y) + ")";
     if (!onMap(grid, x, y))
         return text + INTERFACE_TEXT("core", ": вне карты\n");
     text += "\n";
     std::uint8_t b = grid.GetBase(x, y), o = grid.GetOverlay(x, y), d = grid.GetRoad(x, y);
-    text += INTERFACE_TEXT("core", "Основа ") + std::to_string(b) + ": " + groundMeaning(b, rules) + "\n";
-    text += INTERFACE_TEXT("core", "Река ") + std::to_string(o) + ": " + riverMeaning(o, rules) + "\n";
-    text += INTERFACE_TEXT("core", "Дорога ") + std::to_string(d) + ": " + roadMeaning(d, rules) + "\n";
+    text += INTERFACE_TEXT("core", "Основа ") + std::to_string(b) + ": " + groundMeaning(b, rules) +
+            "\n";
+    text +=
+        INTERFACE_TEXT("core", "Река ") + std::to_string(o) + ": " + riverMeaning(o, rules) + "\n";
+    text +=
+        INTERFACE_TEXT("core", "Дорога ") + std::to_string(d) + ": " + roadMeaning(d, rules) + "\n";
 
     for (int p = 1; p <= document.Cities.Count; ++p) {
         const TCityRec& city = document.Cities.at(p);
         if (city.X == x && city.Y == y)
-            text += INTERFACE_TEXT("core", "Город ") + std::to_string(city.Id) + " \"" + city.name() + INTERFACE_TEXT("core", "\": владелец ") +
-                    std::to_string(city.Owner) + INTERFACE_TEXT("core", ", уровень ") + std::to_string(city.Level) + "\n";
+            text += INTERFACE_TEXT("core", "Город ") + std::to_string(city.Id) + " \"" +
+                    city.name() + INTERFACE_TEXT("core", "\": владелец ") +
+                    std::to_string(city.Owner) + INTERFACE_TEXT("core", ", уровень ") +
+                    std::to_string(city.Level) + "\n";
     }
     for (int p = 1; p <= document.Armies.Count; ++p) {
         const TArmyRec& army = document.Armies.at(p);
         if (army.X() != x || army.Y() != y)
             continue;
         std::size_t type = army.UnitType();
-        std::string kind = type < shared.UnitKindNames.size() ? shared.UnitKindNames[type]
-                                                              : INTERFACE_TEXT("core", "тип ") + std::to_string(type);
-        text += INTERFACE_TEXT("core", "Войско ") + std::to_string(army.Id()) + " \"" + army.Name() + "\": " + kind +
-                INTERFACE_TEXT("core", ", владелец ") + std::to_string(army.Owner()) + INTERFACE_TEXT("core", ", уровень ") +
+        std::string kind = type < shared.UnitKindNames.size()
+                               ? shared.UnitKindNames[type]
+                               : INTERFACE_TEXT("core", "тип ") + std::to_string(type);
+        text += INTERFACE_TEXT("core", "Войско ") + std::to_string(army.Id()) + " \"" +
+                army.Name() + "\": " + kind + INTERFACE_TEXT("core", ", владелец ") +
+                std::to_string(army.Owner()) + INTERFACE_TEXT("core", ", уровень ") +
                 std::to_string(army.Level()) + "\n";
     }
     text += INTERFACE_TEXT("core", "Правила: образец слева, соседи справа\n");

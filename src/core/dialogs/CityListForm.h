@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/common/InterfaceText.h"
-
 #include "core/common/Result.h"
 #include "core/dialogs/FindCityForm.h"
 #include "core/flows/UserPrompts.h"

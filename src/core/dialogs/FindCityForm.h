@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/common/InterfaceText.h"
-
 #include "core/flows/UserPrompts.h"
 #include "core/map/CellRect.h"
 #include "core/session/Session.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/common/InterfaceText.h"
-
 #include "core/history/EditHistory.h"
 
 #include <optional>

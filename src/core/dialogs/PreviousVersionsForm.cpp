@@ -1,8 +1,7 @@
 #include "core/dialogs/PreviousVersionsForm.h"
 
-#include "core/common/InterfaceText.h"
-
 #include "core/common/FileIo.h"
+#include "core/common/InterfaceText.h"
 #include "core/recovery/LocalTime.h"
 
 #include <algorithm>
@@ -48,7 +47,8 @@ Result<std::unique_ptr<LoadedScenario>> PreviousVersionsForm::read(std::size_t r
         return Error(INTERFACE_TEXT("core", "Нет такой версии"));
     auto loaded = m_store.read(m_versions[row]);
     if (!loaded)
-        return Error(INTERFACE_TEXT("core", "Предыдущая версия не открывается: ") + loaded.message() +
+        return Error(INTERFACE_TEXT("core", "Предыдущая версия не открывается: ") +
+                     loaded.message() +
                      INTERFACE_TEXT("core", "\nОна оставлена на месте, в папке \"") +
                      printableText(m_versions[row].folder.string()) + "\".");
     return loaded;

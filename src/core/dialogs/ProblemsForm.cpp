@@ -1,8 +1,7 @@
 #include "core/dialogs/ProblemsForm.h"
 
-#include "core/common/InterfaceText.h"
-
 #include "core/check/DocumentProblems.h"
+#include "core/common/InterfaceText.h"
 
 namespace terravik {
 
@@ -12,9 +11,11 @@ ProblemRow rowOf(const ScenarioProblem& problem) {
     ProblemRow row{problemKindTitle(problem.code), std::string(problemCodeName(problem.code)), "",
                    "", problem.message};
     if (problem.record)
-        row.record = (problem.record->kind == RecordKind::City ? INTERFACE_TEXT("core", "город ") : INTERFACE_TEXT("core", "войско ")) +
-                     std::to_string(problem.record->number) + " \"" + problem.record->name +
-                     INTERFACE_TEXT("core", "\", запись ") + std::to_string(problem.record->position);
+        row.record =
+            (problem.record->kind == RecordKind::City ? INTERFACE_TEXT("core", "город ")
+                                                      : INTERFACE_TEXT("core", "войско ")) +
+            std::to_string(problem.record->number) + " \"" + problem.record->name +
+            INTERFACE_TEXT("core", "\", запись ") + std::to_string(problem.record->position);
     if (problem.cell)
         row.cell =
             "(" + std::to_string(problem.cell->x) + ", " + std::to_string(problem.cell->y) + ")";
@@ -86,7 +87,8 @@ void ProblemsForm::refresh(const ScenarioDocument& document) {
 }
 
 std::string ProblemsForm::caption() const {
-    return std::string(interfaceText("core", ProblemsCaption)) + ": " + std::to_string(m_problems.size());
+    return std::string(interfaceText("core", ProblemsCaption)) + ": " +
+           std::to_string(m_problems.size());
 }
 
 ProblemTarget ProblemsForm::target(int row, const ScenarioState& scn) const {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "core/common/InterfaceText.h"
-
 #include "core/check/ScenarioProblems.h"
+#include "core/common/InterfaceText.h"
 #include "core/dialogs/FindCityForm.h"
 #include "core/session/Session.h"
 

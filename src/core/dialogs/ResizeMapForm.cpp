@@ -1,8 +1,7 @@
 #include "core/dialogs/ResizeMapForm.h"
 
-#include "core/common/InterfaceText.h"
-
 #include "core/actions/MapSizeActions.h"
+#include "core/common/InterfaceText.h"
 #include "core/dialogs/NewScenarioForm.h"
 #include "core/text/WholeNumber.h"
 
@@ -25,9 +24,9 @@ std::string counted(std::size_t count, const std::string& one, const std::string
                     const std::string& many) {
     const std::size_t lastTwo = count % 100, last = count % 10;
     const std::string& word = lastTwo >= 11 && lastTwo <= 14 ? many
-                       : last == 1                    ? one
-                       : last >= 2 && last <= 4       ? few
-                                                      : many;
+                              : last == 1                    ? one
+                              : last >= 2 && last <= 4       ? few
+                                                             : many;
     return std::to_string(count) + " " + word;
 }
 
@@ -61,11 +60,14 @@ MapOffset anchorOffset(int anchor, PreviewSize before, PreviewSize after) {
 std::string dropQuestion(const RecordsOutside& outside) {
     std::string what;
     if (!outside.cities.empty())
-        what = counted(outside.cities.size(), INTERFACE_TEXT("core", "город"), INTERFACE_TEXT("core", "города"), INTERFACE_TEXT("core", "городов"));
+        what = counted(outside.cities.size(), INTERFACE_TEXT("core", "город"),
+                       INTERFACE_TEXT("core", "города"), INTERFACE_TEXT("core", "городов"));
     if (!outside.armies.empty())
         what += (what.empty() ? "" : INTERFACE_TEXT("core", " и ")) +
-                counted(outside.armies.size(), INTERFACE_TEXT("core", "войско"), INTERFACE_TEXT("core", "войска"), INTERFACE_TEXT("core", "войск"));
-    std::string question = INTERFACE_TEXT("core", "Вне новой карты окажутся ") + what + INTERFACE_TEXT("core", ", они будут удалены:\n");
+                counted(outside.armies.size(), INTERFACE_TEXT("core", "войско"),
+                        INTERFACE_TEXT("core", "войска"), INTERFACE_TEXT("core", "войск"));
+    std::string question = INTERFACE_TEXT("core", "Вне новой карты окажутся ") + what +
+                           INTERFACE_TEXT("core", ", они будут удалены:\n");
     std::size_t named = 0;
     for (const RecordOutside& city : outside.cities)
         if (named++ < NamedAtMost)
@@ -135,8 +137,9 @@ std::string ResizeMapForm::outsideText(const ScenarioDocument& document) const {
     const RecordsOutside outside = recordsOutside(document, *wanted);
     if (outside.empty())
         return INTERFACE_TEXT("core", "Все города и войска остаются на карте");
-    return INTERFACE_TEXT("core", "Вне новой карты окажутся: городов ") + std::to_string(outside.cities.size()) +
-           INTERFACE_TEXT("core", ", войск ") + std::to_string(outside.armies.size());
+    return INTERFACE_TEXT("core", "Вне новой карты окажутся: городов ") +
+           std::to_string(outside.cities.size()) + INTERFACE_TEXT("core", ", войск ") +
+           std::to_string(outside.armies.size());
 }
 
 RgbPicture ResizeMapForm::resultPicture(const ScenarioDocument& document, PreviewSize box) const {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "core/common/InterfaceText.h"
-
 #include "core/actions/EditActions.h"
+#include "core/common/InterfaceText.h"
 #include "core/common/Result.h"
 #include "core/flows/UserPrompts.h"
 #include "core/map/RgbPicture.h"

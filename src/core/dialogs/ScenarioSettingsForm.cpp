@@ -1,8 +1,7 @@
 #include "core/dialogs/ScenarioSettingsForm.h"
 
-#include "core/common/InterfaceText.h"
-
 #include "core/actions/SettingsActions.h"
+#include "core/common/InterfaceText.h"
 #include "core/text/Cp1251.h"
 #include "core/text/WholeNumber.h"
 
@@ -21,9 +20,11 @@ bool storable(const std::string& text, const std::string& field, UserPrompts& pr
     auto outside = firstCharacterOutsideCp1251(text);
     if (!outside)
         return true;
-    prompts.showError(INTERFACE_TEXT("core", "Знак \"") + *outside + INTERFACE_TEXT("core", "\" в поле \"") + field +
-                      INTERFACE_TEXT("core", "\" нельзя сохранить в файле сценария (кодировка Windows-1251); "
-                                             "уберите или замените его"));
+    prompts.showError(
+        INTERFACE_TEXT("core", "Знак \"") + *outside + INTERFACE_TEXT("core", "\" в поле \"") +
+        field +
+        INTERFACE_TEXT("core", "\" нельзя сохранить в файле сценария (кодировка Windows-1251); "
+                               "уберите или замените его"));
     return false;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "core/common/InterfaceText.h"
-
 #include "core/actions/EditActions.h"
+#include "core/common/InterfaceText.h"
 #include "core/flows/UserPrompts.h"
 #include "core/scenario/ScenarioState.h"
 

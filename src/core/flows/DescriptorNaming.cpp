@@ -1,8 +1,7 @@
 #include "core/flows/DescriptorNaming.h"
 
-#include "core/common/InterfaceText.h"
-
 #include "core/common/FileIo.h"
+#include "core/common/InterfaceText.h"
 #include "core/common/Paths.h"
 #include "core/text/Cp1251.h"
 
@@ -47,7 +46,8 @@ std::optional<std::string> unstorable(const DescriptorName& name) {
                    INTERFACE_TEXT("core", " нельзя сохранить в строке файла сценария");
     if (auto outside = firstCharacterOutsideCp1251(text))
         return INTERFACE_TEXT("core", "знак \"") + *outside +
-               INTERFACE_TEXT("core", "\" нельзя сохранить в файле сценария (кодировка Windows-1251)");
+               INTERFACE_TEXT("core",
+                              "\" нельзя сохранить в файле сценария (кодировка Windows-1251)");
     if (name.baseName.empty())
         return INTERFACE_TEXT("core", "перед \".scn\" нет имени");
     if (name.baseName.front() == ' ')
@@ -72,8 +72,8 @@ Status checkDescriptorName(const DescriptorName& name) {
     auto reason = unstorable(name);
     if (!reason)
         return {};
-    return Error(INTERFACE_TEXT("core", "Имя сценария \"") + printableText(name.scnName) + "\": " + *reason +
-                 INTERFACE_TEXT("core", "; выберите другое имя"));
+    return Error(INTERFACE_TEXT("core", "Имя сценария \"") + printableText(name.scnName) +
+                 "\": " + *reason + INTERFACE_TEXT("core", "; выберите другое имя"));
 }
 
 } // namespace terravik

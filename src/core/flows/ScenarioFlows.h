@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/common/InterfaceText.h"
-
 #include "core/common/Result.h"
 #include "core/flows/ScenarioWindow.h"
 #include "core/flows/UserPrompts.h"
@@ -14,7 +13,8 @@
 
 namespace terravik {
 
-inline constexpr char OverwriteQuestion[] = MARKED_TEXT("core", "Сценарий уже существует, записать на него?");
+inline constexpr char OverwriteQuestion[] =
+    MARKED_TEXT("core", "Сценарий уже существует, записать на него?");
 inline constexpr char SaveDialogTitle[] = MARKED_TEXT("core", "Имя сценария(без расширения)");
 inline constexpr char SaveDialogFilter[] = MARKED_TEXT("core", "Нужно дать имя сценарию|*.SCN");
 inline constexpr char OpenDialogFilter[] = MARKED_TEXT("core", "Файлы сценария .SCN|*.scn");

@@ -1,7 +1,6 @@
 #include "core/history/EditHistory.h"
 
 #include "core/common/InterfaceText.h"
-
 #include "core/history/DocumentDifference.h"
 
 #include <cstdio>
@@ -156,8 +155,10 @@ void EditHistory::checkUntouched(const std::string& next) {
     if (m_strayReported || !m_strayReport)
         return;
     m_strayReported = true;
-    m_strayReport(INTERFACE_TEXT("core", "документ изменён вне шагов истории (") + *where + INTERFACE_TEXT("core", "): после ") + m_leftAfter +
-                  INTERFACE_TEXT("core", ", перед ") + next + INTERFACE_TEXT("core", "; отмена этого изменения не вернёт"));
+    m_strayReport(INTERFACE_TEXT("core", "документ изменён вне шагов истории (") + *where +
+                  INTERFACE_TEXT("core", "): после ") + m_leftAfter +
+                  INTERFACE_TEXT("core", ", перед ") + next +
+                  INTERFACE_TEXT("core", "; отмена этого изменения не вернёт"));
 }
 
 void EditHistory::leaveDocument(std::string what) {

@@ -100,9 +100,11 @@ inline constexpr int BrushEntryCount = 9;
 inline constexpr std::array<std::uint16_t, BrushEntryCount> BrushCodes = {0,   1,   46,  68, 85,
                                                                           103, 104, 110, 257};
 inline constexpr std::array<std::string_view, BrushEntryCount> BrushEntryTexts = {
-    MARKED_TEXT("core", "Вода           W"), MARKED_TEXT("core", "Земля         L "), MARKED_TEXT("core", "Пустыня     D"),
-    MARKED_TEXT("core", "Леса           F"), MARKED_TEXT("core", "Арктика      A"),   MARKED_TEXT("core", "Город          C"),
-    MARKED_TEXT("core", "Горы           M"), MARKED_TEXT("core", "Реки           R"), MARKED_TEXT("core", "Дороги       T")};
+    MARKED_TEXT("core", "Вода           W"), MARKED_TEXT("core", "Земля         L "),
+    MARKED_TEXT("core", "Пустыня     D"),    MARKED_TEXT("core", "Леса           F"),
+    MARKED_TEXT("core", "Арктика      A"),   MARKED_TEXT("core", "Город          C"),
+    MARKED_TEXT("core", "Горы           M"), MARKED_TEXT("core", "Реки           R"),
+    MARKED_TEXT("core", "Дороги       T")};
 inline constexpr int CityBrushEntry = 5;
 inline constexpr int LastGroundBrushEntry = 6; // entries 0..6 paint the ground layer
 inline constexpr int RiverBrushEntry = 7;

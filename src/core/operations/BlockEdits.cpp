@@ -1,7 +1,6 @@
 #include "core/operations/BlockEdits.h"
 
 #include "core/common/InterfaceText.h"
-
 #include "core/map/CellCodes.h"
 #include "core/operations/ToolPainting.h"
 
@@ -21,7 +20,8 @@ Status fitsMap(const Session& session, const CellRect& placed) {
     if (mapCells(session).intersected(placed) == placed)
         return {};
     return Error(INTERFACE_TEXT("core", "блок ") + std::to_string(placed.width()) + " × " +
-                 std::to_string(placed.height()) + INTERFACE_TEXT("core", " не помещается на карту в клетке ") +
+                 std::to_string(placed.height()) +
+                 INTERFACE_TEXT("core", " не помещается на карту в клетке ") +
                  cellText(placed.topLeft()));
 }
 
@@ -53,8 +53,9 @@ std::map<std::pair<int, int>, int> armiesOnCells(const Session& session, const C
 Status crowdedCell(const std::map<std::pair<int, int>, int>& counts) {
     for (const auto& [cell, count] : counts)
         if (count > MaxArmiesPerCell)
-            return Error(INTERFACE_TEXT("core", "в клетке ") + cellText({cell.first, cell.second}) + INTERFACE_TEXT("core", " было бы ") +
-                         std::to_string(count) + INTERFACE_TEXT("core", " войск, больше ") +
+            return Error(INTERFACE_TEXT("core", "в клетке ") + cellText({cell.first, cell.second}) +
+                         INTERFACE_TEXT("core", " было бы ") + std::to_string(count) +
+                         INTERFACE_TEXT("core", " войск, больше ") +
                          std::to_string(MaxArmiesPerCell));
     return {};
 }
@@ -62,16 +63,16 @@ Status crowdedCell(const std::map<std::pair<int, int>, int>& counts) {
 Status checkRoomForOccupants(const Session& session, const MapBlock& block) {
     const int cities = session.Cities.Count + int(block.cities.size());
     if (cities > MaxCities)
-        return Error(INTERFACE_TEXT("core", "городов на карте стало бы ") + std::to_string(cities) + INTERFACE_TEXT("core", ", больше ") +
-                     std::to_string(MaxCities));
+        return Error(INTERFACE_TEXT("core", "городов на карте стало бы ") + std::to_string(cities) +
+                     INTERFACE_TEXT("core", ", больше ") + std::to_string(MaxCities));
     const int armies = session.Armies.Count + int(block.armies.size());
     if (armies > MaxArmies)
-        return Error(INTERFACE_TEXT("core", "войск на карте стало бы ") + std::to_string(armies) + INTERFACE_TEXT("core", ", больше ") +
-                     std::to_string(MaxArmies));
+        return Error(INTERFACE_TEXT("core", "войск на карте стало бы ") + std::to_string(armies) +
+                     INTERFACE_TEXT("core", ", больше ") + std::to_string(MaxArmies));
     const int lastId = session.Armies.LargestArmyId() + int(block.armies.size());
     if (lastId > MaxArmyId)
-        return Error(INTERFACE_TEXT("core", "номера войск дошли бы до ") + std::to_string(lastId) + INTERFACE_TEXT("core", ", больше ") +
-                     std::to_string(MaxArmyId));
+        return Error(INTERFACE_TEXT("core", "номера войск дошли бы до ") + std::to_string(lastId) +
+                     INTERFACE_TEXT("core", ", больше ") + std::to_string(MaxArmyId));
     return {};
 }
 
@@ -145,7 +146,8 @@ Status PasteBlock(Session& session, const MapBlock& block, MapCell corner) {
         if (standing[block.indexOf(city.X, city.Y)]) {
             MapCell cell{corner.x + city.X - 1, corner.y + city.Y - 1};
             return Error(
-                INTERFACE_TEXT("core", "в клетке ") + cellText(cell) + INTERFACE_TEXT("core", " уже стоит город «") +
+                INTERFACE_TEXT("core", "в клетке ") + cellText(cell) +
+                INTERFACE_TEXT("core", " уже стоит город «") +
                 session.Cities.at(session.Cities.IndexOfId(session.Cities.CityAt(cell.x, cell.y)))
                     .name() +
                 "»");
@@ -200,7 +202,8 @@ Status MoveBlock(Session& session, const CellRect& from, MapCell corner, std::ui
         MapCell cell{city.X + dx, city.Y + dy};
         if (staying[std::size_t(cell.x - to.left) * std::size_t(to.height()) +
                     std::size_t(cell.y - to.top)])
-            return Error(INTERFACE_TEXT("core", "город «") + city.name() + INTERFACE_TEXT("core", "» попал бы в клетку ") + cellText(cell) +
+            return Error(INTERFACE_TEXT("core", "город «") + city.name() +
+                         INTERFACE_TEXT("core", "» попал бы в клетку ") + cellText(cell) +
                          INTERFACE_TEXT("core", ", где уже стоит город"));
     }
     auto armies = armiesOnCells(session, to, from);

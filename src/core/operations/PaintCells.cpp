@@ -1,7 +1,6 @@
 #include "core/operations/PaintCells.h"
 
 #include "core/common/InterfaceText.h"
-
 #include "core/editing/OffMapCell.h"
 #include "core/map/CellCodes.h"
 #include "core/operations/RenderMap.h"

@@ -1,7 +1,6 @@
 #include "core/operations/ResizeMap.h"
 
 #include "core/common/InterfaceText.h"
-
 #include "core/editing/MapPasses.h"
 #include "core/view/ViewNavigation.h"
 
@@ -49,11 +48,11 @@ RecordOutside armyRecord(const TArmyTable& armies, int position) {
 
 Status checkSize(const MapResize& resize) {
     if (resize.width < 1 || resize.width > GridColumns)
-        return Error(INTERFACE_TEXT("core", "ширина карты ") + std::to_string(resize.width) + INTERFACE_TEXT("core", " вне пределов 1..") +
-                     std::to_string(GridColumns));
+        return Error(INTERFACE_TEXT("core", "ширина карты ") + std::to_string(resize.width) +
+                     INTERFACE_TEXT("core", " вне пределов 1..") + std::to_string(GridColumns));
     if (resize.height < 1 || resize.height > GridRows)
-        return Error(INTERFACE_TEXT("core", "высота карты ") + std::to_string(resize.height) + INTERFACE_TEXT("core", " вне пределов 1..") +
-                     std::to_string(GridRows));
+        return Error(INTERFACE_TEXT("core", "высота карты ") + std::to_string(resize.height) +
+                     INTERFACE_TEXT("core", " вне пределов 1..") + std::to_string(GridRows));
     return {};
 }
 
@@ -70,9 +69,13 @@ Status checkOffset(PreviewSize before, const MapResize& resize) {
         within(resize.offsetY, before.height, resize.height))
         return {};
     return Error(
-        INTERFACE_TEXT("core", "сдвиг (") + std::to_string(resize.offsetX) + ", " + std::to_string(resize.offsetY) +
-        INTERFACE_TEXT("core", ") уводит всю прежнюю карту за края новой: сдвиг по X должен быть в пределах ") +
-        range(before.width, resize.width) + INTERFACE_TEXT("core", ", по Y — ") + range(before.height, resize.height));
+        INTERFACE_TEXT("core", "сдвиг (") + std::to_string(resize.offsetX) + ", " +
+        std::to_string(resize.offsetY) +
+        INTERFACE_TEXT(
+            "core",
+            ") уводит всю прежнюю карту за края новой: сдвиг по X должен быть в пределах ") +
+        range(before.width, resize.width) + INTERFACE_TEXT("core", ", по Y — ") +
+        range(before.height, resize.height));
 }
 
 // A record off the map it stands on now has no place the resize could move it to.
@@ -83,14 +86,17 @@ Status checkTables(const ScenarioDocument& document) {
         return std::to_string(width) + " × " + std::to_string(height);
     };
     if (document.Map.X != scn.MapW || document.Map.Y != scn.MapH)
-        return Error(INTERFACE_TEXT("core", "размер карты в описании (") + sizeText(scn.MapW, scn.MapH) +
+        return Error(INTERFACE_TEXT("core", "размер карты в описании (") +
+                     sizeText(scn.MapW, scn.MapH) +
                      INTERFACE_TEXT("core", ") не совпадает с размером самой карты (") +
                      sizeText(document.Map.X, document.Map.Y) + ")");
     if (!onMapOf(size, 1, 1) || !TMapGrid::inRoom(scn.MapW, scn.MapH))
-        return Error(INTERFACE_TEXT("core", "размер карты ") + sizeText(scn.MapW, scn.MapH) + INTERFACE_TEXT("core", " вне пределов 1 × 1..") +
+        return Error(INTERFACE_TEXT("core", "размер карты ") + sizeText(scn.MapW, scn.MapH) +
+                     INTERFACE_TEXT("core", " вне пределов 1 × 1..") +
                      sizeText(GridColumns, GridRows));
-    const std::string mend = INTERFACE_TEXT("core", " стоит вне карты; исправьте это (\"Проверить сценарий…\"), прежде чем "
-                                              "менять размер");
+    const std::string mend = INTERFACE_TEXT(
+        "core", " стоит вне карты; исправьте это (\"Проверить сценарий…\"), прежде чем "
+                "менять размер");
     for (int p = 1; p <= document.Cities.Count; ++p)
         if (const TCityRec& city = document.Cities.at(p); !onMapOf(size, city.X, city.Y))
             return Error(cityText(cityRecord(document.Cities, p)) + mend);
@@ -150,8 +156,9 @@ void moveArmies(TArmyTable& armies, const MapResize& resize) {
 }
 
 std::string outsideRefusal(const RecordsOutside& outside) {
-    return INTERFACE_TEXT("core", "вне новой карты окажутся городов: ") + std::to_string(outside.cities.size()) +
-           INTERFACE_TEXT("core", ", войск: ") + std::to_string(outside.armies.size()) +
+    return INTERFACE_TEXT("core", "вне новой карты окажутся городов: ") +
+           std::to_string(outside.cities.size()) + INTERFACE_TEXT("core", ", войск: ") +
+           std::to_string(outside.armies.size()) +
            INTERFACE_TEXT("core", "; размер не изменён, пока не разрешено их удалить");
 }
 

@@ -1,8 +1,7 @@
 #include "core/session/EditorCommandLine.h"
 
-#include "core/common/InterfaceText.h"
-
 #include "core/common/FileIo.h"
+#include "core/common/InterfaceText.h"
 #include "core/session/EditorHelp.h"
 #include "core/text/HelpText.h"
 
@@ -18,7 +17,9 @@ bool given(const char* variable) {
 }
 
 EditorArguments refused(std::string refusal) {
-    return {EditorRequest::Refuse, {}, std::move(refusal) + INTERFACE_TEXT("core", " (см. terravik --help)")};
+    return {EditorRequest::Refuse,
+            {},
+            std::move(refusal) + INTERFACE_TEXT("core", " (см. terravik --help)")};
 }
 
 } // namespace
@@ -67,9 +68,10 @@ Result<EditorStart> editorStartFor(const std::string& target) {
         start.scenario = std::filesystem::absolute(path, failure);
     } else if (failure || status.type() == std::filesystem::file_type::not_found) {
         int reason = failure ? failure.value() : ENOENT;
-        return Error(
-            "\"" + target + "\": " +
-            (reason == ENOENT ? std::string(INTERFACE_TEXT("core", "нет такой папки или файла")) : systemReason(reason)));
+        return Error("\"" + target + "\": " +
+                     (reason == ENOENT
+                          ? std::string(INTERFACE_TEXT("core", "нет такой папки или файла"))
+                          : systemReason(reason)));
     } else {
         return Error("\"" + target + INTERFACE_TEXT("core", "\": не папка и не файл сценария"));
     }
@@ -80,8 +82,9 @@ std::string missingDisplayReason(const char* qpaPlatform, const char* display,
                                  const char* waylandDisplay) {
     if (given(qpaPlatform) || given(display) || given(waylandDisplay))
         return {};
-    return INTERFACE_TEXT("core", "нет дисплея: не заданы ни DISPLAY, ни WAYLAND_DISPLAY (без экрана: "
-                                  "QT_QPA_PLATFORM=offscreen)");
+    return INTERFACE_TEXT("core",
+                          "нет дисплея: не заданы ни DISPLAY, ни WAYLAND_DISPLAY (без экрана: "
+                          "QT_QPA_PLATFORM=offscreen)");
 }
 
 std::string editorUsage() {

@@ -161,8 +161,8 @@ std::string manualPage(const HelpPage& page, const std::string& date, const std:
         << " --help: change that text, not this page.\n"
         << ".TH " << roff(upperCase(page.program)) << " 1 " << date << " \"" << source
         << "\" \"Terravik\"\n"
-        << INTERFACE_TEXT("core", ".SH ИМЯ\n")
-        << roff(page.program) << " \\- " << roff(page.summary) << "\n"
+        << INTERFACE_TEXT("core", ".SH ИМЯ\n") << roff(page.program) << " \\- "
+        << roff(page.summary) << "\n"
         << INTERFACE_TEXT("core", ".SH ОБЗОР\n.nf\n");
     for (const std::string& usage : page.usage)
         out << roff(usage) << "\n";

@@ -1,7 +1,6 @@
 #include "core/text/WholeNumber.h"
 
 #include "core/common/InterfaceText.h"
-
 #include "core/text/IniDocument.h"
 
 namespace terravik {

@@ -1,5 +1,6 @@
-#include "core/common/InterfaceText.h"
 #include "core/text/InterfaceLanguage.h"
+
+#include "core/common/InterfaceText.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +18,14 @@ TEST(InterfaceLanguage, TheLocaleChoosesInGettextsOrder) {
         {{"", "", "en_US.UTF-8", ""}, English},
         {{"", "", "ru_RU.UTF-8", ""}, Russian},
         {{"", "", "de_DE.UTF-8", ""}, Russian},
-        {{"C", "", "en_US.UTF-8", "en"}, Russian},   // LC_ALL=C keeps the first start's
-        {{"C.UTF-8", "", "", "en_GB"}, Russian},     // a plain locale ignores LANGUAGE
+        {{"C", "", "en_US.UTF-8", "en"}, Russian}, // LC_ALL=C keeps the first start's
+        {{"C.UTF-8", "", "", "en_GB"}, Russian},   // a plain locale ignores LANGUAGE
         {{"POSIX", "en_US", "", ""}, Russian},
         {{"", "en_GB.UTF-8", "ru_RU.UTF-8", ""}, English}, // LC_MESSAGES before LANG
         {{"ru_RU.UTF-8", "en_GB.UTF-8", "", ""}, Russian}, // LC_ALL before both
         {{"", "", "ru_RU.UTF-8", "en_GB:ru"}, English},    // LANGUAGE's first of ours
         {{"", "", "en_US.UTF-8", "de:ru:en"}, Russian},
-        {{"", "", "en_US.UTF-8", "de:fr"}, English},       // none of ours: the locale
+        {{"", "", "en_US.UTF-8", "de:fr"}, English}, // none of ours: the locale
     };
     for (const Case& c : cases)
         EXPECT_EQ(languageOfLocale(c.locale), c.expected)
