@@ -42,8 +42,12 @@ inline std::string quoted(const std::string& text) {
 inline std::string cliCommand(const std::vector<std::string>& args, bool withData = true,
                               const std::string& locale = "C.UTF-8") {
     std::string command = "LC_ALL=" + quoted(locale) + " " + quoted(CliProgram.string());
-    for (const std::string& arg : args)
-        command += " " + quoted(arg);
+    // A blank and the word apart: GCC 12 takes `" " + quoted(arg)` inlined here for a copy
+    // beyond any object's size and warns.
+    for (const std::string& arg : args) {
+        command += ' ';
+        command += quoted(arg);
+    }
     if (withData)
         command += " --data " + quoted(DataFolder.string());
     return command;
