@@ -14,7 +14,7 @@ namespace terravik {
 namespace {
 
 struct PassRange {
-    std::string_view name;
+    std::string name;
     int first;
     int last;
 };
