@@ -2078,6 +2078,242 @@ In Terravik&apos;s sources ./setup editor does both (the folder build/data).</tr
         <source>Дороги       T</source>
         <translation>Roads          T</translation>
     </message>
+    <message>
+        <source>: сохранение файлов </source>
+        <translation>: the save of the files </translation>
+    </message>
+    <message>
+        <source> было прервано</source>
+        <translation> was interrupted</translation>
+    </message>
+    <message>
+        <source>, и его нельзя ни завершить, ни отменить: часть файлов пропала, и файлы сценария могут быть из разных сохранений</source>
+        <translation>, and it can be neither completed nor undone: some of the files are gone, and the scenario&apos;s files may come from different saves</translation>
+    </message>
+    <message>
+        <source>; его не удалось </source>
+        <translation>; it could not be </translation>
+    </message>
+    <message>
+        <source>завершить</source>
+        <translation>completed</translation>
+    </message>
+    <message>
+        <source>отменить</source>
+        <translation>undone</translation>
+    </message>
+    <message>
+        <source> и теперь завершено</source>
+        <translation> and is now completed</translation>
+    </message>
+    <message>
+        <source> и отменено; файлы остались прежними</source>
+        <translation> and was undone; the files are as they were</translation>
+    </message>
+    <message>
+        <source>Гос-во </source>
+        <translation>State </translation>
+    </message>
+    <message>
+        <source>: рисунок размером </source>
+        <translation>: a picture of </translation>
+    </message>
+    <message>
+        <source> не помещается в карту, наибольшая </source>
+        <translation> does not fit a map, the largest is </translation>
+    </message>
+    <message>
+        <source>: рисунок прочитан не полностью</source>
+        <translation>: the picture was not read whole</translation>
+    </message>
+    <message>
+        <source>кисть не выбрана</source>
+        <translation>no brush is chosen</translation>
+    </message>
+    <message>
+        <source>кистью «Город» ставят города по одному, щелчком в клетку</source>
+        <translation>the brush &quot;City&quot; places cities one at a time, by a click on a cell</translation>
+    </message>
+    <message>
+        <source>: поля записи не читаются</source>
+        <translation>: the record&apos;s fields cannot be read</translation>
+    </message>
+    <message>
+        <source>: не удалось создать: </source>
+        <translation>: could not create: </translation>
+    </message>
+    <message>
+        <source>не удалось заблокировать</source>
+        <translation>could not lock</translation>
+    </message>
+    <message>
+        <source>нет поля &quot;</source>
+        <translation>no field &quot;</translation>
+    </message>
+    <message>
+        <source>имя файла &quot;</source>
+        <translation>file name &quot;</translation>
+    </message>
+    <message>
+        <source>&quot; вне папки сценария</source>
+        <translation>&quot; outside the scenario&apos;s folder</translation>
+    </message>
+    <message>
+        <source>папка сценария задана не полным путём</source>
+        <translation>the scenario&apos;s folder is not given as a full path</translation>
+    </message>
+    <message>
+        <source>поле &quot;races&quot; не читается</source>
+        <translation>the field &quot;races&quot; cannot be read</translation>
+    </message>
+    <message>
+        <source>время или процесс не читаются</source>
+        <translation>the time or the process cannot be read</translation>
+    </message>
+    <message>
+        <source>не удалось удалить</source>
+        <translation>could not remove</translation>
+    </message>
+    <message>
+        <source>: не удалось удалить: </source>
+        <translation>: could not remove: </translation>
+    </message>
+    <message>
+        <source>Автосохранённая копия в папке &quot;</source>
+        <translation>The autosaved copy in the folder &quot;</translation>
+    </message>
+    <message>
+        <source>&quot; не восстановлена: </source>
+        <translation>&quot; was not recovered: </translation>
+    </message>
+    <message>
+        <source>. Копия оставлена на месте.</source>
+        <translation>. The copy is left in place.</translation>
+    </message>
+    <message>
+        <source>Не найдена папка для автосохранений: не заданы ни XDG_STATE_HOME, ни HOME</source>
+        <translation>No folder for autosaves: neither XDG_STATE_HOME nor HOME is set</translation>
+    </message>
+    <message>
+        <source>: занята другим процессом</source>
+        <translation>: taken by another process</translation>
+    </message>
+    <message>
+        <source>: не читается: </source>
+        <translation>: cannot be read: </translation>
+    </message>
+    <message>
+        <source>: файл обрезан: </source>
+        <translation>: file cut short: </translation>
+    </message>
+    <message>
+        <source> вне пределов 1 × 1 … </source>
+        <translation> outside 1 × 1 … </translation>
+    </message>
+    <message>
+        <source>: тип войск </source>
+        <translation>: unit type </translation>
+    </message>
+    <message>
+        <source> обрезан: в файле </source>
+        <translation> cut short: the file holds </translation>
+    </message>
+    <message>
+        <source>Не найдена папка данных пользователя: не заданы ни XDG_DATA_HOME, ни HOME</source>
+        <translation>No user data folder: neither XDG_DATA_HOME nor HOME is set</translation>
+    </message>
+    <message>
+        <source>маски цветов обрезаны</source>
+        <translation>the colour masks are cut short</translation>
+    </message>
+    <message>
+        <source>рисунок не читается</source>
+        <translation>the picture cannot be read</translation>
+    </message>
+    <message>
+        <source> не является рисунком BMP: </source>
+        <translation> is not a BMP picture: </translation>
+    </message>
+    <message>
+        <source>нет заголовка BMP</source>
+        <translation>no BMP header</translation>
+    </message>
+    <message>
+        <source>неизвестный заголовок</source>
+        <translation>unknown header</translation>
+    </message>
+    <message>
+        <source>недопустимый размер </source>
+        <translation>invalid size </translation>
+    </message>
+    <message>
+        <source>недопустимая глубина цвета </source>
+        <translation>invalid colour depth </translation>
+    </message>
+    <message>
+        <source>сжатие RLE</source>
+        <translation>compression RLE</translation>
+    </message>
+    <message>
+        <source> при глубине цвета </source>
+        <translation> at the colour depth </translation>
+    </message>
+    <message>
+        <source>сжатый рисунок записан сверху вниз</source>
+        <translation>a compressed picture is stored top down</translation>
+    </message>
+    <message>
+        <source>файл короче, чем требует заголовок</source>
+        <translation>the file is shorter than its header requires</translation>
+    </message>
+    <message>
+        <source>неизвестное сжатие </source>
+        <translation>unknown compression </translation>
+    </message>
+    <message>
+        <source>: рисунок </source>
+        <translation>: picture </translation>
+    </message>
+    <message>
+        <source> меньше нужного </source>
+        <translation> smaller than the needed </translation>
+    </message>
+    <message>
+        <source> не является рисунком</source>
+        <translation> is not a picture</translation>
+    </message>
+    <message>
+        <source>формат не распознан</source>
+        <translation>the format is not recognised</translation>
+    </message>
+    <message>
+        <source>файл обрезан или повреждён</source>
+        <translation>the file is cut short or damaged</translation>
+    </message>
+    <message>
+        <source>заголовок не читается</source>
+        <translation>the header cannot be read</translation>
+    </message>
+    <message>
+        <source>рисунок повреждён и не читается</source>
+        <translation>the picture is damaged and cannot be read</translation>
+    </message>
+    <message>
+        <source>рисунок </source>
+        <translation>picture </translation>
+    </message>
+    <message>
+        <source> нельзя записать в PNG</source>
+        <translation> cannot be written as PNG</translation>
+    </message>
+    <message>
+        <source>zlib не смог сжать строки рисунка</source>
+        <translation>zlib could not compress the picture&apos;s rows</translation>
+    </message>
+    <message>
+        <source>таблица цветов обрезана</source>
+        <translation>the colour table is cut short</translation>
+    </message>
 </context>
 <context>
     <name>editor</name>
