@@ -5,6 +5,8 @@
 #include "core/session/SharedDataFiles.h"
 #include "render/PictureFile.h"
 
+#include <future>
+
 namespace terravik {
 
 namespace {
@@ -60,23 +62,30 @@ Status LoadFlags(const std::filesystem::path& path, ImageList& list) {
     return {};
 }
 
+// The sheets are decoded at once, each on a thread of its own, as the editor waits for them
+// before its first paint; the first file of the start-up order that fails is reported.
 Result<ImageLists> loadImageLists(const Session& session) {
     ImageLists lists;
-    if (Status s = LoadTileSheet(session.dataFile(session.Config.TerrainFile), lists.il1, 9, 20,
-                                 terrainImageMasked);
-        !s)
-        return s.error();
-    if (Status s = LoadTileSheet(session.dataFile(session.Config.UnitsFile), lists.UnitImage, 2, 10,
-                                 alwaysMasked);
-        !s)
-        return s.error();
+    auto decode = [](std::filesystem::path path, ImageList& list, int rows, int columns,
+                     bool (*isMasked)(int)) {
+        return std::async(std::launch::async,
+                          [path = std::move(path), &list, rows, columns, isMasked] {
+                              return LoadTileSheet(path, list, rows, columns, isMasked);
+                          });
+    };
+    std::future<Status> terrain =
+        decode(session.dataFile(session.Config.TerrainFile), lists.il1, 9, 20, terrainImageMasked);
+    std::future<Status> units =
+        decode(session.dataFile(session.Config.UnitsFile), lists.UnitImage, 2, 10, alwaysMasked);
+    std::future<Status> roads =
+        decode(session.dataFile(RoadsFileName), lists.Rl, 8, 20, alwaysMasked);
+    const Status flags = LoadFlags(session.dataFile(FlagsFileName), lists.fl);
+    const Status loaded[] = {terrain.get(), units.get(), flags, roads.get()};
+    for (const Status& sheet : loaded)
+        if (!sheet)
+            return sheet.error();
     lists.UnitImage.addOpaque(lists.il1.image(codes::Land));
     lists.UnitImage.addOpaque(lists.il1.image(codes::Water));
-    if (Status s = LoadFlags(session.dataFile(FlagsFileName), lists.fl); !s)
-        return s.error();
-    if (Status s = LoadTileSheet(session.dataFile(RoadsFileName), lists.Rl, 8, 20, alwaysMasked);
-        !s)
-        return s.error();
     return lists;
 }
 

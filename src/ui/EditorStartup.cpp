@@ -16,11 +16,13 @@
 #include "ui/WindowMemory.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <unistd.h>
@@ -156,6 +158,9 @@ int runEditor(const EditorStart& start, char* program) {
     qInstallMessageHandler(refuseWithoutDisplay);
     QApplication application(qtArgc, qtArgv);
     qInstallMessageHandler(nullptr);
+    // Fontconfig reads its configuration and lists the fonts while the core starts: the first
+    // control with a text would wait for it otherwise. The database guards itself.
+    std::future<void> fonts = std::async(std::launch::async, [] { QFontDatabase::families(); });
     if (!prepareEditorApplication(application))
         std::cerr << "terravik: перевод Qt на русский не найден (пакет qt6-translations-l10n)\n";
     QtPrompts prompts;
@@ -175,14 +180,22 @@ int runEditor(const EditorStart& start, char* program) {
     FirstScenario first = start.scenario ? FirstScenario::Default : FirstScenario::Configured;
     if (Status started = runCoreStartup(*session, homeDir, screenWidth, first, &prompts); !started)
         return failStartupIn(prompts, homeDir, installedDir, started.message());
-    auto lists = loadImageLists(*session);
-    if (!lists)
-        return failStartupIn(prompts, homeDir, installedDir, lists.message());
+    // The sheets are decoded while the window is made, which reads them only once it shows.
+    ImageLists lists;
+    std::future<Status> decoding = std::async(std::launch::async, [&session, &lists]() -> Status {
+        auto loaded = loadImageLists(*session);
+        if (!loaded)
+            return loaded.error();
+        lists = std::move(*loaded);
+        return {};
+    });
 
     FirstPaintWatch firstPaint;
     if (qEnvironmentVariableIsSet("TERRAVIK_QUIT_AFTER_FIRST_PAINT"))
         application.installEventFilter(&firstPaint);
-    TMainWin window(*session, *lists, prompts);
+    TMainWin window(*session, lists, prompts);
+    if (Status decoded = decoding.get(); !decoded)
+        return failStartupIn(prompts, homeDir, installedDir, decoded.message());
     prompts.setParent(&window);
     const QString memory = windowMemoryFile();
     placeAtStart(window, readRememberedWindow(memory));

@@ -69,6 +69,17 @@ TEST_F(ImageListsTest, AMissingOrTooSmallSheetIsRefusedByName) {
     EXPECT_NE(small.message().find("меньше"), std::string::npos) << small.message();
 }
 
+// The sheets are decoded at once; of several bad ones the first of the start-up order is
+// named, whichever is found bad first.
+TEST_F(ImageListsTest, OfSeveralBadSheetsTheFirstInStartupOrderIsNamed) {
+    std::filesystem::remove(folder.file("Roads.bmp"));
+    std::filesystem::remove(folder.file("flags.bmp"));
+    folder.write("terrain.bmp", "BM");
+    auto lists = loadImageLists(*session);
+    ASSERT_FALSE(lists.ok());
+    EXPECT_NE(lists.message().find("terrain.bmp"), std::string::npos) << lists.message();
+}
+
 TEST_F(ImageListsTest, FindsSheetsWhateverTheCaseOfTheirNames) {
     std::filesystem::rename(folder.file("terrain.bmp"), folder.file("TERRAIN.BMP"));
     EXPECT_TRUE(loadImageLists(*session).ok());
