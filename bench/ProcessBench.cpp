@@ -1,15 +1,20 @@
 // Whole processes, started as a user starts them: the editor from exec to its first painted
 // window on the offscreen platform beside a bare Qt window doing the same, and terravik-cli's
 // export of a full map to PNG. The time is the wall time the benchmark measures around the
-// child; peak_MB is the child's peak resident memory, as wait4 reports it.
+// child; peak_MB is the child's peak resident memory, as wait4 reports it. With
+// TERRAVIK_BENCH_REFERENCE_CLI naming the terravik-cli of another build, its export is run in
+// turn with this build's, iteration by iteration, so that the machine's load falls on both
+// alike.
 
 #include "BenchScenario.h"
+#include "render/PngWriter.h"
 #include "support/TempFolder.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <spawn.h>
 #include <string>
@@ -172,17 +177,63 @@ const test::TempFolder& generatedScenario() {
     return folder;
 }
 
-void BM_CliExportPng(benchmark::State& state) {
+ChildRun exportWholeMap(const char* program, const std::string& level) {
     const test::TempFolder& folder = generatedScenario();
+    return runChild({program, "export-png", folder.file("full.scn").string(),
+                     folder.file("full.png").string(), "--force", "--compression", level, "--data",
+                     bench::shippedDataFolder().string()},
+                    {}, false);
+}
+
+void BM_CliExportPng(benchmark::State& state) {
     const std::string level = std::to_string(state.range(0));
-    timeChild(state, [&] {
-        return runChild({TERRAVIK_BENCH_CLI_PROGRAM, "export-png", folder.file("full.scn").string(),
-                         folder.file("full.png").string(), "--force", "--compression", level,
-                         "--data", bench::shippedDataFolder().string()},
-                        {}, false);
-    });
+    timeChild(state, [&] { return exportWholeMap(TERRAVIK_BENCH_CLI_PROGRAM, level); });
     state.SetLabel("402 x 340 cells, compression " + level);
 }
+
+// This build's export and the reference build's one after the other, the first of the two
+// taking turns; the time is this build's, `ratio` its total over the reference's.
+void BM_CliExportPng_AgainstReference(benchmark::State& state, const char* reference) {
+    const std::string level = std::to_string(FastPngCompression);
+    double seconds = 0;
+    double referenceSeconds = 0;
+    double peak = 0;
+    double referencePeak = 0;
+    bool referenceFirst = true;
+    for (auto _ : state) {
+        ChildRun first =
+            exportWholeMap(referenceFirst ? reference : TERRAVIK_BENCH_CLI_PROGRAM, level);
+        ChildRun second =
+            exportWholeMap(referenceFirst ? TERRAVIK_BENCH_CLI_PROGRAM : reference, level);
+        const ChildRun& ours = referenceFirst ? second : first;
+        const ChildRun& theirs = referenceFirst ? first : second;
+        referenceFirst = !referenceFirst;
+        if (!ours.succeeded || !theirs.succeeded) {
+            state.SkipWithError("an export failed");
+            break;
+        }
+        state.SetIterationTime(ours.seconds);
+        seconds += ours.seconds;
+        referenceSeconds += theirs.seconds;
+        peak = std::max(peak, ours.peakMegabytes);
+        referencePeak = std::max(referencePeak, theirs.peakMegabytes);
+    }
+    state.counters["peak_MB"] = peak;
+    state.counters["reference_ms"] = 1000 * referenceSeconds / double(state.iterations());
+    state.counters["reference_peak_MB"] = referencePeak;
+    state.counters["ratio"] = seconds / referenceSeconds;
+}
+
+[[maybe_unused]] const bool referenceRegistered = [] {
+    const char* reference = std::getenv("TERRAVIK_BENCH_REFERENCE_CLI");
+    if (reference != nullptr && *reference != '\0')
+        benchmark::RegisterBenchmark("BM_CliExportPng_AgainstReference",
+                                     BM_CliExportPng_AgainstReference, reference)
+            ->UseManualTime()
+            ->Iterations(10)
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 BENCHMARK(BM_EditorFirstPaint)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareWindowFirstPaint)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);

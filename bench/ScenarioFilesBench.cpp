@@ -1,6 +1,8 @@
 // Opening and saving a full scenario through the commands, beside reading and writing the
 // same bytes plainly. The plain save writes each of the four files in place and flushes it
 // to the disk once, which a save cannot do with less; the plain open reads the four files.
+// A save's time is the disk's flushes, which move with whatever else the disk is doing, so the
+// save is also measured in turn with the plain save, iteration by iteration, as a ratio.
 
 #include "BenchScenario.h"
 #include "core/common/FileIo.h"
@@ -10,9 +12,13 @@
 #include "core/scenario/CityFile.h"
 #include "support/TempFolder.h"
 
+#include <algorithm>
+#include <array>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <fcntl.h>
 #include <unistd.h>
+#include <vector>
 
 namespace terravik {
 namespace {
@@ -88,18 +94,83 @@ bool writeAndFlush(const std::filesystem::path& path, const Bytes& bytes) {
     return ::close(fd) == 0 && written && flushed;
 }
 
+// The scenario's four files as the save writes them, to be written plainly under other names.
+struct PlainFiles {
+    std::array<Bytes, 4> bytes;
+    std::array<std::filesystem::path, 4> paths;
+
+    explicit PlainFiles(const SavedScenario& scenario) {
+        const Session& session = *scenario.session;
+        const ScenarioState& scn = session.Scn;
+        auto descriptor = readFileBytes(scenario.dataFile("bench.scn"), MaxTextFileSize);
+        bytes = {*descriptor, encodeMap(session.Map, scn.mapSize()), packCities(session.Cities),
+                 packArmies(session.Armies)};
+        const char* names[] = {"plain.scn", "plain.map", "plain.cts", "plain.uts"};
+        for (std::size_t i = 0; i < paths.size(); ++i)
+            paths[i] = scenario.dataFile(names[i]);
+    }
+    bool write() const {
+        bool written = true;
+        for (std::size_t i = 0; i < paths.size(); ++i)
+            written = writeAndFlush(paths[i], bytes[i]) && written;
+        return written;
+    }
+};
+
 void BM_SaveScenario_Plain(benchmark::State& state) {
-    SavedScenario& scenario = savedScenario();
-    const Session& session = *scenario.session;
-    const ScenarioState& scn = session.Scn;
-    auto descriptor = readFileBytes(scenario.dataFile("bench.scn"), MaxTextFileSize);
-    const Bytes files[] = {*descriptor, encodeMap(session.Map, scn.mapSize()),
-                           packCities(session.Cities), packArmies(session.Armies)};
-    const char* names[] = {"plain.scn", "plain.map", "plain.cts", "plain.uts"};
+    const PlainFiles plain(savedScenario());
     for (auto _ : state)
-        for (std::size_t i = 0; i < std::size(files); ++i)
-            if (!writeAndFlush(scenario.dataFile(names[i]), files[i]))
-                state.SkipWithError("a plain write failed");
+        if (!plain.write())
+            state.SkipWithError("a plain write failed");
+}
+
+double secondsOf(const auto& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2),
+                     values.end());
+    return values[values.size() / 2];
+}
+
+// The Save command and the plain save one after the other in every iteration, the first of
+// the two taking turns; the time is the command's, `ratio` the median of the iterations'
+// ratios of the two, which one flush held up by another job's writes moves little.
+void BM_SaveScenario_AgainstPlain(benchmark::State& state) {
+    SavedScenario& scenario = savedScenario();
+    const PlainFiles plain(scenario);
+    auto save = [&] {
+        scenario.session->Scn.Modified = true;
+        if (Status saved = scenario.flows.Save(); !saved)
+            SavedScenario::fail(saved);
+    };
+    auto writePlain = [&] {
+        if (!plain.write())
+            state.SkipWithError("a plain write failed");
+    };
+    std::vector<double> ratios;
+    std::vector<double> plainTimes;
+    bool commandFirst = true;
+    for (auto _ : state) {
+        double command = 0;
+        double plainTime = 0;
+        if (commandFirst) {
+            command = secondsOf(save);
+            plainTime = secondsOf(writePlain);
+        } else {
+            plainTime = secondsOf(writePlain);
+            command = secondsOf(save);
+        }
+        commandFirst = !commandFirst;
+        ratios.push_back(command / plainTime);
+        plainTimes.push_back(plainTime);
+        state.SetIterationTime(command);
+    }
+    state.counters["plain_ms"] = 1000 * median(plainTimes);
+    state.counters["ratio"] = median(ratios);
 }
 
 void BM_OpenScenario_Command(benchmark::State& state) {
@@ -123,6 +194,10 @@ void BM_OpenScenario_Plain(benchmark::State& state) {
 
 BENCHMARK(BM_SaveScenario_Command)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveScenario_Plain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveScenario_AgainstPlain)
+    ->UseManualTime()
+    ->Iterations(200)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenScenario_Command)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenScenario_Plain)->Unit(benchmark::kMillisecond);
 

@@ -252,13 +252,15 @@ TEST(CliThumbnail, IsThePreviewFittedToTheSizeAndNeedsNoData) {
             << size;
 }
 
-// The export draws the map in bands of cell rows and encodes the PNG itself; decoded, it must
-// be the picture composeView draws of the whole map in one go, at every compression level.
+// The export draws the map in bands of rows on several threads and encodes the PNG itself;
+// decoded, it must be the picture composeView draws of the whole map in one go, at every
+// compression level.
 TEST(CliExportPng, IsTheWholeComposedViewPixelByPixel) {
     TempFolder folder;
     ScenarioFixture f;
-    f.width = f.descriptorWidth = 13;
-    f.height = f.descriptorHeight = 19; // more than one band
+    // Three bands of 301 rows, which end inside cell rows.
+    f.width = f.descriptorWidth = 40;
+    f.height = f.descriptorHeight = 30;
     f.map->NewMap(f.width, f.height, codes::Water, {f.width, f.height});
     for (int x = 2; x <= 11; ++x)
         for (int y = 2; y <= 17; ++y)

@@ -41,8 +41,12 @@ inline std::string quoted(const std::string& text) {
 // arguments name another.
 inline std::string cliCommand(const std::vector<std::string>& args, bool withData = true) {
     std::string command = quoted(CliProgram.string());
-    for (const std::string& arg : args)
-        command += " " + quoted(arg);
+    // A blank and the word apart: GCC 12 takes `" " + quoted(arg)` inlined here for a copy
+    // beyond any object's size and warns.
+    for (const std::string& arg : args) {
+        command += ' ';
+        command += quoted(arg);
+    }
     if (withData)
         command += " --data " + quoted(DataFolder.string());
     return command;

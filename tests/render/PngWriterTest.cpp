@@ -4,15 +4,14 @@
 #include <QImage>
 #include <gtest/gtest.h>
 #include <random>
-#include <vector>
 
 namespace terravik {
 namespace {
 
-// Tiles repeated along the rows with some noise: large enough that its rows are compressed in
-// two groups, which must join into one stream.
-QImage samplePicture() {
-    QImage picture(700, 520, QImage::Format_RGB32);
+// Tiles repeated along the rows with some noise: at its full size large enough that its rows
+// are compressed in two groups, which must join into one stream.
+QImage samplePicture(int width = 700, int height = 520) {
+    QImage picture(width, height, QImage::Format_RGB32);
     std::mt19937 noise(5);
     for (int y = 0; y < picture.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
@@ -30,15 +29,10 @@ struct Encoded {
 
 Encoded encode(const QImage& picture, int level) {
     Encoded out;
-    PngWriter png(picture.width(), picture.height(), level,
-                  [&](const std::uint8_t* bytes, std::size_t size) {
-                      out.bytes.append(reinterpret_cast<const char*>(bytes), qsizetype(size));
-                      return Status();
-                  });
-    for (int y = 0; y < picture.height() && out.status.ok(); ++y)
-        out.status = png.addRow(reinterpret_cast<const std::uint32_t*>(picture.constScanLine(y)));
-    if (out.status.ok())
-        out.status = png.finish();
+    out.status = writePng(picture, level, [&](const std::uint8_t* bytes, std::size_t size) {
+        out.bytes.append(reinterpret_cast<const char*>(bytes), qsizetype(size));
+        return Status();
+    });
     return out;
 }
 
@@ -52,33 +46,32 @@ TEST(PngWriter, DecodesToThePicturePixelByPixelAtEveryLevel) {
         ASSERT_FALSE(decoded.isNull());
         EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB32), picture);
     }
-    QImage single(1, 1, QImage::Format_RGB32);
-    single.fill(qRgb(1, 2, 3));
-    EXPECT_EQ(QImage::fromData(encode(single, 1).bytes, "PNG").pixel(0, 0), qRgb(1, 2, 3));
+    // Rows are converted four pixels at a time over the pixels they come from: every width
+    // of a last, shorter run, and a row of one pixel, whose file row is as long as the pixel.
+    for (QSize size : {QSize(1, 1), QSize(1, 9), QSize(2, 5), QSize(3, 4), QSize(5, 3), QSize(6, 2),
+                       QSize(7, 8)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + " × " + std::to_string(size.height()));
+        const QImage small = samplePicture(size.width(), size.height());
+        EXPECT_EQ(
+            QImage::fromData(encode(small, 1).bytes, "PNG").convertToFormat(QImage::Format_RGB32),
+            small);
+    }
 }
 
 TEST(PngWriter, HandsBackTheFirstFailureAndStops) {
     const QImage picture = samplePicture();
     int calls = 0;
-    PngWriter png(picture.width(), picture.height(), 1, [&](const std::uint8_t*, std::size_t) {
+    Status status = writePng(picture, 1, [&](const std::uint8_t*, std::size_t) {
         return ++calls == 3 ? Status(Error("диск полон")) : Status();
     });
-    Status status;
-    for (int y = 0; y < picture.height() && status.ok(); ++y)
-        status = png.addRow(reinterpret_cast<const std::uint32_t*>(picture.constScanLine(y)));
-    if (status.ok())
-        status = png.finish();
     ASSERT_FALSE(status.ok());
     EXPECT_EQ(status.message(), "диск полон");
-    EXPECT_EQ(png.finish().message(), "диск полон");
     EXPECT_EQ(calls, 3);
 
-    PngWriter empty(0, 5, 1, [](const std::uint8_t*, std::size_t) { return Status(); });
-    EXPECT_FALSE(empty.finish().ok());
-    std::vector<std::uint32_t> row(4, 0);
-    PngWriter shortOfRows(4, 2, 1, [](const std::uint8_t*, std::size_t) { return Status(); });
-    ASSERT_TRUE(shortOfRows.addRow(row.data()).ok());
-    EXPECT_FALSE(shortOfRows.finish().ok());
+    EXPECT_FALSE(
+        writePng(QImage(0, 5, QImage::Format_RGB32), 1, [](const std::uint8_t*, std::size_t) {
+            return Status();
+        }).ok());
 }
 
 } // namespace

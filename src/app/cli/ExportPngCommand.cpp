@@ -10,63 +10,46 @@
 #include "render/ViewComposer.h"
 
 #include <QImage>
-#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <memory>
 #include <unistd.h>
-#include <vector>
 
 namespace terravik::cli {
 
 namespace {
 
-// The full map's picture is 11,658 × 9,860 pixels, 460 MB: it is drawn a band of cell rows at
-// a time, each band's rows handed to the encoder before the next band is drawn.
-constexpr int BandRows = 8;
-
-const std::uint32_t* pixelRow(const QImage& image, int y) {
-    return reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
-}
-
 // The view stretched over the whole map, drawn cell by cell as the editor's view draws it.
-// Every cell draws only inside its own square, so the bands join into the picture the whole
-// view would give.
-Status writeWholeMap(Session& session, const ImageLists& lists, bool grid, PngWriter& png) {
-    ViewState& view = session.View;
-    const ScenarioState& scn = session.Scn;
-    view.CellPx = TileSize;
-    view.ViewCols = scn.MapW - 1;
-    view.GridOn = grid;
-    QImage band(scn.MapW * TileSize, std::min(BandRows, scn.MapH) * TileSize, QImage::Format_RGB32);
-    for (int top = 1; top <= scn.MapH; top += BandRows) {
-        const int rows = std::min(BandRows, scn.MapH - top + 1);
-        view.ViewRows = rows - 1;
+// The picture is 11,658 × 9,860 pixels, 460 MB, so it is drawn a band of rows at a time on
+// the writer's threads, each band as many cell rows as it touches, clipped to the band. Every
+// cell draws only inside its own square, so the bands join into the picture the whole view
+// would give.
+Status writeWholeMap(Session& session, const ImageLists& lists, bool grid, int level,
+                     const PngSink& sink) {
+    session.View.CellPx = TileSize;
+    session.View.GridOn = grid;
+    const Session& shared = session; // read by every thread, written by none
+    const int columns = shared.Scn.MapW;
+    const auto drawRows = [&](int first, QImage& band) {
+        const int top = first / TileSize;
+        const int bottom = (first + band.height() - 1) / TileSize;
         band.fill(Qt::black);
-        composeView(session, lists, 1, top, band, QPoint(0, 0));
-        for (int y = 0; y < rows * TileSize; ++y)
-            if (Status added = png.addRow(pixelRow(band, y)); !added)
-                return added;
-    }
-    return png.finish();
+        composeBlock(shared, lists, {1, 1 + top, columns, bottom - top + 1}, band,
+                     QPoint(0, top * TileSize - first));
+    };
+    return writePng(columns * TileSize, shared.Scn.MapH * TileSize, level, drawRows, sink);
 }
 
 // One pixel a cell, in the colours of the minimap.
-Status writePreview(const Session& session, PngWriter& png) {
+Status writePreview(const Session& session, int level, const PngSink& sink) {
     const ScenarioState& scn = session.Scn;
-    std::vector<std::uint32_t> row(std::size_t(std::max(scn.MapW, 0)));
+    QImage preview(scn.MapW, scn.MapH, QImage::Format_RGB32);
     for (int y = 1; y <= scn.MapH; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(preview.scanLine(y - 1));
         for (int x = 1; x <= scn.MapW; ++x)
-            row[std::size_t(x - 1)] = session.Map.CellColour(x, y);
-        if (Status added = png.addRow(row.data()); !added)
-            return added;
+            row[x - 1] = session.Map.CellColour(x, y);
     }
-    return png.finish();
-}
-
-QSize pictureSize(const Session& session, bool preview) {
-    const ScenarioState& scn = session.Scn;
-    return preview ? QSize(scn.MapW, scn.MapH) : QSize(scn.MapW * TileSize, scn.MapH * TileSize);
+    return writePng(preview, level, sink);
 }
 
 // Where the encoded bytes go as they come: straight into a stream the command line named, or
@@ -146,13 +129,11 @@ CommandResult runExportPng(const CommandLine& line) {
     auto destination = PngDestination::open(target);
     if (!destination)
         return destination.error();
-    const QSize size = pictureSize(*session, preview);
-    PngWriter png(size.width(), size.height(), *level,
-                  [&](const std::uint8_t* bytes, std::size_t count) {
-                      return (*destination)->write(bytes, count);
-                  });
-    Status encoded = preview ? writePreview(*session, png)
-                             : writeWholeMap(*session, *lists, line.has("--grid"), png);
+    const PngSink sink = [&](const std::uint8_t* bytes, std::size_t count) {
+        return (*destination)->write(bytes, count);
+    };
+    Status encoded = preview ? writePreview(*session, *level, sink)
+                             : writeWholeMap(*session, *lists, line.has("--grid"), *level, sink);
     if (!encoded)
         return (*destination)->failed()
                    ? encoded.error()

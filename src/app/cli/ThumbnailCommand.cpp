@@ -37,18 +37,13 @@ QImage fitted(const QImage& preview, int size) {
 
 Result<Bytes> encodedPng(const QImage& picture) {
     Bytes file;
-    PngWriter png(picture.width(), picture.height(), FastPngCompression,
-                  [&file](const std::uint8_t* bytes, std::size_t size) {
-                      file.insert(file.end(), bytes, bytes + size);
-                      return Status();
-                  });
-    for (int y = 0; y < picture.height(); ++y)
-        if (Status added =
-                png.addRow(reinterpret_cast<const std::uint32_t*>(picture.constScanLine(y)));
-            !added)
-            return added.error();
-    if (Status finished = png.finish(); !finished)
-        return finished.error();
+    Status written =
+        writePng(picture, FastPngCompression, [&file](const std::uint8_t* bytes, std::size_t size) {
+            file.insert(file.end(), bytes, bytes + size);
+            return Status();
+        });
+    if (!written)
+        return written.error();
     return file;
 }
 

@@ -133,6 +133,14 @@ std::optional<std::string> unheldJournal(const std::filesystem::path& path, int 
     return std::string(bytes->begin(), bytes->end());
 }
 
+// Whether a name in a folder is a temporary of a save whose process has ended.
+bool isEndedTemporary(const std::filesystem::directory_entry& entry) {
+    std::error_code error;
+    auto owner = TemporaryFile::ownerOf(entry.path().filename().string());
+    return owner && !processRuns(*owner) && entry.is_regular_file(error) &&
+           !entry.is_symlink(error);
+}
+
 } // namespace
 
 Result<std::vector<std::string>> finishInterruptedSaves(const std::filesystem::path& given,
@@ -141,10 +149,15 @@ Result<std::vector<std::string>> finishInterruptedSaves(const std::filesystem::p
     std::filesystem::path folder = given.has_filename() ? given : given.parent_path();
     std::vector<std::string> notices;
     std::error_code error;
+    // One listing for both: every save lists the folder before it writes.
     std::vector<std::filesystem::path> journals;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+    std::vector<std::filesystem::path> leftovers;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         if (SaveJournal::isJournalName(entry.path().filename().string()))
             journals.push_back(entry.path());
+        else if (isEndedTemporary(entry))
+            leftovers.push_back(entry.path());
+    }
     std::sort(journals.begin(), journals.end());
     for (const std::filesystem::path& path : journals) {
         OwnedDescriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
@@ -167,18 +180,17 @@ Result<std::vector<std::string>> finishInterruptedSaves(const std::filesystem::p
         removeTemporaries(*entries, calls);
         notices.push_back(*settled);
     }
-    removeEndedTemporaries(folder, calls);
+    // What the settled journals did not name; those they named are gone already.
+    for (const std::filesystem::path& path : leftovers)
+        calls.remove(path);
     return notices;
 }
 
 void removeEndedTemporaries(const std::filesystem::path& folder, FileCalls& calls) {
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        auto owner = TemporaryFile::ownerOf(entry.path().filename().string());
-        if (owner && !processRuns(*owner) && entry.is_regular_file(error) &&
-            !entry.is_symlink(error))
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (isEndedTemporary(entry))
             calls.remove(entry.path());
-    }
 }
 
 } // namespace terravik

@@ -65,11 +65,6 @@ std::filesystem::path sameFileKey(const std::filesystem::path& path) {
     return std::filesystem::absolute(path, ignored).lexically_normal();
 }
 
-std::uint64_t inodeOf(const std::filesystem::path& path) {
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0 ? std::uint64_t(info.st_ino) : 0;
-}
-
 // The target as it is now: something other than a regular file may have taken its place
 // since the set was started.
 Result<std::uint64_t> targetFile(const TemporaryFile& file) {
@@ -170,32 +165,39 @@ Status SafeFileSet::add(const std::filesystem::path& path, const Bytes& bytes) {
 }
 
 Status SafeFileSet::commit() {
+    if (m_files.empty())
+        return {};
+    if (m_files.size() == 1)
+        return commitOne();
+    return commitTogether();
+}
+
+Status SafeFileSet::finishAll() {
     for (TemporaryFile& file : m_files)
         if (Status finished = file.finish(m_calls); !finished)
             return finished;
-    if (m_files.empty())
-        return {};
-    Status committed = m_files.size() == 1 ? commitOne() : commitTogether();
-    if (committed)
-        removeLeftovers();
-    return committed;
+    return {};
 }
 
 // One file needs no journal: its rename is one step.
 Status SafeFileSet::commitOne() {
     TemporaryFile& file = m_files.front();
+    if (Status finished = finishAll(); !finished)
+        return finished;
     if (Status moved = file.moveIntoPlace(m_calls); !moved)
         return moved;
     if (int failure = flushFolder(m_calls, folderOf(file.target())); failure != 0)
         return Error(describeFile(file.shown()) +
                      ": ошибка записи на диск: " + systemReason(failure));
+    removeLeftovers({});
     return {};
 }
 
 Status SafeFileSet::commitTogether() {
     std::filesystem::path folder = folderOf(m_files.front().shown());
     // The flows settle the folder and tell the user before they save; this is for a journal
-    // that a crash left since, which must not be finished over the files saved now.
+    // that a crash left since, which must not be finished over the files saved now. It also
+    // removes what ended saves left in the folder.
     if (auto settled = finishInterruptedSaves(folder, m_calls); !settled)
         return settled.error();
 
@@ -204,11 +206,16 @@ Status SafeFileSet::commitTogether() {
         auto old = targetFile(file);
         if (!old)
             return old.error();
-        entries.push_back({file.target(), file.path(), inodeOf(file.path()), *old});
+        entries.push_back({file.target(), file.path(), file.inode(), *old});
     }
-    auto journal = SaveJournal::begin(folder, entries, m_calls);
+    // The journal goes to the disk beside the files, and takes effect once they are there.
+    auto journal = SaveJournal::write(folder, entries);
     if (!journal)
         return journal.error();
+    if (Status finished = finishAll(); !finished)
+        return finished;
+    if (Status recorded = journal->takeEffect(entries, m_calls); !recorded)
+        return recorded;
 
     Placing placing = placeAll(entries, m_calls);
     std::string where =
@@ -221,21 +228,23 @@ Status SafeFileSet::commitTogether() {
         return giveBack(m_files, entries, placing, *journal, m_calls,
                         where + ": " + systemReason(placing.failure));
     journal->remove(m_calls);
-    for (TemporaryFile& file : m_files) {
-        // After an exchange the temporary's name holds the old contents.
-        if (placing.exchange && inodeOf(file.path()) != 0)
-            m_calls.remove(file.path());
-        file.release();
+    for (std::size_t i = 0; i < m_files.size(); ++i) {
+        // After an exchange with an old file the temporary's name holds the old contents.
+        if (placing.exchange && entries[i].oldFile != 0)
+            m_calls.remove(m_files[i].path());
+        m_files[i].release();
     }
+    removeLeftovers(folder);
     return {};
 }
 
 // Only the program's own temporaries are removed, and only those of processes that are gone:
 // a running save elsewhere keeps its own, and a user's ".north.map.backup" is never touched.
-void SafeFileSet::removeLeftovers() const {
+void SafeFileSet::removeLeftovers(const std::filesystem::path& settled) const {
     std::set<std::filesystem::path> folders;
     for (const TemporaryFile& file : m_files)
         folders.insert(folderOf(file.target()));
+    folders.erase(settled);
     for (const std::filesystem::path& folder : folders)
         removeEndedTemporaries(folder, m_calls);
 }

@@ -17,13 +17,13 @@ namespace terravik {
 // error at any moment the disk holds the old files or the new ones, never some of each.
 //
 // Each file is written to a hidden temporary beside its target and flushed. A set of several
-// then writes and flushes a journal naming them (SaveJournal) and exchanges each temporary
-// with its target, so that an error half way is undone by exchanging back; once all are in
-// place and the folders flushed, the journal goes, and then the old contents, which the
-// temporaries' names now hold. What a journal left behind is finished or undone by the next
-// open or save in that folder. Where the file system cannot exchange two names the files are
-// renamed over their targets instead, the descriptor last: an interrupted save is then
-// finished by the next open, but an error half way cannot be undone.
+// also writes a journal naming them (SaveJournal), which takes effect once they are flushed,
+// and exchanges each temporary with its target, so that an error half way is undone by
+// exchanging back; once all are in place and the folders flushed, the journal goes, and then
+// the old contents, which the temporaries' names now hold. What a journal left behind is finished
+// or undone by the next open or save in that folder. Where the file system cannot exchange two
+// names the files are renamed over their targets instead, the descriptor last: an interrupted save
+// is then finished by the next open, but an error half way cannot be undone.
 //
 // A link is written through: the new file replaces the link's target, and the link stays. A
 // file being replaced keeps its mode (and its owner where the user may give it). A target
@@ -45,9 +45,11 @@ public:
     Status commit();
 
 private:
+    Status finishAll();
     Status commitOne();
     Status commitTogether();
-    void removeLeftovers() const;
+    // In the folders of the targets but `settled`, which the commit has cleared already.
+    void removeLeftovers(const std::filesystem::path& settled) const;
 
     FileCalls& m_calls;
     std::deque<TemporaryFile> m_files; // a deque: started files stay where they are

@@ -7,7 +7,6 @@
 #include <charconv>
 #include <fcntl.h>
 #include <optional>
-#include <random>
 #include <set>
 #include <sys/file.h>
 #include <unistd.h>
@@ -152,60 +151,72 @@ Error journalError(const std::filesystem::path& folder, int errorNumber) {
 
 } // namespace
 
-Result<SaveJournal> SaveJournal::begin(const std::filesystem::path& folder,
-                                       const std::vector<JournalEntry>& entries, FileCalls& calls) {
-    static constexpr char Letters[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device random;
-    std::uniform_int_distribution<std::size_t> letter(0, sizeof Letters - 2);
+Result<SaveJournal> SaveJournal::write(const std::filesystem::path& folder,
+                                       const std::vector<JournalEntry>& entries) {
     std::string text = journalText(folder, entries);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = std::string(JournalPrefix) + std::to_string(::getpid()) + "-";
-        for (int i = 0; i < 8; ++i)
-            name += Letters[letter(random)];
-        std::filesystem::path path = folder / (name + std::string(JournalSuffix));
-        int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        std::filesystem::path path =
+            folder / (std::string(JournalPrefix) + std::to_string(::getpid()) + "-" +
+                      TemporaryFile::randomNamePart() + std::string(JournalSuffix));
+        std::filesystem::path unnamed = TemporaryFile::nameBeside(path);
+        int fd = ::open(unnamed.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0 && errno == EEXIST)
             continue;
         if (fd < 0)
             return journalError(folder, errno);
-        SaveJournal journal(path, fd);
-        // Locked before a byte is written: a whole journal that is not locked is a save that
-        // is over.
+        SaveJournal journal(folder, path, unnamed, fd);
+        // Locked before it has its name: a whole journal that is not locked is a save that is
+        // over.
         ::flock(fd, LOCK_EX);
         if (Status written = writeAll(
                 fd, ByteSpan(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
-            !written) {
-            journal.remove(calls);
+            !written)
             return Error(describeFolder(folder) +
                          ": не удалось записать журнал сохранения: " + written.message());
-        }
-        int failure = calls.flush(fd);
-        if (failure == 0)
-            failure = flushEntryFolders(entries, calls, folder);
-        if (failure != 0) {
-            journal.remove(calls);
-            return journalError(folder, failure);
-        }
+        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
         return journal;
     }
     return journalError(folder, EEXIST);
 }
 
 SaveJournal::SaveJournal(SaveJournal&& other) noexcept
-    : m_path(std::move(other.m_path)), m_fd(other.m_fd) {
+    : m_folder(std::move(other.m_folder)), m_path(std::move(other.m_path)),
+      m_unnamed(std::move(other.m_unnamed)), m_fd(other.m_fd) {
     other.m_path.clear();
+    other.m_unnamed.clear();
     other.m_fd = -1;
 }
 
 SaveJournal::~SaveJournal() {
+    if (!m_unnamed.empty())
+        ::unlink(m_unnamed.c_str());
     if (m_fd >= 0)
         ::close(m_fd);
 }
 
+Status SaveJournal::takeEffect(const std::vector<JournalEntry>& entries, FileCalls& calls) {
+    int failure = calls.flush(m_fd);
+    if (failure == 0) {
+        // The name was free when the journal was made; a file system that cannot refuse to
+        // replace still gets it.
+        failure = calls.rename(m_unnamed, m_path, RenameMode::NoReplace);
+        if (failure == EINVAL)
+            failure = calls.rename(m_unnamed, m_path, RenameMode::Replace);
+    }
+    if (failure == 0) {
+        m_unnamed.clear();
+        failure = flushEntryFolders(entries, calls, m_folder);
+    }
+    if (failure != 0) {
+        remove(calls);
+        return journalError(m_folder, failure);
+    }
+    return {};
+}
+
 void SaveJournal::remove(FileCalls& calls) {
     // Removed while still locked, so that no other process takes it for an interrupted save.
-    if (!m_path.empty())
+    if (m_unnamed.empty() && !m_path.empty())
         calls.remove(m_path);
     m_path.clear();
 }

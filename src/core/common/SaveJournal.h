@@ -24,24 +24,31 @@ struct JournalEntry {
 };
 
 // A save of several files reaches the disk as one step through a journal in the folder the
-// files are named in: the journal names the complete and flushed temporaries and is itself
-// flushed before the first of them takes its target's place, and it is removed once the last
-// has. The save holds it locked while it runs, so that no other process takes a running save
-// for an interrupted one; the lock goes with the process, however it ends. What a journal left
-// is settled by finishInterruptedSaves (InterruptedSaves.h).
+// files are named in: the journal names the complete and flushed temporaries and has its name,
+// flushed, before the first of them takes its target's place, and it is removed once the last
+// has. It is written while the files are, under a temporary name, and takes its own name only
+// once they are flushed: a journal found after a crash always names whole files, and its
+// writing goes to the disk with theirs instead of after them. The save holds it locked while
+// it runs, so that no other process takes a running save for an interrupted one; the lock goes
+// with the process, however it ends. What a journal left is settled by finishInterruptedSaves
+// (InterruptedSaves.h).
 class SaveJournal {
 public:
-    // Writes and flushes the journal, and the folders of the files.
-    static Result<SaveJournal> begin(const std::filesystem::path& folder,
-                                     const std::vector<JournalEntry>& entries, FileCalls& calls);
+    // Writes the journal beside its name, under a temporary one (TemporaryFile's), and starts
+    // it to the disk.
+    static Result<SaveJournal> write(const std::filesystem::path& folder,
+                                     const std::vector<JournalEntry>& entries);
     SaveJournal(SaveJournal&& other) noexcept;
     SaveJournal& operator=(SaveJournal&&) = delete;
     SaveJournal(const SaveJournal&) = delete;
     SaveJournal& operator=(const SaveJournal&) = delete;
-    // Unlocks the journal; it stays on the disk unless it was removed.
+    // Unlocks the journal; it stays on the disk once named, unless it was removed.
     ~SaveJournal();
 
-    // The save is on the disk as a whole: the journal goes.
+    // Once every file it names is flushed: flushes the journal, gives it its name and flushes
+    // the folders of the files. From here on an interrupted save is settled by it.
+    Status takeEffect(const std::vector<JournalEntry>& entries, FileCalls& calls);
+    // The save is on the disk as a whole, or given back: the journal goes.
     void remove(FileCalls& calls);
 
     // Whether a file name is a journal's, and the process that wrote it.
@@ -53,9 +60,14 @@ public:
                                                           std::string_view text);
 
 private:
-    SaveJournal(std::filesystem::path path, int fd) : m_path(std::move(path)), m_fd(fd) {}
+    SaveJournal(std::filesystem::path folder, std::filesystem::path path,
+                std::filesystem::path unnamed, int fd)
+        : m_folder(std::move(folder)), m_path(std::move(path)), m_unnamed(std::move(unnamed)),
+          m_fd(fd) {}
 
-    std::filesystem::path m_path;
+    std::filesystem::path m_folder;
+    std::filesystem::path m_path;    // the journal's name; empty once removed
+    std::filesystem::path m_unnamed; // its temporary name until it takes effect
     int m_fd = -1;
 };
 

@@ -20,14 +20,6 @@ constexpr std::size_t SuffixLength = 8;
 constexpr int CreateAttempts = 100;
 constexpr std::string_view Marker = ".terravik-";
 
-std::string randomSuffix(std::random_device& random) {
-    std::uniform_int_distribution<std::size_t> letter(0, sizeof SuffixLetters - 2);
-    std::string suffix;
-    for (std::size_t i = 0; i < SuffixLength; ++i)
-        suffix.push_back(SuffixLetters[letter(random)]);
-    return suffix;
-}
-
 bool isSuffixLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
@@ -84,16 +76,33 @@ int writePieces(int fd, std::span<const ByteSpan> pieces) {
 
 } // namespace
 
+// One call for the whole part: a std::random_device asks the processor what it offers first,
+// which a virtual machine traps, at some 9 µs a name where this takes 1 µs.
+std::string TemporaryFile::randomNamePart() {
+    std::uint8_t bytes[SuffixLength];
+    if (::getentropy(bytes, sizeof bytes) != 0) {
+        std::random_device random;
+        for (std::uint8_t& byte : bytes)
+            byte = std::uint8_t(random());
+    }
+    std::string part;
+    for (std::uint8_t byte : bytes)
+        part.push_back(SuffixLetters[byte % (sizeof SuffixLetters - 1)]);
+    return part;
+}
+
+std::filesystem::path TemporaryFile::nameBeside(const std::filesystem::path& target) {
+    std::filesystem::path folder = target.parent_path();
+    return (folder.empty() ? std::string(".") : folder.string()) + "/." +
+           target.filename().string() + std::string(Marker) + std::to_string(::getpid()) + "-" +
+           randomNamePart();
+}
+
 Result<TemporaryFile> TemporaryFile::createBeside(const std::filesystem::path& target,
                                                   const std::filesystem::path& shown, mode_t mode,
                                                   bool exactMode) {
-    std::filesystem::path folder = target.parent_path();
-    std::string stem = (folder.empty() ? std::string(".") : folder.string()) + "/." +
-                       target.filename().string() + std::string(Marker) +
-                       std::to_string(::getpid()) + "-";
-    std::random_device random;
     for (int attempt = 0; attempt < CreateAttempts; ++attempt) {
-        std::string name = stem + randomSuffix(random);
+        std::filesystem::path name = nameBeside(target);
         int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode & 0666);
         if (fd < 0) {
             if (errno == EEXIST)
@@ -101,8 +110,14 @@ Result<TemporaryFile> TemporaryFile::createBeside(const std::filesystem::path& t
             return fileError(shown, "не удалось записать", errno);
         }
         TemporaryFile file(target, shown, name, fd);
+        struct stat created {};
+        if (::fstat(fd, &created) != 0)
+            return file.writeError(errno);
+        file.m_inode = std::uint64_t(created.st_ino);
+        file.m_owner = created.st_uid;
+        file.m_group = created.st_gid;
         // Set before a byte is written, so a private file is never readable by others.
-        if (exactMode && ::fchmod(fd, mode) != 0)
+        if (exactMode && (created.st_mode & 07777) != mode && ::fchmod(fd, mode) != 0)
             return file.writeError(errno);
         return file;
     }
@@ -111,7 +126,8 @@ Result<TemporaryFile> TemporaryFile::createBeside(const std::filesystem::path& t
 
 TemporaryFile::TemporaryFile(TemporaryFile&& other) noexcept
     : m_target(std::move(other.m_target)), m_shown(std::move(other.m_shown)),
-      m_path(std::move(other.m_path)), m_fd(other.m_fd) {
+      m_path(std::move(other.m_path)), m_fd(other.m_fd), m_inode(other.m_inode),
+      m_owner(other.m_owner), m_group(other.m_group) {
     other.m_path.clear();
     other.m_fd = -1;
 }
@@ -128,8 +144,7 @@ Error TemporaryFile::writeError(int errorNumber) const {
 }
 
 void TemporaryFile::takeOwner(uid_t owner, gid_t group) {
-    struct stat own {};
-    if (::fstat(m_fd, &own) == 0 && (own.st_uid != owner || own.st_gid != group)) {
+    if (m_owner != owner || m_group != group) {
         [[maybe_unused]] int ignored = ::fchown(m_fd, owner, group);
     }
 }

@@ -4,6 +4,7 @@
 #include "core/common/FileIo.h"
 #include "core/common/Result.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -43,7 +44,14 @@ public:
     const std::filesystem::path& target() const { return m_target; }
     const std::filesystem::path& shown() const { return m_shown; }
     const std::filesystem::path& path() const { return m_path; }
+    // The file the temporary's name was made for, whichever name it has since.
+    std::uint64_t inode() const { return m_inode; }
 
+    // A fresh name for a temporary of `target`, of the form above: for a file that some other
+    // part of the save creates itself.
+    static std::filesystem::path nameBeside(const std::filesystem::path& target);
+    // Eight random letters and digits, as a temporary's name ends with.
+    static std::string randomNamePart();
     // The process that made `name` when it is the name of a temporary.
     static std::optional<pid_t> ownerOf(const std::string& name);
     static bool isTemporaryName(const std::string& name) { return ownerOf(name).has_value(); }
@@ -59,6 +67,9 @@ private:
     std::filesystem::path m_shown;
     std::filesystem::path m_path; // empty once renamed or removed
     int m_fd = -1;
+    std::uint64_t m_inode = 0;
+    uid_t m_owner = 0;
+    gid_t m_group = 0;
 };
 
 } // namespace terravik

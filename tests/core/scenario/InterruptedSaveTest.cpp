@@ -212,7 +212,8 @@ TEST_F(InterruptedSaveTest, WithoutExchangesTheNextOpenFinishesAnInterruptedSave
 // A save stopped half way whose new file has since gone cannot be finished: the open puts
 // back the old files, which the temporaries' names still hold.
 TEST_F(InterruptedSaveTest, ASaveThatCannotBeFinishedIsUndone) {
-    ASSERT_TRUE(killedAt(9, true)); // four flushes, the journal's, the folder's, two exchanges
+    // Four flushes, the journal's flush and its naming, the folder's, two exchanges.
+    ASSERT_TRUE(killedAt(10, true));
     ASSERT_EQ(versions(), "onno");
     for (const std::string& name : hiddenFiles())
         if (name.starts_with(".T.scn."))
@@ -231,12 +232,12 @@ TEST_F(InterruptedSaveTest, ASaveRunningElsewhereIsLeftAlone) {
     int release[2];
     ASSERT_EQ(::pipe(ready), 0);
     ASSERT_EQ(::pipe(release), 0);
-    // A save that stops at its first rename, its journal written, until it is let go.
-    struct WaitAtFirstRename final : FileCalls {
+    // A save that stops at its first exchange, its journal in effect, until it is let go.
+    struct WaitAtFirstExchange final : FileCalls {
         int ready, release;
         bool waited = false;
         int rename(const fs::path& from, const fs::path& to, RenameMode mode) override {
-            if (!waited) {
+            if (!waited && mode == RenameMode::Exchange) {
                 waited = true;
                 char byte = 0;
                 (void)::write(ready, &byte, 1);
@@ -247,7 +248,7 @@ TEST_F(InterruptedSaveTest, ASaveRunningElsewhereIsLeftAlone) {
     };
     pid_t child = ::fork();
     if (child == 0) {
-        WaitAtFirstRename calls;
+        WaitAtFirstExchange calls;
         calls.ready = ready[1];
         calls.release = release[0];
         ::_exit(save(*newScenario, folder(), calls) ? 0 : 1);
