@@ -4,8 +4,7 @@
 #include "core/map/CellCodes.h"
 #include "core/session/SharedDataFiles.h"
 #include "render/PictureFile.h"
-
-#include <future>
+#include "render/WaitedThread.h"
 
 namespace terravik {
 
@@ -66,24 +65,26 @@ Status LoadFlags(const std::filesystem::path& path, ImageList& list) {
 // before its first paint; the first file of the start-up order that fails is reported.
 Result<ImageLists> loadImageLists(const Session& session) {
     ImageLists lists;
-    auto decode = [](std::filesystem::path path, ImageList& list, int rows, int columns,
-                     bool (*isMasked)(int)) {
-        return std::async(std::launch::async,
-                          [path = std::move(path), &list, rows, columns, isMasked] {
-                              return LoadTileSheet(path, list, rows, columns, isMasked);
-                          });
-    };
-    std::future<Status> terrain =
-        decode(session.dataFile(session.Config.TerrainFile), lists.il1, 9, 20, terrainImageMasked);
-    std::future<Status> units =
-        decode(session.dataFile(session.Config.UnitsFile), lists.UnitImage, 2, 10, alwaysMasked);
-    std::future<Status> roads =
-        decode(session.dataFile(RoadsFileName), lists.Rl, 8, 20, alwaysMasked);
-    const Status flags = LoadFlags(session.dataFile(FlagsFileName), lists.fl);
-    const Status loaded[] = {terrain.get(), units.get(), flags, roads.get()};
-    for (const Status& sheet : loaded)
-        if (!sheet)
-            return sheet.error();
+    Status terrain, units, flags, roads;
+    {
+        auto decode = [](Status& status, std::filesystem::path path, ImageList& list, int rows,
+                         int columns, bool (*isMasked)(int)) {
+            return WaitedThread([&status, path = std::move(path), &list, rows, columns, isMasked] {
+                status = LoadTileSheet(path, list, rows, columns, isMasked);
+            });
+        };
+        WaitedThread terrainThread = decode(terrain, session.dataFile(session.Config.TerrainFile),
+                                            lists.il1, 9, 20, terrainImageMasked);
+        WaitedThread unitsThread = decode(units, session.dataFile(session.Config.UnitsFile),
+                                          lists.UnitImage, 2, 10, alwaysMasked);
+        WaitedThread roadsThread =
+            decode(roads, session.dataFile(RoadsFileName), lists.Rl, 8, 20, alwaysMasked);
+        flags = LoadFlags(session.dataFile(FlagsFileName), lists.fl);
+    } // the threads are waited for here
+    const Status* sheets[] = {&terrain, &units, &flags, &roads};
+    for (const Status* sheet : sheets)
+        if (!*sheet)
+            return sheet->error();
     lists.UnitImage.addOpaque(lists.il1.image(codes::Land));
     lists.UnitImage.addOpaque(lists.il1.image(codes::Water));
     return lists;

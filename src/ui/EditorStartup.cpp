@@ -8,6 +8,7 @@
 #include "core/session/DataFolder.h"
 #include "core/session/SharedDataFiles.h"
 #include "render/ImageLists.h"
+#include "render/WaitedThread.h"
 #include "ui/EditorApplication.h"
 #include "ui/MainWindow.h"
 #include "ui/QtPrompts.h"
@@ -22,7 +23,6 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
-#include <future>
 #include <iostream>
 #include <memory>
 #include <unistd.h>
@@ -160,7 +160,7 @@ int runEditor(const EditorStart& start, char* program) {
     qInstallMessageHandler(nullptr);
     // Fontconfig reads its configuration and lists the fonts while the core starts: the first
     // control with a text would wait for it otherwise. The database guards itself.
-    std::future<void> fonts = std::async(std::launch::async, [] { QFontDatabase::families(); });
+    WaitedThread fonts([] { QFontDatabase::families(); });
     if (!prepareEditorApplication(application))
         std::cerr << "terravik: перевод Qt на русский не найден (пакет qt6-translations-l10n)\n";
     QtPrompts prompts;
@@ -182,19 +182,21 @@ int runEditor(const EditorStart& start, char* program) {
         return failStartupIn(prompts, homeDir, installedDir, started.message());
     // The sheets are decoded while the window is made, which reads them only once it shows.
     ImageLists lists;
-    std::future<Status> decoding = std::async(std::launch::async, [&session, &lists]() -> Status {
+    Status decoded;
+    WaitedThread decoding([&session, &lists, &decoded] {
         auto loaded = loadImageLists(*session);
-        if (!loaded)
-            return loaded.error();
-        lists = std::move(*loaded);
-        return {};
+        if (loaded)
+            lists = std::move(*loaded);
+        else
+            decoded = loaded.error();
     });
 
     FirstPaintWatch firstPaint;
     if (qEnvironmentVariableIsSet("TERRAVIK_QUIT_AFTER_FIRST_PAINT"))
         application.installEventFilter(&firstPaint);
     TMainWin window(*session, lists, prompts);
-    if (Status decoded = decoding.get(); !decoded)
+    decoding.wait();
+    if (!decoded)
         return failStartupIn(prompts, homeDir, installedDir, decoded.message());
     prompts.setParent(&window);
     const QString memory = windowMemoryFile();
