@@ -1,4 +1,5 @@
 #include "CliFixture.h"
+#include "core/scenario/ArmyTable.h"
 
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -122,6 +123,21 @@ TEST(CliCheck, FindsEachKindOfProblem) {
          [](ScenarioFixture& f) { f.citiesName = "../s.cts"; },
          {"s.scn", "../s.cts", "папк"},
          "file-name-with-folder",
+         0,
+         std::nullopt},
+        {"no map file named",
+         [](ScenarioFixture& f) { f.mapName.clear(); },
+         {"s.scn", "не назван файл карты"},
+         "no-map-file",
+         0,
+         std::nullopt},
+        {"more than 500 armies",
+         [](ScenarioFixture& f) {
+             for (int id = 2; id <= MaxArmies + 1; ++id)
+                 f.armies.push_back(ScenarioFixture::army(id, 1 + id % 10, 1 + id / 10 % 8));
+         },
+         {"s.uts", "501 войск, больше 500"},
+         "too-many-armies",
          0,
          std::nullopt},
     };

@@ -15,6 +15,7 @@
 #include "render/ViewComposer.h"
 
 #include <QImage>
+#include <set>
 #include <tuple>
 
 namespace terravik::test {
@@ -352,6 +353,53 @@ TEST(CliGenerate, MakesAScenarioThatPassesTheCheck) {
     EXPECT_GT(world->Cities.Count, 0);
     CliRun check = runCli(folder, {"check", "world.scn"}, false);
     EXPECT_EQ(check.status, 0) << check.out;
+}
+
+// docs/cli.md: about one city for every 720 cells, two armies a city, one race for every three
+// cities; the same seed gives the same files, another seed another map.
+TEST(CliGenerate, MakesTheCountsTheDocsGiveAndASeedRepeatsIt) {
+    struct Case {
+        const char* size;
+        int cities;
+        int armies;
+        int races;
+    };
+    const Case cases[] = {{"60x40", 3, 6, 1}, {"120x90", 15, 30, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        TempFolder folder;
+        for (auto [name, seed] : {std::pair("a.scn", "11"), {"b.scn", "11"}, {"c.scn", "12"}})
+            ASSERT_EQ(runCli(folder, {"generate", name, "--size", c.size, "--seed", seed}).status,
+                      0);
+        auto world = opened(folder, "a.scn");
+        EXPECT_EQ(world->Cities.Count, c.cities);
+        EXPECT_EQ(world->Armies.Count, c.armies);
+        std::set<int> owners;
+        for (int position = 1; position <= world->Cities.Count; ++position)
+            owners.insert(world->Cities.at(position).Owner);
+        EXPECT_EQ(int(owners.size()), c.races);
+        for (const char* file : {"map", "cts", "uts"})
+            EXPECT_EQ(folder.read(std::string("a.") + file), folder.read(std::string("b.") + file))
+                << file;
+        EXPECT_NE(folder.read("a.map"), folder.read("c.map"));
+    }
+}
+
+// The river pass picks among a river's tiles at random: --seed makes the pick repeatable, and
+// another seed picks otherwise somewhere along a long river.
+TEST(CliRender, ASeedRepeatsTheRiversTiles) {
+    ScenarioFixture f;
+    for (int y = 1; y <= f.height; ++y)
+        for (int x : {4, 7})
+            f.map->SetCell(x, y, codes::River);
+    TempFolder folders[3];
+    const char* seeds[] = {"5", "5", "6"};
+    for (int i = 0; i < 3; ++i) {
+        f.write(folders[i]);
+        ASSERT_EQ(runCli(folders[i], {"render", "s.scn", "--seed", seeds[i]}).status, 0);
+    }
+    EXPECT_EQ(folders[0].read("s.map"), folders[1].read("s.map"));
+    EXPECT_NE(folders[0].read("s.map"), folders[2].read("s.map"));
 }
 
 // Land with a coast, so that the rendering along the new edges has tiles to choose.

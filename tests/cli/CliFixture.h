@@ -139,7 +139,8 @@ struct ScenarioFixture {
                          "[MapSize]\r\nX=" + std::to_string(descriptorWidth) +
                          "\r\nY=" + std::to_string(descriptorHeight) + "\r\n");
         Bytes mapBytes = encodeMap(*map, {width, height});
-        put(mapName, std::string(mapBytes.begin(), mapBytes.end()));
+        if (!mapName.empty())
+            put(mapName, std::string(mapBytes.begin(), mapBytes.end()));
         Bytes cityBytes = packCities(*cities);
         put(citiesName, std::string(cityBytes.begin(), cityBytes.end()));
         std::string armyBytes;

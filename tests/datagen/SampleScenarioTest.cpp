@@ -88,7 +88,9 @@ TEST(SampleScenario, EachOpensOnLandWithCitiesInView) {
 // A sample whose first view cannot show land and cities stops the generator, named.
 TEST(SampleScenario, OneThatCannotFillItsOpeningViewIsRefusedByName) {
     test::TempFolder scratch;
-    GeneratedData::writeInto(scratch.path());
+    // The shared files a sample is made with, from the data set the build wrote.
+    for (const char* name : {"citnames.dat", "rnames.dat", "armies.dat", "Icons.how"})
+        std::filesystem::copy_file(GeneratedData::instance().folder() / name, scratch.file(name));
     const SampleScenario tiny{"tiny", 8, 6, {2, 2, 1}, 1, "мала"};
     Status written = writeSampleScenario(scratch.path(), tiny);
     ASSERT_FALSE(written.ok());

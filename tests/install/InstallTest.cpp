@@ -39,7 +39,8 @@ std::pair<int, int> pngSize(const fs::path& path) {
     return {at(16), at(20)};
 }
 
-// The build installed once per test program into a staging prefix, as packagers do.
+// The build installed once per test program into a staging prefix, as packagers do; ctest runs
+// the program as one entry, so that its cases share the install.
 class InstalledTree : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {

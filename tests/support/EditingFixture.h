@@ -3,7 +3,12 @@
 #include "core/actions/EditActions.h"
 #include "core/actions/PaintStroke.h"
 #include "core/flows/Startup.h"
+#include "core/map/MapFile.h"
+#include "core/scenario/ArmyFile.h"
+#include "core/scenario/CityFile.h"
 #include "core/scenario/ScenarioFiles.h"
+#include "core/scenario/ScnDescriptor.h"
+#include "core/text/IniDocument.h"
 #include "support/SavedFiles.h"
 #include "support/SmallScenario.h"
 #include "support/TempFolder.h"
@@ -43,10 +48,36 @@ protected:
         history.startAfresh();
     }
 
-    // The four files a save of the document would write, written from a copy into a folder
-    // of their own, so that neither the document nor its own files change. Compared with
-    // sameFiles (SavedFiles.h), which says where two saves first differ.
+    // The four files a save of the document would write, encoded in memory from a copy as a
+    // save as "probe" encodes them (coastal marks refreshed, cities renumbered, a table with no
+    // records without its file), so that neither the document nor the disk changes. Compared
+    // with sameFiles (SavedFiles.h), which says where two saves first differ; SavedFilesTest
+    // holds them to the files a real save writes.
     SavedFiles savedFiles() const {
+        auto copy = std::make_unique<Session>(*session);
+        ScenarioState& scn = copy->Scn;
+        scn.MapFileName.clear();
+        scn.CitiesFileName.clear();
+        scn.ArmiesFileName.clear();
+        IniDocument descriptor;
+        WriteScnDescriptorFileNames(descriptor, scn, "probe", copy->Cities, copy->Armies);
+        WriteScnDescriptorSettings(descriptor, scn, copy->Cities);
+        for (int position = 1; position <= copy->Cities.Count; ++position) {
+            TCityRec& city = copy->Cities.at(position);
+            city.Coastal = copy->Map.IsCoastal(city.X, city.Y, scn.mapSize()) ? 1 : 0;
+        }
+        copy->Cities.RenumberCities();
+        auto file = [](const std::string& name, const auto& bytes) {
+            return SavedFile{name, name.empty() ? "" : std::string(bytes.begin(), bytes.end())};
+        };
+        return {file("probe.scn", descriptor.serialize()),
+                file(scn.MapFileName, encodeMap(copy->Map, scn.mapSize())),
+                file(scn.CitiesFileName, packCities(copy->Cities)),
+                file(scn.ArmiesFileName, packArmies(copy->Armies))};
+    }
+
+    // The same files as a save as "probe" writes them into the folder `probe`.
+    SavedFiles filesOfARealSave() const {
         auto copy = std::make_unique<Session>(*session);
         copy->Scn.ScnDir = probe.path().string() + "/";
         copy->Scn.ScnName = "probe.scn";
@@ -56,7 +87,6 @@ protected:
         std::filesystem::remove(probe.file("probe.scn"));
         Status saved = saveScenarioAfresh(*copy, "probe");
         EXPECT_TRUE(saved) << saved.message();
-        // A table with no records has no file.
         auto read = [this](const std::string& name) {
             return SavedFile{name, name.empty() ? "" : probe.read(name)};
         };

@@ -28,46 +28,74 @@ inline std::uint8_t road(const TMapGrid& grid, int x, int y) {
     return isOnMap(grid, x, y) ? grid.Road[TMapGrid::cellIndex(x, y)] : OffMapRoad;
 }
 
+// The terrain classes as the tile catalogue (docs/tile-catalogue.md) lists them, written out
+// here instead of taken from the passes' own tables, so that a code the passes put in the wrong
+// class shows in the comparison. Codes above 174 belong to no class and to no class's negation.
+namespace catalogue {
+inline bool within(int b, int first, int last) {
+    return b >= first && b <= last;
+}
+inline bool known(int b) {
+    return b <= 174;
+}
+inline bool water(int b) {
+    return b == 0 || within(b, 2, 45) || b == 58 || b == 59 || b == 67;
+}
+inline bool desert(int b) {
+    return within(b, 46, 57) || within(b, 60, 65);
+}
+inline bool forest(int b) {
+    return within(b, 68, 84);
+}
+inline bool arctic(int b) {
+    return within(b, 85, 102);
+}
+inline bool mountains(int b) {
+    return within(b, 104, 109) || within(b, 159, 174);
+}
+} // namespace catalogue
+
 inline bool terrainFits(std::uint16_t value, std::uint8_t b, std::uint8_t o) {
-    using namespace codes;
+    using namespace catalogue;
     if (value == 9)
         return true;
     if (value == 0)
-        return WaterClass.contains(b);
+        return water(b);
     if (value == 10)
-        return NotWater.contains(b);
+        return known(b) && !water(b);
     if (value == 66)
-        return WaterClass.contains(b) || o != 0;
+        return water(b) || o != 0;
     if (value == 77)
-        return NotWater.contains(b) && o == 0;
+        return known(b) && !water(b) && o == 0;
     if (value == 2)
-        return DesertClass.contains(b);
+        return desert(b);
     if (value == 12)
-        return NotDesert.contains(b);
+        return known(b) && !desert(b);
     if (value == 3)
-        return ForestClass.contains(b);
+        return forest(b);
     if (value == 13)
-        return NotForest.contains(b);
+        return known(b) && !forest(b);
     if (value == 4)
-        return ArcticClass.contains(b);
+        return arctic(b);
     if (value == 14)
-        return NotArctic.contains(b);
+        return known(b) && !arctic(b);
     if (value == 5)
-        return MountainClass.contains(b);
+        return mountains(b);
     if (value == 15)
-        return NotMountain.contains(b);
+        return known(b) && !mountains(b);
     return false;
 }
 
 inline bool riverFits(std::uint16_t value, std::uint8_t b, std::uint8_t o) {
+    using namespace catalogue;
     if (value == 3)
         return true;
     if (value == 0)
-        return o == 0 && codes::NotWater.contains(b);
+        return o == 0 && known(b) && !water(b);
     if (value == 1)
         return o != 0;
     if (value == 2)
-        return codes::WaterClass.contains(b);
+        return water(b);
     return false;
 }
 

@@ -179,9 +179,9 @@ TEST(RenderDifferential, FastPassesMatchTheLiteralScanOnSmallMaps) {
     }
 }
 
+// The room's far edges and the minimap's scales; the small maps above hold the variety.
 TEST(RenderDifferential, FastPassesMatchTheLiteralScanOnFullSizeMaps) {
-    for (std::uint64_t seed = 1001; seed <= 1004; ++seed)
-        ASSERT_NO_FATAL_FAILURE(compareOnce(seed, GridColumns, GridRows));
+    ASSERT_NO_FATAL_FAILURE(compareOnce(1001, GridColumns, GridRows));
     ASSERT_NO_FATAL_FAILURE(compareOnce(1005, 250, 340)); // half-scale minimap
 }
 

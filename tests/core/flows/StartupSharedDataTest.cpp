@@ -1,6 +1,8 @@
 #include "core/flows/Startup.h"
 #include "core/rules/TileRules.h"
+#include "support/DataFolder.h"
 #include "support/TempFolderTest.h"
+#include "support/WorkingDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -29,14 +31,20 @@ TEST_F(StartupSharedData, ReadsTheBooksAndTheUnitTypesFirst) {
     EXPECT_TRUE(session->NameParts.Loaded());
 }
 
+// The smallest data folder start-up takes has neither citnames.dat nor rnames.dat: it starts,
+// and the books stay empty.
 TEST_F(StartupSharedData, MissingNameBooksAreNoError) {
-    writeBytes("armies.dat", Bytes(UnitTypeRecordSize * UnitTypeCount, 0));
+    test::KeepWorkingDirectory keepDirectory;
+    test::TempFolder data;
+    test::writeMinimalDataFolder(data);
+    ASSERT_FALSE(std::filesystem::exists(data.file("citnames.dat")));
+    ASSERT_FALSE(std::filesystem::exists(data.file("rnames.dat")));
     auto session = std::make_unique<Session>();
-    Status started = runCoreStartup(*session, folder(), 800);
+    Status started = runCoreStartup(*session, data.path(), 800);
+    EXPECT_TRUE(started.ok()) << started.message();
     EXPECT_FALSE(session->NameParts.Loaded());
-    if (!started.ok()) {
-        EXPECT_EQ(started.message().find("armies.dat"), std::string::npos) << started.message();
-    }
+    for (int race = 0; race < RaceCount; ++race)
+        EXPECT_EQ(session->CityNames.Count(race), 0) << race;
 }
 
 // Tools read the shared data alone: the configured scenario is not opened and Army.nm is not

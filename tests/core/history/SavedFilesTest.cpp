@@ -1,3 +1,5 @@
+#include "core/map/CellCodes.h"
+#include "core/operations/CityEdits.h"
 #include "support/EditingFixture.h"
 
 namespace terravik {
@@ -27,6 +29,24 @@ TEST_F(SavedFilesDifference, NamesTheFileAndTheLayerAndCellOrTheRecordAndFieldOr
     ASSERT_TRUE(money);
     EXPECT_TRUE(money->starts_with("probe.scn, line ")) << *money;
     EXPECT_NE(money->find(": \"Money=10000\" against \"Money=777\""), std::string::npos) << *money;
+}
+
+// The history tests compare files encoded in memory; they are the files a save writes, also
+// once a city stands elsewhere than the ids' order says and the coast moved under another.
+TEST_F(SavedFilesDifference, TheFilesEncodedInMemoryAreTheFilesASaveWrites) {
+    EXPECT_TRUE(test::sameFiles(savedFiles(), filesOfARealSave()));
+
+    const TCityRec first = session->Cities.at(1);
+    RemoveCity(*session, first.X, first.Y);
+    ASSERT_EQ(PlaceCity(*session, 3, 3, "Новоград", 2, 30), AddCityResult::Added);
+    session->Map.SetCell(3, 3, codes::City);
+    for (int x = 2; x <= 4; ++x)
+        session->Map.SetCell(x, 2, codes::Water);
+    EXPECT_TRUE(test::sameFiles(savedFiles(), filesOfARealSave()));
+
+    while (session->Armies.Count > 0)
+        session->Armies.RemoveArmy(session->Armies.at(1).Id());
+    EXPECT_TRUE(test::sameFiles(savedFiles(), filesOfARealSave()));
 }
 
 } // namespace

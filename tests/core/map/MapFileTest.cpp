@@ -94,16 +94,18 @@ TEST_F(MapFileTest, RefusesBadFilesAndKeepsTheMapItHad) {
     struct Case {
         const char* what;
         std::string bytes;
-        const char* words;
+        const char* says; // after "не является картой: ", as docs/bad-inputs.md words it
     };
     const Case cases[] = {
-        {"short header", std::string(7, '\0'), "короче заголовка"},
-        {"negative width", header(-1, 5), "вне пределов"},
-        {"no columns", header(0, 5), "вне пределов 1 × 1"},
-        {"no rows", header(5, 0), "вне пределов 1 × 1"},
-        {"too wide", header(403, 1) + std::string(3 * 403, '\0'), "вне пределов"},
-        {"too high", header(1, 341) + std::string(3 * 341, '\0'), "вне пределов"},
-        {"truncated", header(10, 10) + std::string(299, '\0'), "обрезан"},
+        {"short header", std::string(7, '\0'), "файл короче заголовка (7 байт из 12)"},
+        {"negative width", header(-1, 5), "размер -1 × 5 вне пределов 1 × 1 … 402 × 340"},
+        {"no columns", header(0, 5), "размер 0 × 5 вне пределов 1 × 1 … 402 × 340"},
+        {"no rows", header(5, 0), "размер 5 × 0 вне пределов 1 × 1 … 402 × 340"},
+        {"too wide", header(403, 1) + std::string(3 * 403, '\0'),
+         "размер 403 × 1 вне пределов 1 × 1 … 402 × 340"},
+        {"too high", header(1, 341) + std::string(3 * 341, '\0'),
+         "размер 1 × 341 вне пределов 1 × 1 … 402 × 340"},
+        {"truncated", header(10, 10) + std::string(299, '\0'), "файл обрезан: 311 байт вместо 312"},
     };
     for (const Case& c : cases) {
         grid->NewMap(20, 20, 85, {20, 20});
@@ -112,8 +114,9 @@ TEST_F(MapFileTest, RefusesBadFilesAndKeepsTheMapItHad) {
         folder.write("bad.map", c.bytes);
         Status read = ReadMap(*grid, folder.file("bad.map"), {20, 20});
         ASSERT_FALSE(read.ok()) << c.what;
-        EXPECT_NE(read.message().find("bad.map"), std::string::npos) << c.what;
-        EXPECT_NE(read.message().find(c.words), std::string::npos) << read.message();
+        EXPECT_EQ(read.message(),
+                  "Файл \"" + folder.file("bad.map").string() + "\" не является картой: " + c.says)
+            << c.what;
         EXPECT_EQ(grid->X, 20) << c.what;
         EXPECT_EQ(grid->GetBase(1, 1), 85) << c.what;
         EXPECT_EQ(grid->GetOverlay(3, 3), 110) << c.what;

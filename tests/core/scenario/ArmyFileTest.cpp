@@ -71,13 +71,13 @@ TEST_F(ArmyFile, BadFilesAreRefusedAndTheTableKept) {
     struct Case {
         const char* name;
         Bytes bytes;
-        const char* mentions;
+        const char* says; // after the file's name, as docs/bad-inputs.md words it
     };
     const Case cases[] = {
-        {"cut.uts", cut, "запись 3"},
-        {"many.uts", tooMany, "запись 501"},
-        {"high.uts", highId, "запись 2"},
-        {"zero.uts", zeroId, "запись 1"},
+        {"cut.uts", cut, ": запись 3: обрезана: длина файла 178 байт не кратна 84"},
+        {"many.uts", tooMany, ": запись 501: в файле больше 500 войск (501)"},
+        {"high.uts", highId, ": запись 2: номер войска 3001 вне пределов 1..3000"},
+        {"zero.uts", zeroId, ": запись 1: номер войска 0 вне пределов 1..3000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -85,8 +85,7 @@ TEST_F(ArmyFile, BadFilesAreRefusedAndTheTableKept) {
         TArmyTable table = oneArmy();
         Status read = ReadArmies(table, file(c.name));
         ASSERT_FALSE(read.ok());
-        EXPECT_NE(read.message().find(c.name), std::string::npos) << read.message();
-        EXPECT_NE(read.message().find(c.mentions), std::string::npos) << read.message();
+        EXPECT_EQ(read.message(), "Файл \"" + file(c.name).string() + "\"" + c.says);
         ASSERT_EQ(table.Count, 1);
         EXPECT_EQ(table.NameOf(1), "Держится");
         EXPECT_EQ(table.PosOfId(1), 1);

@@ -110,7 +110,8 @@ TEST_F(ArmyNames, ShortFileIsRefusedAndTheBookKept) {
     writeBytes("short.dat", Bytes(NamePartsFileSize - 1, 0));
     Status loaded = parts.LoadNameParts(file("short.dat"));
     ASSERT_FALSE(loaded.ok());
-    EXPECT_NE(loaded.message().find("short.dat"), std::string::npos) << loaded.message();
+    EXPECT_EQ(loaded.message(),
+              "Файл \"" + file("short.dat").string() + "\": файл обрезан: 15611 байт вместо 15612");
     EXPECT_TRUE(parts.Loaded());
     EXPECT_EQ(parts.Part(2, 1), "g2n1");
 }

@@ -60,12 +60,14 @@ TEST_F(CityFile, BadFilesAreRefusedAndTheTableKept) {
     struct Case {
         const char* name;
         std::size_t size;
-        const char* mentions;
+        const char* says; // after the file's name, as docs/bad-inputs.md words it
     };
     const Case cases[] = {
-        {"cut.cts", 2 * CityRecordSize + 5, "запись 3"},
-        {"big.cts", (MaxCities + 1) * CityRecordSize, "запись 401"},
-        {"missing.cts", 0, "не найден"},
+        {"cut.cts", 2 * CityRecordSize + 5,
+         ": запись 3 обрезана: длина файла 77 байт не кратна 36"},
+        {"big.cts", (MaxCities + 1) * CityRecordSize,
+         ": запись 401: в файле больше 400 городов (401)"},
+        {"missing.cts", 0, ": не удалось открыть: файл не найден"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -75,8 +77,7 @@ TEST_F(CityFile, BadFilesAreRefusedAndTheTableKept) {
         ASSERT_EQ(table.AddCity(4, 5, "Держится", 2, 7, 0), AddCityResult::Added);
         Status read = ReadCities(table, file(c.name));
         ASSERT_FALSE(read.ok());
-        EXPECT_NE(read.message().find(c.name), std::string::npos) << read.message();
-        EXPECT_NE(read.message().find(c.mentions), std::string::npos) << read.message();
+        EXPECT_EQ(read.message(), "Файл \"" + file(c.name).string() + "\"" + c.says);
         ASSERT_EQ(table.Count, 1);
         EXPECT_EQ(table.at(1).name(), "Держится");
     }

@@ -36,13 +36,17 @@ TEST_F(UnitTypes, ReadsFifteenRecordsAndKeepsEveryByte) {
 
 TEST_F(UnitTypes, ShortOrMissingFileIsRefusedAndTheTableKept) {
     writeBytes("short.dat", Bytes(UnitTypeRecordSize * UnitTypeCount - 1, 0));
-    for (const char* name : {"short.dat", "missing.dat"}) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"short.dat", ": тип войск 15 обрезан: в файле 3599 байт вместо 3600"},
+        {"missing.dat", ": не удалось открыть: файл не найден"},
+    };
+    for (auto [name, says] : cases) {
         SCOPED_TRACE(name);
         TUnitTypeTable types;
         types.at(0).setName("Пехота");
         Status loaded = types.LoadUnitTypes(file(name));
         ASSERT_FALSE(loaded.ok());
-        EXPECT_NE(loaded.message().find(name), std::string::npos) << loaded.message();
+        EXPECT_EQ(loaded.message(), "Файл \"" + file(name).string() + "\"" + says);
         EXPECT_EQ(types.at(0).Name(), "Пехота");
     }
 }
