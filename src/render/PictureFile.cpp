@@ -50,13 +50,8 @@ public:
           m_buffer(&m_data) {
         m_buffer.open(QIODevice::ReadOnly);
         m_reader.setDevice(&m_buffer);
-        // A format told is taken as told: Qt's reader would otherwise load every image plugin
-        // installed to ask whether it reads that format too, a few milliseconds and a megabyte
-        // at start for the built-in BMP reader.
-        if (format) {
+        if (format)
             m_reader.setFormat(format);
-            m_reader.setAutoDetectImageFormat(false);
-        }
         m_reader.setAllocationLimit(allocationLimitMb);
     }
     QImageReader& reader() { return m_reader; }
