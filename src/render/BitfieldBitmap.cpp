@@ -1,5 +1,6 @@
 #include "render/BitfieldBitmap.h"
 
+#include "core/common/InterfaceText.h"
 #include "core/common/LittleEndian.h"
 
 #include <array>
@@ -38,7 +39,7 @@ Result<ChannelMasks> readChannelMasks(const Bytes& bytes, const BmpHeader& heade
             ? 4
             : 3;
     if (bytes.size() < start + 4 * count)
-        return notABitmap(path, "маски цветов обрезаны");
+        return notABitmap(path, INTERFACE_TEXT("core", "маски цветов обрезаны"));
     std::array<std::uint32_t, 4> masks{};
     for (std::size_t i = 0; i < count; ++i)
         masks[i] = loadU32(bytes.data() + start + 4 * i);
@@ -70,7 +71,7 @@ Result<QImage> decodeBitfieldBitmap(const Bytes& bytes, const BmpHeader& header,
     QImage image(header.width, header.height,
                  masks->alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (image.isNull())
-        return notABitmap(path, "рисунок не читается");
+        return notABitmap(path, INTERFACE_TEXT("core", "рисунок не читается"));
     // The header's check has made sure that every row lies within the file.
     std::size_t pixelBytes = std::size_t(header.bitsPerPixel / 8);
     std::size_t rowBytes = (std::size_t(header.width) * pixelBytes + 3) / 4 * 4;

@@ -1,5 +1,6 @@
 #include "render/BmpHeader.h"
 
+#include "core/common/InterfaceText.h"
 #include "core/common/LittleEndian.h"
 
 namespace terravik {
@@ -32,12 +33,12 @@ bool knownDepth(int bitsPerPixel) {
 } // namespace
 
 Error notABitmap(const std::filesystem::path& path, const std::string& what) {
-    return Error(describeFile(path) + " не является рисунком BMP: " + what);
+    return Error(describeFile(path) + INTERFACE_TEXT("core", " не является рисунком BMP: ") + what);
 }
 
 Result<BmpHeader> readBmpHeader(const Bytes& bytes, const std::filesystem::path& path) {
     if (bytes.size() < FileHeaderSize + CoreHeaderSize || bytes[0] != 'B' || bytes[1] != 'M')
-        return notABitmap(path, "нет заголовка BMP");
+        return notABitmap(path, INTERFACE_TEXT("core", "нет заголовка BMP"));
     const std::uint8_t* info = bytes.data() + FileHeaderSize;
     BmpHeader header;
     header.dataOffset = loadU32(bytes.data() + 10);
@@ -56,37 +57,39 @@ Result<BmpHeader> readBmpHeader(const Bytes& bytes, const std::filesystem::path&
         header.compression = loadU32(info + 16);
         header.coloursUsed = loadU32(info + 32);
     } else {
-        return notABitmap(path, "неизвестный заголовок");
+        return notABitmap(path, INTERFACE_TEXT("core", "неизвестный заголовок"));
     }
     header.topDown = height < 0;
     if (height < 0)
         height = -height;
     if (width <= 0 || height <= 0 || width > MaxBitmapSide || height > MaxBitmapSide ||
         width * height > MaxBitmapPixels)
-        return notABitmap(path, "недопустимый размер " + std::to_string(width) + " × " +
-                                    std::to_string(height));
+        return notABitmap(path, INTERFACE_TEXT("core", "недопустимый размер ") +
+                                    std::to_string(width) + " × " + std::to_string(height));
     header.width = int(width);
     header.height = int(height);
     if (!knownDepth(header.bitsPerPixel))
-        return notABitmap(path,
-                          "недопустимая глубина цвета " + std::to_string(header.bitsPerPixel));
+        return notABitmap(path, INTERFACE_TEXT("core", "недопустимая глубина цвета ") +
+                                    std::to_string(header.bitsPerPixel));
     if (header.runLength()) {
         int depth = header.compression == BmpHeader::RunLength8 ? 8 : 4;
         if (header.bitsPerPixel != depth)
-            return notABitmap(path, "сжатие RLE" + std::to_string(depth) + " при глубине цвета " +
+            return notABitmap(path, INTERFACE_TEXT("core", "сжатие RLE") + std::to_string(depth) +
+                                        INTERFACE_TEXT("core", " при глубине цвета ") +
                                         std::to_string(header.bitsPerPixel));
         // A run-length picture is always stored bottom-up; a top-down one is malformed.
         if (header.topDown)
-            return notABitmap(path, "сжатый рисунок записан сверху вниз");
+            return notABitmap(path, INTERFACE_TEXT("core", "сжатый рисунок записан сверху вниз"));
         if (header.dataOffset >= bytes.size())
-            return notABitmap(path, "файл короче, чем требует заголовок");
+            return notABitmap(path, INTERFACE_TEXT("core", "файл короче, чем требует заголовок"));
         return header;
     }
     if (!plainRows(header.compression))
-        return notABitmap(path, "неизвестное сжатие " + std::to_string(header.compression));
+        return notABitmap(path, INTERFACE_TEXT("core", "неизвестное сжатие ") +
+                                    std::to_string(header.compression));
     std::int64_t rowBytes = ((width * header.bitsPerPixel + 31) / 32) * 4;
     if (std::int64_t(header.dataOffset) + rowBytes * height > std::int64_t(bytes.size()))
-        return notABitmap(path, "файл короче, чем требует заголовок");
+        return notABitmap(path, INTERFACE_TEXT("core", "файл короче, чем требует заголовок"));
     return header;
 }
 

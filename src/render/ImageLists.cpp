@@ -1,6 +1,7 @@
 #include "render/ImageLists.h"
 
 #include "core/common/FileIo.h"
+#include "core/common/InterfaceText.h"
 #include "core/map/CellCodes.h"
 #include "core/session/SharedDataFiles.h"
 #include "render/PictureFile.h"
@@ -20,9 +21,10 @@ bool alwaysMasked(int) {
 }
 
 Error sheetTooSmall(const std::filesystem::path& path, const QImage& sheet, int needW, int needH) {
-    return Error(describeFile(path) + ": рисунок " + std::to_string(sheet.width()) + " × " +
-                 std::to_string(sheet.height()) + " меньше нужного " + std::to_string(needW) +
-                 " × " + std::to_string(needH));
+    return Error(describeFile(path) + INTERFACE_TEXT("core", ": рисунок ") +
+                 std::to_string(sheet.width()) + " × " + std::to_string(sheet.height()) +
+                 INTERFACE_TEXT("core", " меньше нужного ") + std::to_string(needW) + " × " +
+                 std::to_string(needH));
 }
 
 } // namespace

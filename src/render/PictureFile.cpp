@@ -1,5 +1,6 @@
 #include "render/PictureFile.h"
 
+#include "core/common/InterfaceText.h"
 #include "core/editing/ImportPicture.h"
 #include "render/BitfieldBitmap.h"
 #include "render/BmpHeader.h"
@@ -37,7 +38,8 @@ bool isImportFormat(const QByteArray& format) {
 Error notAPicture(const std::filesystem::path& path, const QByteArray& format,
                   const std::string& what) {
     std::string name = format.isEmpty() ? "" : " " + format.toUpper().toStdString();
-    return Error(describeFile(path) + " не является рисунком" + name + ": " + what);
+    return Error(describeFile(path) + INTERFACE_TEXT("core", " не является рисунком") + name +
+                 ": " + what);
 }
 
 // Qt's reader on bytes held in memory, with the format told from the contents when none is
@@ -67,7 +69,7 @@ Result<QImage> decodeBitmapRows(const Bytes& bytes, const std::filesystem::path&
     MemoryPictureReader memory(bytes, "BMP", BitmapAllocationLimitMb);
     QImage image;
     if (!memory.reader().read(&image) || image.isNull())
-        return notABitmap(path, "рисунок не читается");
+        return notABitmap(path, INTERFACE_TEXT("core", "рисунок не читается"));
     return image;
 }
 
@@ -78,17 +80,17 @@ Result<QImage> decodeOtherPicture(const Bytes& bytes, const std::filesystem::pat
     QImageReader& reader = memory.reader();
     QByteArray format = reader.format();
     if (!isImportFormat(format))
-        return notAPicture(path, {}, "формат не распознан");
+        return notAPicture(path, {}, INTERFACE_TEXT("core", "формат не распознан"));
     if (!holdsWholePicture(format.toStdString(), bytes))
-        return notAPicture(path, format, "файл обрезан или повреждён");
+        return notAPicture(path, format, INTERFACE_TEXT("core", "файл обрезан или повреждён"));
     QSize size = reader.size();
     if (!size.isValid())
-        return notAPicture(path, format, "заголовок не читается");
+        return notAPicture(path, format, INTERFACE_TEXT("core", "заголовок не читается"));
     if (Status fits = checkPictureFits(path, size.width(), size.height()); !fits)
         return fits.error();
     QImage image;
     if (!reader.read(&image) || image.isNull())
-        return notAPicture(path, format, "рисунок повреждён и не читается");
+        return notAPicture(path, format, INTERFACE_TEXT("core", "рисунок повреждён и не читается"));
     return image;
 }
 

@@ -1,5 +1,6 @@
 #include "render/PngWriter.h"
 
+#include "core/common/InterfaceText.h"
 #include "render/PngGroupPool.h"
 
 #include <algorithm>
@@ -102,8 +103,8 @@ void sendHeader(PngFile& file, int width, int height, int level) {
 
 Status writePng(int width, int height, int level, const PngRowSource& rows, const PngSink& sink) {
     if (width < 1 || height < 1)
-        return Error("рисунок " + std::to_string(width) + " × " + std::to_string(height) +
-                     " нельзя записать в PNG");
+        return Error(INTERFACE_TEXT("core", "рисунок ") + std::to_string(width) + " × " +
+                     std::to_string(height) + INTERFACE_TEXT("core", " нельзя записать в PNG"));
     level = std::clamp(level, 0, 9);
     PngFile file(sink);
     sendHeader(file, width, height, level);
@@ -114,7 +115,7 @@ Status writePng(int width, int height, int level, const PngRowSource& rows, cons
     PngGroupPool::Group group;
     for (int i = 0; i < pool.groupCount(); ++i) {
         if (!pool.next(group))
-            return Error("zlib не смог сжать строки рисунка");
+            return Error(INTERFACE_TEXT("core", "zlib не смог сжать строки рисунка"));
         adler = std::uint32_t(adler32_combine(adler, group.adler, z_off_t(group.rawSize)));
         file.sendData(group.bytes, group.size);
         if (!file.status())

@@ -1,5 +1,7 @@
 #include "render/RunLengthBitmap.h"
 
+#include "core/common/InterfaceText.h"
+
 #include <cstdint>
 
 namespace terravik {
@@ -23,7 +25,7 @@ Result<QList<QRgb>> readPalette(const Bytes& bytes, const BmpHeader& header,
                               : std::size_t(header.coloursUsed);
     std::size_t start = header.paletteOffset();
     if (start > bytes.size() || (bytes.size() - start) / 4 < entries)
-        return notABitmap(path, "таблица цветов обрезана");
+        return notABitmap(path, INTERFACE_TEXT("core", "таблица цветов обрезана"));
     QList<QRgb> palette(256, Black);
     for (std::size_t i = 0; i < entries; ++i) {
         const std::uint8_t* bgr = bytes.data() + start + 4 * i;
@@ -117,7 +119,7 @@ Result<QImage> decodeRunLengthBitmap(const Bytes& bytes, const BmpHeader& header
         return palette.error();
     QImage image(header.width, header.height, QImage::Format_Indexed8);
     if (image.isNull())
-        return notABitmap(path, "рисунок не читается");
+        return notABitmap(path, INTERFACE_TEXT("core", "рисунок не читается"));
     image.fill(0);
     image.setColorTable(*palette);
     RunLengthReader reader(bytes, header, image);

@@ -57,20 +57,20 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
 
     QFont title("Times New Roman", 11);
     QFont plain = font();
-    label("Имя продукта: Terravik", panel, QPoint(56, 8), title);
-    label(QString("Версия: ") + EditorVersion, panel, QPoint(56, 30), title);
-    label("Команда Terravik", panel, QPoint(8, 56), plain);
-    label("Графика: команда Terravik", panel, QPoint(8, 76), plain);
-    label("Программирование: команда Terravik", panel, QPoint(8, 94), plain);
+    label(tr("Имя продукта: Terravik"), panel, QPoint(56, 8), title);
+    label(tr("Версия: %1").arg(EditorVersion), panel, QPoint(56, 30), title);
+    label(tr("Команда Terravik"), panel, QPoint(8, 56), plain);
+    label(tr("Графика: команда Terravik"), panel, QPoint(8, 76), plain);
+    label(tr("Программирование: команда Terravik"), panel, QPoint(8, 94), plain);
 
     QFont link = plain;
     link.setUnderline(true);
     Label2 = label(MakerSiteAddress, panel, QPoint(8, 114), link);
-    Label2->setToolTip("Официальный сайт");
+    Label2->setToolTip(tr("Официальный сайт"));
     const QUrl guide = userGuideAddress();
     Label3 = label(guide.isLocalFile() ? guide.toLocalFile() : guide.toString(), panel,
                    QPoint(8, 132), link);
-    Label3->setToolTip("По всем вопросам обращаться сюда...");
+    Label3->setToolTip(tr("По всем вопросам обращаться сюда..."));
     for (QLabel* linkLabel : {Label2, Label3}) {
         linkLabel->setCursor(Qt::PointingHandCursor);
         linkLabel->setStyleSheet("color: #0000c0");

@@ -38,7 +38,7 @@ std::optional<ListKey> listKey(int key) {
 TUed::TUed(EditActions& actions, const ImageLists& lists, UserPrompts& prompts, TUForm* insertion,
            QWidget* parent)
     : QDialog(parent), m_model(actions, prompts), m_lists(lists) {
-    setWindowTitle("Редактирование войска");
+    setWindowTitle(tr("Редактирование войска"));
     createControls();
     setFixedSize(324, 200);
 
@@ -67,15 +67,15 @@ void TUed::createControls() {
     ulb->setGeometry(8, 8, 180, 164);
     unim = new CanvasWidget(QSize(29, 29), palette().color(QPalette::Button), this);
     unim->move(196, 8);
-    label("Тип", this, QPoint(232, 14));
+    label(tr("Тип"), this, QPoint(232, 14));
     lt = new QLabel(this);
     lt->setGeometry(196, 42, 122, 16);
     moreArmies = new QLabel(this);
     moreArmies->setGeometry(8, 178, 308, 16);
     moreArmies->hide();
-    SpeedButton3 = speedButton("Добавить", this, QRect(196, 68, 90, 28));
-    SpeedButton2 = speedButton("Удалить", this, QRect(196, 100, 90, 28));
-    SpeedButton4 = speedButton("Назад", this, QRect(196, 144, 90, 28));
+    SpeedButton3 = speedButton(tr("Добавить"), this, QRect(196, 68, 90, 28));
+    SpeedButton2 = speedButton(tr("Удалить"), this, QRect(196, 100, 90, 28));
+    SpeedButton4 = speedButton(tr("Назад"), this, QRect(196, 144, 90, 28));
 }
 
 void TUed::showModel() {

@@ -74,7 +74,7 @@ TUForm::TUForm(EditActions& actions, const ImageLists& lists, UserPrompts& promp
                std::function<int()> unitBoxRow, const RaceNameLines& raceNames, QWidget* parent)
     : QDialog(parent), m_model(actions, prompts), m_lists(lists),
       m_unitBoxRow(std::move(unitBoxRow)) {
-    setWindowTitle("Вставка войска");
+    setWindowTitle(tr("Вставка войска"));
     createControls();
     setFixedSize(344, 180);
 
@@ -111,7 +111,7 @@ void TUForm::createControls() {
     Rlistb->setGeometry(8, 8, 120, 164);
     unim = new CanvasWidget(QSize(29, 29), palette().color(QPalette::Button), this);
     unim->move(140, 8);
-    label("Тип: ", this, QPoint(198, 16));
+    label(tr("Тип: "), this, QPoint(198, 16));
     Lt = new QLabel(this);
     Lt->setGeometry(228, 16, 110, 16);
     upd1 = new QWidget(this);
@@ -126,17 +126,17 @@ void TUForm::createControls() {
     upd1Down->setGeometry(0, 16, 17, 16);
     upd1Down->setAutoRepeat(true);
     upd1Down->setFocusPolicy(Qt::NoFocus);
-    label("Имя юнита", this, QPoint(140, 50));
+    label(tr("Имя юнита"), this, QPoint(140, 50));
     named = new QLineEdit(this);
     named->setGeometry(140, 66, 196, 22);
     named->setValidator(new TypingLimit(named, NamedMaxTyped));
-    label("Уров", this, QPoint(140, 102));
+    label(tr("Уров"), this, QPoint(140, 102));
     spl = new LevelField(this);
     spl->setGeometry(180, 98, 50, 22);
     spl->setRange(0, LastArmyLevel);
     spl->setValue(m_model.level());
-    SpeedButton1 = speedButton("Вставить", this, QRect(184, 142, 74, 28));
-    SpeedButton2 = speedButton("Отмена", this, QRect(262, 142, 74, 28));
+    SpeedButton1 = speedButton(tr("Вставить"), this, QRect(184, 142, 74, 28));
+    SpeedButton2 = speedButton(tr("Отмена"), this, QRect(262, 142, 74, 28));
 }
 
 void TUForm::showModel() {

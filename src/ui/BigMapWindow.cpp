@@ -31,13 +31,13 @@ constexpr int MinimumClientWidth = CloseButtonWidth + 4;
 
 TFormBigmap::TFormBigmap(Session& session, std::function<void()> redrawView, QWidget* parent)
     : QDialog(parent), m_session(session), m_redrawView(std::move(redrawView)) {
-    setWindowTitle("Большая карта");
+    setWindowTitle(tr("Большая карта"));
     setModal(true);
     BigMapIm = new CanvasWidget(QSize(1, 1), buttonFaceColour(), this);
     ButPan = new QFrame(this);
     ButPan->setFrameShape(QFrame::NoFrame);
     SpeedButton1 = new QToolButton(ButPan);
-    SpeedButton1->setText("Закрыть");
+    SpeedButton1->setText(tr("Закрыть"));
     SpeedButton1->setAutoRaise(true);
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
     connect(SpeedButton1, &QToolButton::clicked, this, &TFormBigmap::SpeedButton1Click);

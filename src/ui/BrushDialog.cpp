@@ -15,18 +15,19 @@ namespace terravik {
 
 TBrus::TBrus(BrushForm& form, UserPrompts& prompts, QWidget* parent)
     : QDialog(parent), m_form(form), m_prompts(prompts) {
-    setWindowTitle("Параметры кисти");
+    setWindowTitle(tr("Параметры кисти"));
     setFixedSize(220, 250);
-    (new QLabel("Размер кисьти:", this))->move(10, 10);
+    (new QLabel(tr("Размер кисьти:"), this))->move(10, 10);
     (new QLabel("X            Y", this))->move(30, 32);
     Xsize = sizeField("", this, QRect(20, 50, 40, 21));
     Ysize = sizeField("", this, QRect(90, 50, 40, 21));
 
-    auto* filling = new QGroupBox("Заполнение:", this);
+    auto* filling = new QGroupBox(tr("Заполнение:"), this);
     filling->setGeometry(10, 80, 200, 126);
     Fill = new QButtonGroup(this);
     for (int item = 0; item < int(BrushFillItems.size()); ++item) {
-        auto* choice = new QRadioButton(BrushFillItems[std::size_t(item)], filling);
+        auto* choice =
+            new QRadioButton(qt(interfaceText("core", BrushFillItems[std::size_t(item)])), filling);
         choice->move(10 + (item / 3) * 96, 24 + (item % 3) * 30);
         Fill->addButton(choice, item);
     }

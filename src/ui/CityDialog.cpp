@@ -34,20 +34,20 @@ TPTown::TPTown(Session& session, UserPrompts& prompts, CellPainter drawiconxy,
 }
 
 void TPTown::createControls() {
-    label("Название", this, QPoint(8, 8));
+    label(tr("Название"), this, QPoint(8, 8));
     Edit1 = new QLineEdit(this);
     Edit1->setGeometry(8, 24, 153, 21);
     Edit1->setMaxLength(CityNameMaxLength);
-    SpeedButton1 = new QPushButton("Случайное", this);
+    SpeedButton1 = new QPushButton(tr("Случайное"), this);
     SpeedButton1->setGeometry(168, 22, 81, 25);
     SpeedButton1->setAutoDefault(false);
 
-    label("Индустриальный уровень", this, QPoint(8, 54));
+    label(tr("Индустриальный уровень"), this, QPoint(8, 54));
     Edit2 = new QLineEdit(this);
     Edit2->setGeometry(8, 70, 41, 21);
     Edit2->setInputMask(LevelMask);
 
-    label("Принадлежность", this, QPoint(8, 100));
+    label(tr("Принадлежность"), this, QPoint(8, 100));
     CB1 = new QComboBox(this);
     CB1->setGeometry(8, 116, 241, 21);
     CB1->setEditable(false);
@@ -59,11 +59,11 @@ void TPTown::createControls() {
     Label4->setFont(bold);
     Label4->setGeometry(8, 146, 241, 16);
 
-    Button1 = new QPushButton("Сохранить", this);
+    Button1 = new QPushButton(tr("Сохранить"), this);
     Button1->setGeometry(8, 174, 75, 25);
-    Button2 = new QPushButton("Отмена", this);
+    Button2 = new QPushButton(tr("Отмена"), this);
     Button2->setGeometry(91, 174, 75, 25);
-    Button3 = new QPushButton("Удалить", this);
+    Button3 = new QPushButton(tr("Удалить"), this);
     Button3->setGeometry(174, 174, 75, 25);
     Button3->setEnabled(false);
     for (QPushButton* button : {Button1, Button2, Button3})

@@ -30,14 +30,14 @@ TListOCity::TListOCity(Session& session, UserPrompts& prompts, const RaceNameLin
 }
 
 void TListOCity::createControls() {
-    auto* racesCaption = new QLabel("Названия рас", this);
+    auto* racesCaption = new QLabel(tr("Названия рас"), this);
     racesCaption->move(8, 12);
     RaceList = new QListWidget(this);
     RaceList->setGeometry(8, 32, 137, 241);
 
-    Button1 = new QPushButton("Имя", this);
+    Button1 = new QPushButton(tr("Имя"), this);
     Button1->setGeometry(152, 8, GridColumnWidths[0], 25);
-    Button2 = new QPushButton("Уровень", this);
+    Button2 = new QPushButton(tr("Уровень"), this);
     Button2->setGeometry(152 + GridColumnWidths[0], 8, GridColumnWidths[1], 25);
     Button3 = new QPushButton("ID", this);
     Button3->setGeometry(152 + GridColumnWidths[0] + GridColumnWidths[1], 8, GridColumnWidths[2],
@@ -55,16 +55,16 @@ void TListOCity::createControls() {
     SG1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     SG1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    auto* totalCaption = new QLabel("Всего:", this);
+    auto* totalCaption = new QLabel(tr("Всего:"), this);
     totalCaption->move(8, 288);
     total = new QLabel(this);
     total->setGeometry(56, 288, 40, 16);
-    auto* mapCaption = new QLabel("На карте:", this);
+    auto* mapCaption = new QLabel(tr("На карте:"), this);
     mapCaption->move(112, 288);
     totMap = new QLabel(this);
     totMap->setGeometry(176, 288, 40, 16);
 
-    BitBtn1 = new QPushButton("Закрыть", this);
+    BitBtn1 = new QPushButton(tr("Закрыть"), this);
     BitBtn1->setGeometry(387, 284, 75, 25);
     for (QPushButton* button : {Button1, Button2, Button3, BitBtn1})
         button->setAutoDefault(false);

@@ -1,24 +1,18 @@
 #include "ui/EditorApplication.h"
 
+#include "translations/InterfaceTranslation.h"
 #include "ui/AppIcon.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 namespace terravik {
 
-bool prepareEditorApplication(QApplication& application) {
+bool prepareEditorApplication(QApplication& application, InterfaceLanguage language) {
     QApplication::setApplicationName("Terravik");
     // Every window and dialog takes the program's icon; the desktop file has the same id.
     QApplication::setWindowIcon(terravikIcon());
     QGuiApplication::setDesktopFileName("org.terravik.Terravik");
-    auto* translator = new QTranslator(&application);
-    if (!translator->load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return false;
-    }
-    return QCoreApplication::installTranslator(translator);
+    return installInterfaceLanguage(application, language);
 }
 
 } // namespace terravik

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "core/text/InterfaceLanguage.h"
+
 class QApplication;
 
 namespace terravik {
 
 // Readies the application before its first window: its name and icon, but no display name, which
 // the platform would append to every window's caption; and Qt's own texts (the file dialogs,
-// standard buttons, the edit fields' menus) in Russian like the rest of the interface,
-// whatever the system's locale. False when Qt's Russian translation is not installed: those
-// texts then stay in English.
-bool prepareEditorApplication(QApplication& application);
+// standard buttons, the edit fields' menus) in the interface's `language` like the rest of it.
+// False when Qt's Russian translation is not installed: those texts then stay in English.
+bool prepareEditorApplication(QApplication& application, InterfaceLanguage language);
 
 } // namespace terravik

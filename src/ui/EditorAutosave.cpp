@@ -1,6 +1,7 @@
 #include "ui/EditorAutosave.h"
 
 #include "core/recovery/LocalTime.h"
+#include "ui/QtText.h"
 
 #include <iostream>
 #include <unistd.h>
@@ -42,11 +43,13 @@ void EditorAutosave::finished(const Status& written) {
     }
     // Tried again at the next tick; the user hears of it once a run.
     m_copied = 0;
-    std::cerr << "terravik: автосохранение не удалось: " << written.message() << "\n";
+    std::cerr << "terravik: " << utf8(tr("автосохранение не удалось: ")) << written.message()
+              << "\n";
     if (!m_failureShown && m_reportFailure) {
         m_failureShown = true;
-        m_reportFailure("Автосохранение не удалось: " + written.message() +
-                        "\nПока оно не удаётся, изменения сохраняет только «Сохранить».");
+        m_reportFailure(utf8(tr("Автосохранение не удалось: %1\nПока оно не удаётся, изменения "
+                                "сохраняет только «Сохранить».")
+                                 .arg(qt(written.message()))));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/EditorStartup.h"
 
 #include "core/common/FileIo.h"
+#include "core/common/InterfaceText.h"
 #include "core/flows/Startup.h"
 #include "core/recovery/BackupStore.h"
 #include "core/recovery/EditorSettings.h"
@@ -9,6 +10,7 @@
 #include "core/session/SharedDataFiles.h"
 #include "render/ImageLists.h"
 #include "render/WaitedThread.h"
+#include "translations/InterfaceTranslation.h"
 #include "ui/EditorApplication.h"
 #include "ui/MainWindow.h"
 #include "ui/QtPrompts.h"
@@ -38,7 +40,7 @@ constexpr int BadStart = 2;
 // there to read the box.
 int failStartup(QtPrompts& prompts, const std::string& message) {
     std::cerr << "terravik: " << message << "\n";
-    prompts.showError("Terravik не может запуститься.\n" + message);
+    prompts.showError(INTERFACE_TEXT("editor", "Terravik не может запуститься.") + "\n" + message);
     return StartupFailed;
 }
 
@@ -57,10 +59,14 @@ void refuseWithoutDisplay(QtMsgType type, const QMessageLogContext&, const QStri
         return;
     const char* display = std::getenv("DISPLAY");
     std::string where = display && *display ? " \"" + std::string(display) + "\"" : "";
-    std::fputs(("terravik: не удалось подключиться к дисплею" + where +
-                " (без экрана: QT_QPA_PLATFORM=offscreen)\n")
-                   .c_str(),
-               stderr);
+    std::fputs(
+        ("terravik: " +
+         fillText(INTERFACE_TEXT("editor", "не удалось подключиться к дисплею%1 (без экрана: "
+                                           "QT_QPA_PLATFORM=offscreen)"),
+                  {where}) +
+         "\n")
+            .c_str(),
+        stderr);
     std::_Exit(BadStart);
 }
 
@@ -106,8 +112,8 @@ std::string refusalBeforeQt(const EditorStart& start) {
     std::error_code failure;
     std::filesystem::current_path(*start.folder, failure);
     if (failure)
-        return "папка \"" + start.folder->string() +
-               "\" недоступна: " + systemReason(failure.value());
+        return fillText(INTERFACE_TEXT("editor", "папка \"%1\" недоступна: %2"),
+                        {start.folder->string(), systemReason(failure.value())});
     return {};
 }
 
@@ -120,7 +126,8 @@ Result<std::filesystem::path> enterDataFolders() {
     std::error_code failure;
     std::filesystem::current_path(folders->own, failure);
     if (failure)
-        return Error("Папка \"" + folders->own.string() + "\" недоступна");
+        return Error(
+            fillText(INTERFACE_TEXT("editor", "Папка \"%1\" недоступна"), {folders->own.string()}));
     return folders->installed;
 }
 
@@ -143,7 +150,8 @@ RecoveryAtStart prepareRecovery(int autosaveSeconds) {
     if (auto slot = store.claimSlot(::getpid()))
         recovery.slot = std::move(*slot);
     else
-        std::cerr << "terravik: автосохранение выключено: " << slot.message() << "\n";
+        std::cerr << "terravik: " << INTERFACE_TEXT("editor", "автосохранение выключено: ")
+                  << slot.message() << "\n";
     return recovery;
 }
 
@@ -161,7 +169,9 @@ int runEditor(const EditorStart& start, char* program) {
     // Fontconfig reads its configuration and lists the fonts while the core starts: the first
     // control with a text would wait for it otherwise. The database guards itself.
     WaitedThread fonts([] { QFontDatabase::families(); });
-    if (!prepareEditorApplication(application))
+    // The application's name first: it names the configuration folder the choice is kept in.
+    QApplication::setApplicationName("Terravik");
+    if (!prepareEditorApplication(application, chosenLanguage(languageSettingsFile())))
         std::cerr << "terravik: перевод Qt на русский не найден (пакет qt6-translations-l10n)\n";
     QtPrompts prompts;
     auto installed = enterDataFolders();
@@ -210,6 +220,7 @@ int runEditor(const EditorStart& start, char* program) {
     if (std::filesystem::path data = userDataFolder(currentDataFolderPlaces()); data.is_absolute())
         window.keepBackupsIn(data / BackupFolderName, settings.backupsKept);
     window.keepOptionsIn(editorOptionsFile());
+    window.keepLanguageIn(languageSettingsFile());
     window.show();
     // Asked, and a scenario opened as "Загрузить" opens one, once the window is up to show the
     // question and a failure over it.
@@ -223,7 +234,8 @@ int runEditor(const EditorStart& start, char* program) {
     // Only a window the user closed is remembered: a run stopped from outside leaves the last
     // remembered place as it was.
     if (!window.isVisible() && !writeRememberedWindow(memory, rememberedFrom(window)))
-        std::cerr << "terravik: " << utf8(memory) << ": не удалось записать\n";
+        std::cerr << "terravik: " << utf8(memory)
+                  << INTERFACE_TEXT("editor", ": не удалось записать") << "\n";
     return exitCode;
 }
 

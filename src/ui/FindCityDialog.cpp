@@ -12,14 +12,14 @@ namespace terravik {
 
 TFindCityDlg::TFindCityDlg(Session& session, UserPrompts& prompts, QWidget* parent)
     : QDialog(parent), m_session(session), m_prompts(prompts) {
-    setWindowTitle(FindCityCaption);
+    setWindowTitle(qt(interfaceText("core", FindCityCaption)));
     setFixedSize(281, 150);
 
     RGp1 = new QGroupBox(this);
     RGp1->setGeometry(8, 8, 129, 97);
-    ById = new QRadioButton("По ID", RGp1);
+    ById = new QRadioButton(tr("По ID"), RGp1);
     ById->setGeometry(10, 18, 110, 20);
-    ByName = new QRadioButton("По названию", RGp1);
+    ByName = new QRadioButton(tr("По названию"), RGp1);
     ByName->setGeometry(10, 58, 110, 20);
 
     Idc = new QLineEdit(this);
@@ -28,10 +28,10 @@ TFindCityDlg::TFindCityDlg(Session& session, UserPrompts& prompts, QWidget* pare
     CtName = new QLineEdit(this);
     CtName->setGeometry(148, 64, 121, 21);
 
-    OKBtn = new QPushButton("Да", this);
+    OKBtn = new QPushButton(tr("Да"), this);
     OKBtn->setGeometry(56, 116, 75, 25);
     OKBtn->setDefault(true);
-    CancelBtn = new QPushButton("Отмена", this);
+    CancelBtn = new QPushButton(tr("Отмена"), this);
     CancelBtn->setGeometry(148, 116, 75, 25);
     CancelBtn->setAutoDefault(false);
 

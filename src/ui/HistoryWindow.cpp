@@ -12,12 +12,12 @@ THistoryWin::THistoryWin(EditHistory& history, std::function<bool()> canMove, Sh
                          QWidget* parent)
     : QDialog(parent), m_history(history), m_canMove(std::move(canMove)),
       m_showMove(std::move(showMove)) {
-    setWindowTitle(HistoryCaption);
+    setWindowTitle(qt(interfaceText("core", HistoryCaption)));
     setModal(false);
     resize(240, 320);
     HistoryList = new QListWidget(this);
     HistoryList->setObjectName("HistoryList");
-    HistoryList->setToolTip("Щелчок по шагу отменяет или повторяет шаги до него");
+    HistoryList->setToolTip(tr("Щелчок по шагу отменяет или повторяет шаги до него"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(HistoryList);
     connect(HistoryList, &QListWidget::itemClicked, this,

@@ -8,6 +8,7 @@
 #include "ui/QtText.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,13 +33,14 @@ QColor swatchColour(ColourValue colour) {
 } // namespace
 
 std::string importFileFilter() {
-    return "Рисунки|" + utf8(importPicturePatterns().replace(' ', ';')) + "|BMP Files|*.bmp";
+    return utf8(QCoreApplication::translate("terravik::Tf_nmap", "Рисунки")) + "|" +
+           utf8(importPicturePatterns().replace(' ', ';')) + "|BMP Files|*.bmp";
 }
 
 Tf_nmap::Tf_nmap(EditActions& actions, UserPrompts& prompts, std::unique_ptr<ImportWindow> window,
                  QWidget* parent)
     : QDialog(parent), m_actions(actions), m_prompts(prompts), m_window(std::move(window)) {
-    setWindowTitle(ImportDialogCaption);
+    setWindowTitle(tr(ImportDialogCaption));
     setFixedSize(600, 400);
 
     mim = new PictureArea(PictureAreaSize, this);
@@ -56,7 +58,7 @@ Tf_nmap::Tf_nmap(EditActions& actions, UserPrompts& prompts, std::unique_ptr<Imp
     SpeedButton1->setAutoRaise(true);
     SpeedButton1->setGeometry(RowsLeft + 156, 218, 25, 25);
     connect(SpeedButton1, &QToolButton::clicked, this, &Tf_nmap::SpeedButton1Click);
-    SpeedButton5 = new QPushButton("Импортировать", this);
+    SpeedButton5 = new QPushButton(tr("Импортировать"), this);
     SpeedButton5->setGeometry(RowsLeft, 360, 181, 29);
     connect(SpeedButton5, &QPushButton::clicked, this, &Tf_nmap::SpeedButton5Click);
 }
@@ -68,7 +70,7 @@ void Tf_nmap::createRows() {
     std::array<QLineEdit**, ImportRowCount> fields = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5};
     for (int i = 0; i < ImportRowCount; ++i) {
         int top = RowsTop + i * RowPitch;
-        auto* label = new QLabel(ImportRowLabels[std::size_t(i)], this);
+        auto* label = new QLabel(qt(interfaceText("core", ImportRowLabels[std::size_t(i)])), this);
         label->setGeometry(RowsLeft, top + 2, 60, 17);
         // A sunken frame, so that a swatch still blank can be told from the dialog.
         auto* frame = new QFrame(this);
@@ -88,19 +90,19 @@ void Tf_nmap::createRows() {
 // The picture's zoom takes the map view's steps and keys.
 void Tf_nmap::createZoomRow() {
     constexpr int top = 256;
-    auto* caption = new QLabel("Масштаб:", this);
+    auto* caption = new QLabel(tr("Масштаб:"), this);
     caption->setGeometry(RowsLeft, top + 4, 60, 17);
     PictureZoomOut = new QToolButton(this);
     PictureZoomOut->setText("−");
     PictureZoomOut->setGeometry(RowsLeft + 63, top, 25, 25);
-    PictureZoomOut->setToolTip("Уменьшить рисунок (Ctrl+−, Ctrl и колесо мыши)");
+    PictureZoomOut->setToolTip(tr("Уменьшить рисунок (Ctrl+−, Ctrl и колесо мыши)"));
     PictureZoom = new QLabel(this);
     PictureZoom->setAlignment(Qt::AlignCenter);
     PictureZoom->setGeometry(RowsLeft + 90, top + 4, 54, 17);
     PictureZoomIn = new QToolButton(this);
     PictureZoomIn->setText("+");
     PictureZoomIn->setGeometry(RowsLeft + 146, top, 25, 25);
-    PictureZoomIn->setToolTip("Увеличить рисунок (Ctrl+=, Ctrl и колесо мыши)");
+    PictureZoomIn->setToolTip(tr("Увеличить рисунок (Ctrl+=, Ctrl и колесо мыши)"));
     auto showZoom = [this](int percent) { PictureZoom->setText(QString("%1 %").arg(percent)); };
     showZoom(mim->zoom());
     connect(mim, &PictureArea::zoomChanged, this, showZoom);

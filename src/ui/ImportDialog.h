@@ -23,7 +23,8 @@ namespace terravik {
 class CanvasWidget;
 class PictureArea;
 
-inline constexpr char ImportDialogCaption[] = "Экспорт из BMP";
+inline const char* const ImportDialogCaption =
+    QT_TRANSLATE_NOOP("terravik::Tf_nmap", "Экспорт из BMP");
 // Every picture format the import reads ("Рисунки") first, then BMP files alone.
 std::string importFileFilter();
 

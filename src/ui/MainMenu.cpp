@@ -26,42 +26,44 @@ void TMainWin::createMenu() {
         return action;
     };
 
-    QMenu* scenario = menu("&Сценарий");
-    N1 = item(scenario, "&Создать новый", {QKeySequence("Ctrl+N")}, "Новый сценарий");
-    N2 = item(scenario, "&Загрузить", {QKeySequence("Ctrl+O")}, "Открыть сценарий");
-    RecentMenu = scenario->addMenu("&Недавние");
-    RecentMenu->menuAction()->setToolTip("Последние открытые и сохранённые сценарии (до 10); "
-                                         "цифра открывает сценарий");
+    QMenu* scenario = menu(tr("&Сценарий"));
+    N1 = item(scenario, tr("&Создать новый"), {QKeySequence("Ctrl+N")}, tr("Новый сценарий"));
+    N2 = item(scenario, tr("&Загрузить"), {QKeySequence("Ctrl+O")}, tr("Открыть сценарий"));
+    RecentMenu = scenario->addMenu(tr("&Недавние"));
+    RecentMenu->menuAction()->setToolTip(tr("Последние открытые и сохранённые сценарии (до 10); "
+                                            "цифра открывает сценарий"));
     PreviousVersions =
-        item(scenario, "Пре&дыдущие версии…", {QKeySequence("Ctrl+Shift+O")},
-             "Версии сценариев, какими они были до сохранения; выбранная открывается как новый "
-             "сценарий");
+        item(scenario, tr("Пре&дыдущие версии…"), {QKeySequence("Ctrl+Shift+O")},
+             tr("Версии сценариев, какими они были до сохранения; выбранная открывается как новый "
+                "сценарий"));
     connect(PreviousVersions, &QAction::triggered, this, &TMainWin::showPreviousVersions);
-    N3 = item(scenario, "Со&хранить", {QKeySequence("Ctrl+S")}, "Сохранить сценарий");
-    N16 = item(scenario, "Сохранить &как...", {}, "Сохранить сценарий под новым именем");
-    ImportItem = item(scenario, "&Импорт из рисунка…", {QKeySequence("Ctrl+I")},
-                      "Сделать карту из рисунка BMP");
-    CheckScenario = item(scenario, "&Проверить сценарий…", {QKeySequence("Ctrl+Shift+C")},
-                         "Найти ошибки сценария");
-    N4 = item(scenario, "&Выход", {QKeySequence("Ctrl+Q")}, "Закрыть редактор");
+    N3 = item(scenario, tr("Со&хранить"), {QKeySequence("Ctrl+S")}, tr("Сохранить сценарий"));
+    N16 = item(scenario, tr("Сохранить &как..."), {}, tr("Сохранить сценарий под новым именем"));
+    ImportItem = item(scenario, tr("&Импорт из рисунка…"), {QKeySequence("Ctrl+I")},
+                      tr("Сделать карту из рисунка BMP"));
+    CheckScenario = item(scenario, tr("&Проверить сценарий…"), {QKeySequence("Ctrl+Shift+C")},
+                         tr("Найти ошибки сценария"));
+    N4 = item(scenario, tr("&Выход"), {QKeySequence("Ctrl+Q")}, tr("Закрыть редактор"));
 
-    QMenu* editing = menu("&Редактирование");
-    UndoItem = item(editing, "&Отменить", {QKeySequence("Ctrl+Z")}, "Отменить последнее изменение");
-    RedoItem = item(editing, "&Повторить", {QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")},
-                    "Повторить отменённое изменение");
+    QMenu* editing = menu(tr("&Редактирование"));
+    UndoItem = item(editing, tr("&Отменить"), {QKeySequence("Ctrl+Z")},
+                    tr("Отменить последнее изменение"));
+    RedoItem =
+        item(editing, tr("&Повторить"), {QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")},
+             tr("Повторить отменённое изменение"));
     editing->addSeparator();
-    N5 = item(editing, "&Разнообразить", {QKeySequence("Ctrl+C")},
-              "Разнообразить простые плитки карты");
-    N6 = item(editing, "Р&ендеринг", {QKeySequence("Ctrl+R")},
-              "Отрендерить рельеф и реки всей карты");
-    N15 = item(editing, "&Карта", {QKeySequence("Ctrl+M")}, "Большая карта");
-    N17 = item(editing, "Ки&сть", {QKeySequence("Ctrl+B")}, "Размер и заполнение кисти");
-    N18 = item(editing, "&Установки сценария", {QKeySequence("Ctrl+U")},
-               "Автор, описание и деньги сценария");
+    N5 = item(editing, tr("&Разнообразить"), {QKeySequence("Ctrl+C")},
+              tr("Разнообразить простые плитки карты"));
+    N6 = item(editing, tr("Р&ендеринг"), {QKeySequence("Ctrl+R")},
+              tr("Отрендерить рельеф и реки всей карты"));
+    N15 = item(editing, tr("&Карта"), {QKeySequence("Ctrl+M")}, tr("Большая карта"));
+    N17 = item(editing, tr("Ки&сть"), {QKeySequence("Ctrl+B")}, tr("Размер и заполнение кисти"));
+    N18 = item(editing, tr("&Установки сценария"), {QKeySequence("Ctrl+U")},
+               tr("Автор, описание и деньги сценария"));
     createResizeMapItem(editing);
     createToolMenus(editing);
 
-    VideoMenu = menu("&Видео");
+    VideoMenu = menu(tr("&Видео"));
     auto* modes = new QActionGroup(this);
     Video640 = VideoMenu->addAction("&640x480");
     Video800 = VideoMenu->addAction("&800x600");
@@ -70,20 +72,22 @@ void TMainWin::createMenu() {
         modes->addAction(mode);
     }
     VideoMenu->addAction("--------------------");
-    VideoMenu->addAction("&Быстрый скроллинг");
+    VideoMenu->addAction(tr("&Быстрый скроллинг"));
     // The display mode is fixed at start-up by the screen width: nothing to choose here.
     VideoMenu->setEnabled(false);
 
-    QMenu* cities = menu("&Города");
-    N11 = item(cities, "&Найти", {QKeySequence("Ctrl+F")}, "Найти город по номеру или имени");
-    N12 = item(cities, "&Список", {QKeySequence("Ctrl+L")}, "Города одной расы");
+    QMenu* cities = menu(tr("&Города"));
+    N11 =
+        item(cities, tr("&Найти"), {QKeySequence("Ctrl+F")}, tr("Найти город по номеру или имени"));
+    N12 = item(cities, tr("&Список"), {QKeySequence("Ctrl+L")}, tr("Города одной расы"));
 
     // Enabled: nothing else reaches the players dialog, the one place to rename the races and
     // mark the players.
-    RacesMenu = menu("Р&асы");
-    N14 = item(RacesMenu, "&Изменить названия", {}, "Названия рас и расы, участвующие в игре");
+    RacesMenu = menu(tr("Р&асы"));
+    N14 = item(RacesMenu, tr("&Изменить названия"), {},
+               tr("Названия рас и расы, участвующие в игре"));
 
-    About1 = bar->addAction("&Про...");
+    About1 = bar->addAction(tr("&Про..."));
     connect(About1, &QAction::triggered, this, &TMainWin::showAbout);
     connect(N4, &QAction::triggered, this, &QWidget::close);
 }

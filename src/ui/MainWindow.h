@@ -8,6 +8,7 @@
 #include "core/dialogs/RaceNameFile.h"
 #include "core/flows/UserPrompts.h"
 #include "core/session/Session.h"
+#include "core/text/InterfaceLanguage.h"
 #include "core/view/BrushKeys.h"
 #include "core/view/ViewNavigation.h"
 #include "render/ImageLists.h"
@@ -212,6 +213,10 @@ public:
     void showLayers(const ViewLayers& layers, bool gridOn);
     void showHistory(); // "История" (HistoryItem)
     void keepOptionsIn(const QString& file);
+    // "Язык" (LanguageMenu, MainWindowLanguage.cpp): the interface's language at the next start,
+    // kept in `file` from keepLanguageIn on (the tests keep it nowhere).
+    void chooseLanguage(InterfaceLanguage language);
+    void keepLanguageIn(const QString& file);
     const EditorOptions& options() const { return m_options; }
 
     Session& session() { return m_session; }
@@ -297,6 +302,7 @@ private:
     void createToolItems(QMenu* tools);
     void createBlockItems(QMenu* editing);
     void createViewMenu(QMenu* view);
+    void createLanguageMenu(QMenu* view);
     void connectTools();
     void refreshToolOverlay(bool viewRedrawn = false);
     void refreshBlockItems();
@@ -309,7 +315,8 @@ private:
     EditingTools m_tools{m_actions, m_stroke};
     std::unique_ptr<ViewOverlay> m_overlay;
     EditorOptions m_options;
-    QString m_optionsFile; // empty: the options are the window's own
+    QString m_optionsFile;  // empty: the options are the window's own
+    QString m_languageFile; // empty: a choice of language is not kept
     const ImageLists& m_lists;
     UserPrompts& m_prompts;
     bool m_shownOnce = false;
@@ -434,6 +441,7 @@ private:
     QAction* ShowCities = nullptr;
     QAction* ShowGrid = nullptr;
     QAction* HistoryItem = nullptr;
+    QMenu* LanguageMenu = nullptr; // "Язык", at the end of "Вид"
     // The zoom keys, on the window and in no menu.
     QAction* ZoomIn = nullptr;
     QAction* ZoomOut = nullptr;

@@ -10,8 +10,8 @@ namespace terravik {
 
 namespace {
 
-const char ArmiesCaption[] = "Войска";
-const char LandscapeCaption[] = "Ландшафт";
+const char* const ArmiesCaption = QT_TRANSLATE_NOOP("terravik::TMainWin", "Войска");
+const char* const LandscapeCaption = QT_TRANSLATE_NOOP("terravik::TMainWin", "Ландшафт");
 constexpr int FirstWaterKind = 5; // kinds from here on are ships and stand on water
 
 } // namespace
@@ -29,8 +29,8 @@ void TMainWin::createArmyDialogs() {
 }
 
 void TMainWin::switchArmyMode() {
-    bool toTerrain = MaUn->text() == LandscapeCaption;
-    MaUn->setText(toTerrain ? ArmiesCaption : LandscapeCaption);
+    bool toTerrain = MaUn->text() == tr(LandscapeCaption);
+    MaUn->setText(tr(toTerrain ? ArmiesCaption : LandscapeCaption));
     UnitBox->setVisible(!toTerrain);
     LB1->setVisible(toTerrain);
 }

@@ -56,25 +56,28 @@ void TMainWin::createBlockItems(QMenu* editing) {
         return action;
     };
     editing->addSeparator();
-    SelectAllItem = item("SelectAllItem", "Выделить &всё", "Выделить всю карту (Ctrl+A)",
+    SelectAllItem = item("SelectAllItem", tr("Выделить &всё"), tr("Выделить всю карту (Ctrl+A)"),
                          QKeySequence("Ctrl+A"));
-    CopyItem = item("CopyItem", "Коп&ировать", "Копировать выделение в буфер обмена (Ctrl+Insert)",
-                    QKeySequence("Ctrl+Insert"));
-    CutItem = item("CutItem", "Выре&зать", "Копировать выделение и очистить его (Shift+Delete)",
-                   QKeySequence("Shift+Delete"));
-    PasteItem = item("PasteItem", "Вст&авить",
-                     "Блок из буфера обмена идёт за указателем; щелчок ставит его, Esc отменяет "
-                     "(Shift+Insert)",
+    CopyItem =
+        item("CopyItem", tr("Коп&ировать"), tr("Копировать выделение в буфер обмена (Ctrl+Insert)"),
+             QKeySequence("Ctrl+Insert"));
+    CutItem =
+        item("CutItem", tr("Выре&зать"), tr("Копировать выделение и очистить его (Shift+Delete)"),
+             QKeySequence("Shift+Delete"));
+    PasteItem = item("PasteItem", tr("Вст&авить"),
+                     tr("Блок из буфера обмена идёт за указателем; щелчок ставит его, Esc отменяет "
+                        "(Shift+Insert)"),
                      QKeySequence("Shift+Insert"));
-    DeleteItem = item("DeleteItem", "Уда&лить",
-                      "Очистить выделение: вода или текущая местность, без городов и войск "
-                      "(Delete)",
+    DeleteItem = item("DeleteItem", tr("Уда&лить"),
+                      tr("Очистить выделение: вода или текущая местность, без городов и войск "
+                         "(Delete)"),
                       QKeySequence(Qt::Key_Delete));
     editing->addSeparator();
-    WithOccupantsItem = item("WithOccupantsItem", "Копировать с &городами и войсками",
-                             "Копировать и вставлять блок вместе с городами и войсками на нём", {});
-    ClearToBrushItem = item("ClearToBrushItem", "Очищать &текущей местностью",
-                            "Удаление и перенос оставляют местность кисти, а не воду", {});
+    WithOccupantsItem =
+        item("WithOccupantsItem", tr("Копировать с &городами и войсками"),
+             tr("Копировать и вставлять блок вместе с городами и войсками на нём"), {});
+    ClearToBrushItem = item("ClearToBrushItem", tr("Очищать &текущей местностью"),
+                            tr("Удаление и перенос оставляют местность кисти, а не воду"), {});
     for (QAction* choice : {WithOccupantsItem, ClearToBrushItem})
         choice->setCheckable(true);
     WithOccupantsItem->setChecked(m_options.blocks.withOccupants);

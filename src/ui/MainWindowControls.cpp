@@ -35,13 +35,13 @@ void TMainWin::createControls() {
     setCentralWidget(Surface);
 
     SmMap = new CanvasWidget(QSize(200, 200), buttonFaceColour(), Surface);
-    SpeedButton7 = speedButton("Экспорт", Surface, QRect(), true); // placed by the layout
+    SpeedButton7 = speedButton(tr("Экспорт"), Surface, QRect(), true); // placed by the layout
     connect(SpeedButton7, &QToolButton::clicked, this, [this] { importPicture(); });
 
     SB1 = new QScrollBar(Qt::Horizontal, Surface);
-    SB1->setToolTip("Скрол-бар собственно (лево-право)");
+    SB1->setToolTip(tr("Скрол-бар собственно (лево-право)"));
     SB2 = new QScrollBar(Qt::Vertical, Surface);
-    SB2->setToolTip("Скролл-бар собственно (вверх-вниз)");
+    SB2->setToolTip(tr("Скролл-бар собственно (вверх-вниз)"));
     for (QScrollBar* bar : {SB1, SB2}) {
         bar->setSingleStep(1);
         bar->setPageStep(1);
@@ -53,7 +53,7 @@ void TMainWin::createControls() {
     pr = new QFrame(Surface);
     pr->setFrameShape(QFrame::Panel);
     pr->setAutoFillBackground(true);
-    auto* renderingText = new QLabel("Идет рендеринг карты....", pr);
+    auto* renderingText = new QLabel(tr("Идет рендеринг карты...."), pr);
     renderingText->setAlignment(Qt::AlignCenter);
     pr->setGeometry(150, 200, 260, 41);
     renderingText->setGeometry(0, 0, 260, 41);
@@ -88,7 +88,7 @@ void TMainWin::createPanel() {
     Edit2 = readOut(panel, QRect(120, 4, 65, 21));
     Edit3 = readOut(panel, QRect(128, 44, 49, 21));
 
-    Label1 = new QLabel("Кисть - ", panel);
+    Label1 = new QLabel(tr("Кисть - "), panel);
     QFont bold = Label1->font();
     bold.setBold(true);
     Label1->setFont(bold);
@@ -101,20 +101,20 @@ void TMainWin::createPanel() {
     LB1 = new QListWidget(panel);
     LB1->setGeometry(0, 88, 105, 177);
     for (std::string_view text : BrushEntryTexts)
-        LB1->addItem(qt(std::string(text)));
+        LB1->addItem(qt(interfaceText("core", text.data())));
     UnitBox = new QListWidget(panel);
     UnitBox->setGeometry(0, 88, 105, 177);
     UnitBox->hide();
 
-    Button2 = pushButton("Загрузить", panel, QRect(112, 88, 81, 25));
-    Button1 = pushButton("Сохранить", panel, QRect(112, 112, 81, 25));
-    SpeedButton6 = speedButton("Новый", panel, QRect(112, 136, 81, 25), true);
-    MaUn = pushButton("Войска", panel, QRect(112, 160, 81, 25));
-    SpeedButton3 = speedButton("Установки", panel, QRect(112, 184, 81, 25), true);
-    SpeedButton1 = speedButton("Карта     ", panel, QRect(112, 208, 81, 25), true);
+    Button2 = pushButton(tr("Загрузить"), panel, QRect(112, 88, 81, 25));
+    Button1 = pushButton(tr("Сохранить"), panel, QRect(112, 112, 81, 25));
+    SpeedButton6 = speedButton(tr("Новый"), panel, QRect(112, 136, 81, 25), true);
+    MaUn = pushButton(tr("Войска"), panel, QRect(112, 160, 81, 25));
+    SpeedButton3 = speedButton(tr("Установки"), panel, QRect(112, 184, 81, 25), true);
+    SpeedButton1 = speedButton(tr("Карта     "), panel, QRect(112, 208, 81, 25), true);
     SpeedButton1->setIcon(bigMapIcon());
     SpeedButton1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    SpeedButton4 = speedButton("Выход", panel, QRect(112, 232, 81, 25), true);
+    SpeedButton4 = speedButton(tr("Выход"), panel, QRect(112, 232, 81, 25), true);
     connect(SpeedButton4, &QToolButton::clicked, this, &QWidget::close);
     connect(LB1, &QListWidget::itemClicked, this, [this] { showChosenBrush(); });
 }

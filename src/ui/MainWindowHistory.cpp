@@ -10,11 +10,12 @@ namespace terravik {
 
 namespace {
 
-constexpr char UndoText[] = "&Отменить";
-constexpr char RedoText[] = "&Повторить";
+const char* const UndoText = QT_TRANSLATE_NOOP("terravik::TMainWin", "&Отменить");
+const char* const RedoText = QT_TRANSLATE_NOOP("terravik::TMainWin", "&Повторить");
 
 QString itemText(const char* command, std::optional<StepKind> step) {
-    return step ? qt(std::string(command) + ": " + stepName(*step)) : qt(command);
+    QString text = TMainWin::tr(command);
+    return step ? text + ": " + qt(stepName(*step)) : text;
 }
 
 } // namespace

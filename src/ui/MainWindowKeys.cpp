@@ -41,7 +41,7 @@ void TMainWin::showBrushList(BrushList list) {
     bool units = list == BrushList::Units;
     UnitBox->setVisible(units);
     LB1->setVisible(!units);
-    MaUn->setText(units ? "Ландшафт" : "Войска");
+    MaUn->setText(units ? tr("Ландшафт") : tr("Войска"));
 }
 
 } // namespace terravik

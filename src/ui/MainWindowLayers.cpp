@@ -1,5 +1,6 @@
 #include "ui/HistoryWindow.h"
 #include "ui/MainWindow.h"
+#include "ui/QtText.h"
 
 #include <QAction>
 #include <QMenu>
@@ -26,22 +27,25 @@ void TMainWin::createViewMenu(QMenu* view) {
             showLayers(layers, m_session.View.GridOn);
         };
     };
-    ShowRivers = layer("ShowRivers", "&Реки", "Показывать реки; в файлы это не попадает",
+    ShowRivers = layer("ShowRivers", tr("&Реки"), tr("Показывать реки; в файлы это не попадает"),
                        shown(&ViewLayers::rivers));
-    ShowRoads = layer("ShowRoads", "&Дороги", "Показывать дороги", shown(&ViewLayers::roads));
-    ShowArmies = layer("ShowArmies", "&Войска", "Показывать войска", shown(&ViewLayers::armies));
-    ShowCities = layer("ShowCities", "&Города", "Показывать города (скрытый город — земля)",
+    ShowRoads =
+        layer("ShowRoads", tr("&Дороги"), tr("Показывать дороги"), shown(&ViewLayers::roads));
+    ShowArmies =
+        layer("ShowArmies", tr("&Войска"), tr("Показывать войска"), shown(&ViewLayers::armies));
+    ShowCities = layer("ShowCities", tr("&Города"), tr("Показывать города (скрытый город — земля)"),
                        shown(&ViewLayers::cities));
-    ShowGrid = layer("ShowGrid", "&Сетка\tF9", "Линии сетки (F9)",
+    ShowGrid = layer("ShowGrid", tr("&Сетка\tF9"), tr("Линии сетки (F9)"),
                      [this](bool on) { showLayers(m_session.View.Layers, on); });
     view->addSeparator();
-    HistoryItem = view->addAction("&История…");
+    HistoryItem = view->addAction(tr("&История…"));
     HistoryItem->setObjectName("HistoryItem");
     HistoryItem->setShortcut(QKeySequence("Ctrl+H"));
     HistoryItem->setShortcutContext(Qt::WindowShortcut);
-    HistoryItem->setToolTip("Шаги отмены по названиям; щелчок возвращает к шагу (Ctrl+H)");
+    HistoryItem->setToolTip(tr("Шаги отмены по названиям; щелчок возвращает к шагу (Ctrl+H)"));
     addAction(HistoryItem);
     connect(HistoryItem, &QAction::triggered, this, &TMainWin::showHistory);
+    createLanguageMenu(view);
     showLayers(m_session.View.Layers, m_session.View.GridOn);
 }
 
@@ -81,7 +85,7 @@ void TMainWin::keepOptionsIn(const QString& file) {
 
 void TMainWin::storeOptions() {
     if (!m_optionsFile.isEmpty() && !writeEditorOptions(m_optionsFile, m_options))
-        std::cerr << "terravik: " << m_optionsFile.toStdString() << ": не удалось записать\n";
+        std::cerr << "terravik: " << utf8(tr("%1: не удалось записать").arg(m_optionsFile)) << "\n";
 }
 
 void TMainWin::showHistory() {

@@ -7,12 +7,12 @@
 namespace terravik {
 
 void TMainWin::createResizeMapItem(QMenu* editing) {
-    ResizeMapItem = editing->addAction("Раз&мер карты…");
+    ResizeMapItem = editing->addAction(tr("Раз&мер карты…"));
     ResizeMapItem->setObjectName("ResizeMapItem");
     ResizeMapItem->setShortcut(QKeySequence("Ctrl+Shift+M"));
     ResizeMapItem->setShortcutContext(Qt::WindowShortcut);
-    ResizeMapItem->setToolTip("Расширить, обрезать или сдвинуть карту вместе с городами и "
-                              "войсками (Ctrl+Shift+M)");
+    ResizeMapItem->setToolTip(tr("Расширить, обрезать или сдвинуть карту вместе с городами и "
+                                 "войсками (Ctrl+Shift+M)"));
     editing->setToolTipsVisible(true);
     addAction(ResizeMapItem);
     connect(ResizeMapItem, &QAction::triggered, this, &TMainWin::resizeMap);

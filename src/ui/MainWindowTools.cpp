@@ -1,3 +1,4 @@
+#include "core/common/InterfaceText.h"
 #include "core/map/CellCodes.h"
 #include "core/tools/BrushPick.h"
 #include "ui/MainWindow.h"
@@ -25,16 +26,24 @@ struct ToolItem {
 };
 
 constexpr ToolItem ToolItems[] = {
-    {Tool::Brush, "BrushTool", "&Кисть",
-     "нажатие рисует кистью, Shift+щелчок — линию от последней закрашенной клетки"},
-    {Tool::Select, "SelectTool", "&Выделение",
-     "протяните прямоугольник; с Shift — добавить к выделению; выделение перетаскивается "
-     "целиком; Esc снимает его"},
-    {Tool::Fill, "FillTool", "&Заливка", "щелчок заливает кистью область одной местности"},
-    {Tool::Rectangle, "RectangleTool", "&Прямоугольник", "протяните: кисть по краю прямоугольника"},
-    {Tool::FilledRectangle, "FilledRectangleTool", "Закрашенный п&рямоугольник",
-     "протяните: кисть по всем клеткам прямоугольника"},
-    {Tool::Line, "LineTool", "&Линия", "протяните: линия кистью"},
+    {Tool::Brush, "BrushTool", QT_TRANSLATE_NOOP("terravik::TMainWin", "&Кисть"),
+     QT_TRANSLATE_NOOP(
+         "terravik::TMainWin",
+         "нажатие рисует кистью, Shift+щелчок — линию от последней закрашенной клетки")},
+    {Tool::Select, "SelectTool", QT_TRANSLATE_NOOP("terravik::TMainWin", "&Выделение"),
+     QT_TRANSLATE_NOOP(
+         "terravik::TMainWin",
+         "протяните прямоугольник; с Shift — добавить к выделению; выделение перетаскивается "
+         "целиком; Esc снимает его")},
+    {Tool::Fill, "FillTool", QT_TRANSLATE_NOOP("terravik::TMainWin", "&Заливка"),
+     QT_TRANSLATE_NOOP("terravik::TMainWin", "щелчок заливает кистью область одной местности")},
+    {Tool::Rectangle, "RectangleTool", QT_TRANSLATE_NOOP("terravik::TMainWin", "&Прямоугольник"),
+     QT_TRANSLATE_NOOP("terravik::TMainWin", "протяните: кисть по краю прямоугольника")},
+    {Tool::FilledRectangle, "FilledRectangleTool",
+     QT_TRANSLATE_NOOP("terravik::TMainWin", "Закрашенный п&рямоугольник"),
+     QT_TRANSLATE_NOOP("terravik::TMainWin", "протяните: кисть по всем клеткам прямоугольника")},
+    {Tool::Line, "LineTool", QT_TRANSLATE_NOOP("terravik::TMainWin", "&Линия"),
+     QT_TRANSLATE_NOOP("terravik::TMainWin", "протяните: линия кистью")},
 };
 
 // What a shape being drawn is shown in: the colour of the brush's terrain on the minimap, blue
@@ -53,10 +62,10 @@ QColor shapeColour(const Brush& brush) {
 
 void TMainWin::createToolMenus(QMenu* editing) {
     createBlockItems(editing);
-    ViewMenu = menuBar()->addMenu("Ви&д");
+    ViewMenu = menuBar()->addMenu(tr("Ви&д"));
     ViewMenu->setObjectName("ViewMenu");
     createViewMenu(ViewMenu);
-    ToolsMenu = menuBar()->addMenu("&Инструменты");
+    ToolsMenu = menuBar()->addMenu(tr("&Инструменты"));
     ToolsMenu->setObjectName("ToolsMenu");
     createToolItems(ToolsMenu);
 }
@@ -70,11 +79,11 @@ void TMainWin::createToolItems(QMenu* tools) {
         const ToolItem& item = ToolItems[i];
         const QChar key(char16_t(toolKey(item.tool)));
         // The key is the character typed, as the brush keys are: shown, not a shortcut.
-        QAction* action = tools->addAction(QString(item.text) + '\t' + key);
+        QAction* action = tools->addAction(tr(item.text) + '\t' + key);
         action->setObjectName(item.name);
         action->setCheckable(true);
-        action->setToolTip(qt(std::string(toolName(item.tool))) + " (" + key +
-                           "): " + item.purpose);
+        action->setToolTip(qt(interfaceText("core", toolName(item.tool).data())) + " (" + key +
+                           "): " + tr(item.purpose));
         group->addAction(action);
         connect(action, &QAction::triggered, this, [this, tool = item.tool] { chooseTool(tool); });
         action->setData(int(item.tool));
@@ -82,10 +91,10 @@ void TMainWin::createToolItems(QMenu* tools) {
     }
     tools->addSeparator();
     // How a pick from the map is made, where the tools are listed.
-    QAction* pick = tools->addAction("Ctrl+щелчок по карте: кисть с клетки");
+    QAction* pick = tools->addAction(tr("Ctrl+щелчок по карте: кисть с клетки"));
     pick->setToolTip(
-        "Ctrl и щелчок по клетке карты берут в кисть то, что на ней сверху: дорогу, реку "
-        "или местность");
+        tr("Ctrl и щелчок по клетке карты берут в кисть то, что на ней сверху: дорогу, реку "
+           "или местность"));
     pick->setEnabled(false);
     BrushTool->setChecked(true);
 }

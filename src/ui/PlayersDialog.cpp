@@ -64,7 +64,7 @@ void TchRaceform::createControls(const ImageList& flags) {
     int groupHeight = GridTop + gridHeight + 48;
     setFixedSize(groupWidth + 16, groupHeight + 16);
 
-    GroupBox1 = new QGroupBox(PlayersGroupCaption, this);
+    GroupBox1 = new QGroupBox(qt(interfaceText("core", PlayersGroupCaption)), this);
     GroupBox1->setGeometry(8, 8, groupWidth, groupHeight);
 
     SG1 = new QTableWidget(RaceCount, 3, GroupBox1);
@@ -103,7 +103,7 @@ void TchRaceform::createControls(const ImageList& flags) {
     SpeedButton2->setIcon(intoGridIcon());
     BitBtn1 = new QPushButton("OK", GroupBox1);
     BitBtn1->setGeometry(imageLeft - 6, bottom - 2, 75, 25);
-    BitBtn2 = new QPushButton("Отмена", GroupBox1);
+    BitBtn2 = new QPushButton(tr("Отмена"), GroupBox1);
     BitBtn2->setGeometry(GridLeft, bottom - 2, 75, 25);
     BitBtn1->setAutoDefault(false);
     BitBtn2->setAutoDefault(false);

@@ -13,12 +13,12 @@ namespace terravik {
 
 TPreviousVersions::TPreviousVersions(const PreviousVersionsForm& form, QWidget* parent)
     : QDialog(parent) {
-    setWindowTitle(PreviousVersionsCaption);
+    setWindowTitle(qt(interfaceText("core", PreviousVersionsCaption)));
     resize(620, 300);
     VersionList = new QTreeWidget(this);
     VersionList->setObjectName("VersionList");
     VersionList->setRootIsDecorated(false);
-    VersionList->setHeaderLabels({"Сохранена", "Сценарий"});
+    VersionList->setHeaderLabels({tr("Сохранена"), tr("Сценарий")});
     VersionList->header()->setStretchLastSection(true);
     for (const PreviousVersionsForm::Row& row : form.rows()) {
         auto* item = new QTreeWidgetItem(VersionList, {qt(row.saved), qt(row.scenario)});
@@ -31,18 +31,18 @@ TPreviousVersions::TPreviousVersions(const PreviousVersionsForm& form, QWidget* 
     VersionList->resizeColumnToContents(0);
     if (!form.rows().empty())
         VersionList->setCurrentItem(VersionList->topLevelItem(0));
-    NoVersions = new QLabel(qt(NoPreviousVersions), this);
+    NoVersions = new QLabel(qt(interfaceText("core", NoPreviousVersions)), this);
     NoVersions->setObjectName("NoVersions");
     NoVersions->setWordWrap(true);
     NoVersions->setVisible(form.rows().empty());
     VersionList->setVisible(!form.rows().empty());
 
-    OpenVersion = new QPushButton("&Открыть", this);
+    OpenVersion = new QPushButton(tr("&Открыть"), this);
     OpenVersion->setObjectName("OpenVersion");
     OpenVersion->setDefault(true);
     OpenVersion->setEnabled(!form.rows().empty());
-    OpenVersion->setToolTip("Открыть версию как новый, ещё не сохранённый сценарий");
-    CloseVersions = new QPushButton("Отмена", this);
+    OpenVersion->setToolTip(tr("Открыть версию как новый, ещё не сохранённый сценарий"));
+    CloseVersions = new QPushButton(tr("Отмена"), this);
     CloseVersions->setObjectName("CloseVersions");
     connect(OpenVersion, &QPushButton::clicked, this, &QDialog::accept);
     connect(CloseVersions, &QPushButton::clicked, this, &QDialog::reject);

@@ -11,7 +11,7 @@ namespace terravik {
 
 TProblemsWin::TProblemsWin(const ScenarioDocument& document, GoToProblem goTo, QWidget* parent)
     : QDialog(parent), m_document(document), m_goTo(std::move(goTo)) {
-    setWindowTitle(ProblemsCaption);
+    setWindowTitle(qt(interfaceText("core", ProblemsCaption)));
     setModal(false);
     resize(820, 300);
 
@@ -19,9 +19,10 @@ TProblemsWin::TProblemsWin(const ScenarioDocument& document, GoToProblem goTo, Q
     ProblemList->setObjectName("ProblemList");
     ProblemList->setRootIsDecorated(false);
     ProblemList->setUniformRowHeights(true);
-    ProblemList->setHeaderLabels({"Вид", "Клетка", "Запись", "Что не так", "Код"});
+    ProblemList->setHeaderLabels(
+        {tr("Вид"), tr("Клетка"), tr("Запись"), tr("Что не так"), tr("Код")});
     ProblemList->header()->setStretchLastSection(true);
-    NoProblems = new QLabel(NoProblemsText, this);
+    NoProblems = new QLabel(qt(interfaceText("core", NoProblemsText)), this);
     NoProblems->setObjectName("NoProblems");
     NoProblems->setAlignment(Qt::AlignCenter);
 

@@ -20,11 +20,17 @@ QString qtNameFilter(const std::string& filter) {
 Answer QtPrompts::confirm(const std::string& question, Buttons buttons, Answer byDefault) {
     QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), qt(question),
                     QMessageBox::NoButton, m_parent);
-    QPushButton* yes = box.addButton("Да", QMessageBox::YesRole);
-    QPushButton* no =
-        buttons == Buttons::YesCancel ? nullptr : box.addButton("Нет", QMessageBox::NoRole);
+    QPushButton* yes = box.addButton(QCoreApplication::translate("terravik::QtPrompts", "Да"),
+                                     QMessageBox::YesRole);
+    QPushButton* no = buttons == Buttons::YesCancel
+                          ? nullptr
+                          : box.addButton(QCoreApplication::translate("terravik::QtPrompts", "Нет"),
+                                          QMessageBox::NoRole);
     QPushButton* cancel =
-        buttons == Buttons::YesNo ? nullptr : box.addButton("Отмена", QMessageBox::RejectRole);
+        buttons == Buttons::YesNo
+            ? nullptr
+            : box.addButton(QCoreApplication::translate("terravik::QtPrompts", "Отмена"),
+                            QMessageBox::RejectRole);
     QPushButton* chosenByDefault = byDefault == Answer::No && no           ? no
                                    : byDefault == Answer::Cancel && cancel ? cancel
                                                                            : yes;

@@ -25,9 +25,15 @@ constexpr int PictureLeft = 250;
 
 constexpr const char* AnchorArrows[AnchorCount] = {"↖", "↑", "↗", "←", "•", "→", "↙", "↓", "↘"};
 constexpr const char* AnchorPlaces[AnchorCount] = {
-    "в левый верхний угол", "к верхнему краю", "в правый верхний угол",
-    "к левому краю",        "в середину",      "к правому краю",
-    "в левый нижний угол",  "к нижнему краю",  "в правый нижний угол"};
+    QT_TRANSLATE_NOOP("terravik::TResizeMapDlg", "Прежняя карта в левый верхний угол"),
+    QT_TRANSLATE_NOOP("terravik::TResizeMapDlg", "Прежняя карта к верхнему краю"),
+    QT_TRANSLATE_NOOP("terravik::TResizeMapDlg", "Прежняя карта в правый верхний угол"),
+    QT_TRANSLATE_NOOP("terravik::TResizeMapDlg", "Прежняя карта к левому краю"),
+    QT_TRANSLATE_NOOP("terravik::TResizeMapDlg", "Прежняя карта в середину"),
+    QT_TRANSLATE_NOOP("terravik::TResizeMapDlg", "Прежняя карта к правому краю"),
+    QT_TRANSLATE_NOOP("terravik::TResizeMapDlg", "Прежняя карта в левый нижний угол"),
+    QT_TRANSLATE_NOOP("terravik::TResizeMapDlg", "Прежняя карта к нижнему краю"),
+    QT_TRANSLATE_NOOP("terravik::TResizeMapDlg", "Прежняя карта в правый нижний угол")};
 
 // An offset of up to four characters: a sign, three digits, blanks around them.
 QLineEdit* offsetField(QWidget* parent, QRect place) {
@@ -43,15 +49,15 @@ QLineEdit* offsetField(QWidget* parent, QRect place) {
 
 TResizeMapDlg::TResizeMapDlg(EditActions& actions, UserPrompts& prompts, QWidget* parent)
     : QDialog(parent), m_actions(actions), m_prompts(prompts), m_form(actions.session().Scn) {
-    setWindowTitle(ResizeMapTitle);
+    setWindowTitle(qt(interfaceText("core", ResizeMapTitle)));
     setFixedSize(PictureLeft + PictureBox.width + 12, 286);
     createSizeFields();
     createAnchorButtons();
     createResultArea();
 
-    auto* apply = pushButton("Изменить", this, QRect(PictureLeft + 30, 252, 81, 25));
+    auto* apply = pushButton(tr("Изменить"), this, QRect(PictureLeft + 30, 252, 81, 25));
     apply->setDefault(true);
-    auto* cancel = pushButton("Отмена", this, QRect(PictureLeft + 120, 252, 81, 25));
+    auto* cancel = pushButton(tr("Отмена"), this, QRect(PictureLeft + 120, 252, 81, 25));
     connect(apply, &QPushButton::clicked, this, &TResizeMapDlg::applyResize);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     showForm();
@@ -59,20 +65,19 @@ TResizeMapDlg::TResizeMapDlg(EditActions& actions, UserPrompts& prompts, QWidget
 
 void TResizeMapDlg::createSizeFields() {
     const ScenarioState& scn = m_actions.session().Scn;
-    label(qt("Сейчас: " + std::to_string(scn.MapW) + " × " + std::to_string(scn.MapH)), this,
-          {8, 10});
-    label("Ширина (1–402):", this, {8, 38});
+    label(tr("Сейчас: %1 × %2").arg(scn.MapW).arg(scn.MapH), this, {8, 10});
+    label(tr("Ширина (1–402):"), this, {8, 38});
     MapWidth = sizeField("", this, QRect(130, 34, 48, 21));
-    label("Высота (1–340):", this, {8, 66});
+    label(tr("Высота (1–340):"), this, {8, 66});
     MapHeight = sizeField("", this, QRect(130, 62, 48, 21));
     for (QLineEdit* field : {MapWidth, MapHeight})
         connect(field, &QLineEdit::textEdited, this, &TResizeMapDlg::sizeEdited);
 
-    label("Новые клетки:", this, {8, 230});
+    label(tr("Новые клетки:"), this, {8, 230});
     NewCells = new QComboBox(this);
     NewCells->setGeometry(130, 226, 100, 22);
     for (const char* item : FillerItems)
-        NewCells->addItem(item);
+        NewCells->addItem(qt(interfaceText("core", item)));
     connect(NewCells, &QComboBox::activated, this, [this] {
         takeFields();
         showForm();
@@ -80,30 +85,30 @@ void TResizeMapDlg::createSizeFields() {
 }
 
 void TResizeMapDlg::createAnchorButtons() {
-    label("Куда поставить прежнюю карту:", this, {8, 96});
+    label(tr("Куда поставить прежнюю карту:"), this, {8, 96});
     AnchorButtons = new QButtonGroup(this);
     AnchorButtons->setExclusive(false); // typed offsets may be no anchor's: none is down then
     for (int anchor = 0; anchor < AnchorCount; ++anchor) {
         QRect place(40 + anchor % 3 * 30, 116 + anchor / 3 * 26, 28, 24);
         QToolButton* button = speedButton(AnchorArrows[anchor], this, place);
         button->setCheckable(true);
-        button->setToolTip(qt(std::string("Прежняя карта ") + AnchorPlaces[anchor]));
+        button->setToolTip(tr(AnchorPlaces[anchor]));
         AnchorButtons->addButton(button, anchor);
     }
     connect(AnchorButtons, &QButtonGroup::idClicked, this, &TResizeMapDlg::anchorPressed);
-    label("Сдвиг, клеток:  X", this, {8, 202});
+    label(tr("Сдвиг, клеток:  X"), this, {8, 202});
     OffsetX = offsetField(this, QRect(106, 198, 44, 21));
     label("Y", this, {160, 202});
     OffsetY = offsetField(this, QRect(172, 198, 44, 21));
     for (QLineEdit* field : {OffsetX, OffsetY}) {
-        field->setToolTip("Клетка (x, y) прежней карты встанет на (x + X, y + Y); отрицательный "
-                          "сдвиг обрезает карту слева или сверху");
+        field->setToolTip(tr("Клетка (x, y) прежней карты встанет на (x + X, y + Y); отрицательный "
+                             "сдвиг обрезает карту слева или сверху"));
         connect(field, &QLineEdit::textEdited, this, &TResizeMapDlg::offsetEdited);
     }
 }
 
 void TResizeMapDlg::createResultArea() {
-    label("Итог (новые клетки бледнее):", this, {PictureLeft, 10});
+    label(tr("Итог (новые клетки бледнее):"), this, {PictureLeft, 10});
     ResultPicture = new QLabel(this);
     ResultPicture->setGeometry(PictureLeft, 30, PictureBox.width, PictureBox.height);
     ResultPicture->setAlignment(Qt::AlignCenter);

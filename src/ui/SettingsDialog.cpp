@@ -11,30 +11,30 @@ namespace terravik {
 
 Tf_us::Tf_us(EditActions& actions, UserPrompts& prompts, QWidget* parent)
     : QDialog(parent), m_actions(actions), m_prompts(prompts) {
-    setWindowTitle("Установки");
+    setWindowTitle(tr("Установки"));
     setFixedSize(330, 260);
 
-    auto* heading = new QLabel("Установки сценария", this);
+    auto* heading = new QLabel(tr("Установки сценария"), this);
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
     heading->move(8, 8);
-    (new QLabel("Автор", this))->move(8, 36);
+    (new QLabel(tr("Автор"), this))->move(8, 36);
     e_autor = new QLineEdit(this);
     e_autor->setGeometry(120, 32, 200, 21);
-    (new QLabel("Краткое описание", this))->move(8, 64);
+    (new QLabel(tr("Краткое описание"), this))->move(8, 64);
     m_descr = new QPlainTextEdit(this);
     m_descr->setGeometry(8, 82, 312, 100);
     // The description is stored on one line, so a tab has no place in it; Tab moves on, as in
     // every other field.
     m_descr->setTabChangesFocus(true);
-    (new QLabel("Денег в начале:", this))->move(8, 196);
+    (new QLabel(tr("Денег в начале:"), this))->move(8, 196);
     e_money = new QLineEdit("10000", this);
     e_money->setGeometry(120, 192, 100, 21);
 
-    auto* accept = new QPushButton("Принять", this);
+    auto* accept = new QPushButton(tr("Принять"), this);
     accept->setGeometry(80, 226, 81, 25);
-    auto* cancel = new QPushButton("Отмена", this);
+    auto* cancel = new QPushButton(tr("Отмена"), this);
     cancel->setGeometry(170, 226, 81, 25);
     connect(accept, &QPushButton::clicked, this, &Tf_us::SpeedButton1Click);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

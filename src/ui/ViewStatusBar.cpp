@@ -22,7 +22,7 @@ ViewStatusBar::ViewStatusBar(QWidget* parent) : QStatusBar(parent) {
     SelectionText = field("SelectionText", this);
     ZoomText = field("ZoomText", this);
     // Wide enough for the largest map's numbers, so the fields after it never jump.
-    PointedCellText->setMinimumWidth(fontMetrics().horizontalAdvance("Клетка 402, 340") + 8);
+    PointedCellText->setMinimumWidth(fontMetrics().horizontalAdvance(tr("Клетка 402, 340")) + 8);
     addWidget(PointedCellText);
     addWidget(CellContentsText, 1);
     addPermanentWidget(SelectionText);
@@ -31,7 +31,7 @@ ViewStatusBar::ViewStatusBar(QWidget* parent) : QStatusBar(parent) {
 }
 
 void ViewStatusBar::showPointedCell(int x, int y, const QString& contents) {
-    PointedCellText->setText(QString("Клетка %1, %2").arg(x).arg(y));
+    PointedCellText->setText(tr("Клетка %1, %2").arg(x).arg(y));
     CellContentsText->setText(contents);
 }
 
@@ -41,7 +41,7 @@ void ViewStatusBar::showNoCell() {
 }
 
 void ViewStatusBar::showZoom(int percent) {
-    ZoomText->setText(QString("Масштаб %1 %").arg(percent));
+    ZoomText->setText(tr("Масштаб %1 %").arg(percent));
 }
 
 void ViewStatusBar::showSelectionSize(std::optional<QSize> cells) {
@@ -49,7 +49,7 @@ void ViewStatusBar::showSelectionSize(std::optional<QSize> cells) {
         SelectionText->hide();
         return;
     }
-    SelectionText->setText(QString("Выделение %1 × %2").arg(cells->width()).arg(cells->height()));
+    SelectionText->setText(tr("Выделение %1 × %2").arg(cells->width()).arg(cells->height()));
     SelectionText->show();
 }
 

@@ -38,9 +38,10 @@ inline std::string quoted(const std::string& text) {
 }
 
 // The shell command that runs the tool with `args`, with the shipped data folder unless the
-// arguments name another.
-inline std::string cliCommand(const std::vector<std::string>& args, bool withData = true) {
-    std::string command = quoted(CliProgram.string());
+// arguments name another, in `locale` (C keeps the tool's texts Russian, whatever the machine's).
+inline std::string cliCommand(const std::vector<std::string>& args, bool withData = true,
+                              const std::string& locale = "C.UTF-8") {
+    std::string command = "LC_ALL=" + quoted(locale) + " " + quoted(CliProgram.string());
     // A blank and the word apart: GCC 12 takes `" " + quoted(arg)` inlined here for a copy
     // beyond any object's size and warns.
     for (const std::string& arg : args) {
@@ -59,13 +60,14 @@ inline std::string readWhole(const std::filesystem::path& file) {
 
 // Runs the tool in `folder`; `input`, when given, comes through a pipe on standard input.
 inline CliRun runCliIn(const std::filesystem::path& folder, const std::vector<std::string>& args,
-                       bool withData = true, const std::optional<std::string>& input = {}) {
+                       bool withData = true, const std::optional<std::string>& input = {},
+                       const std::string& locale = "C.UTF-8") {
     std::string command = "cd " + quoted(folder.string()) + " && ";
     if (input) {
         std::ofstream(folder / ".cli-in", std::ios::binary) << *input;
         command += "cat .cli-in | ";
     }
-    command += cliCommand(args, withData) + " >.cli-out 2>.cli-err";
+    command += cliCommand(args, withData, locale) + " >.cli-out 2>.cli-err";
     CliRun run;
     int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

@@ -96,6 +96,8 @@ TEST_F(InstalledTree, HoldsTheProgramsTheDataAndTheDesktopFiles) {
         {"share/icons/hicolor/scalable/apps/terravik.svg", false},
         {"share/man/man1/terravik.1.gz", false},
         {"share/man/man1/terravik-cli.1.gz", false},
+        {"share/man/ru/man1/terravik.1.gz", false},
+        {"share/man/ru/man1/terravik-cli.1.gz", false},
         {"share/mime/packages/org.terravik.Terravik.xml", false},
         {"share/thumbnailers/terravik.thumbnailer", false},
         {"share/icons/hicolor/scalable/mimetypes/application-x-terravik-scenario.svg", false},

@@ -77,7 +77,7 @@ TEST_F(WindowTextsTest, TheAboutBoxLinksLeadToTheProjectsPageAndTheGuide) {
 // The platform appends an application's display name to every caption ("About — Terravik");
 // the editor sets none, so the display name follows the application's name.
 TEST_F(WindowTextsTest, NoDisplayNameIsAppendedToTheCaptions) {
-    prepareEditorApplication(*qApp);
+    prepareEditorApplication(*qApp, InterfaceLanguage::Russian);
     EXPECT_EQ(QApplication::applicationName(), "Terravik");
     QApplication::setApplicationName("probe");
     EXPECT_EQ(QApplication::applicationDisplayName(), "probe");
@@ -85,7 +85,8 @@ TEST_F(WindowTextsTest, NoDisplayNameIsAppendedToTheCaptions) {
 }
 
 TEST_F(WindowTextsTest, QtsOwnDialogsSpeakRussian) {
-    ASSERT_TRUE(prepareEditorApplication(*qApp)) << "qt6-translations-l10n is not installed";
+    ASSERT_TRUE(prepareEditorApplication(*qApp, InterfaceLanguage::Russian))
+        << "qt6-translations-l10n is not installed";
     QFileDialog open(window.get());
     open.setOption(QFileDialog::DontUseNativeDialog);
     open.setAcceptMode(QFileDialog::AcceptOpen);

@@ -16,9 +16,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -247,6 +247,20 @@ void takeRecentMenu(TMainWin& window, WindowCamera& camera) {
     scenario->hide();
 }
 
+// "Вид" open with "Язык" beside it, the language of the start marked.
+void takeLanguageMenu(TMainWin& window, WindowCamera& camera) {
+    QMenuBar* bar = window.menuBar();
+    auto* view = namedControl<QMenu>(window, "ViewMenu");
+    auto* language = namedControl<QMenu>(window, "LanguageMenu");
+    view->popup(bar->mapToGlobal(bar->actionGeometry(view->menuAction()).bottomLeft()));
+    view->setActiveAction(language->menuAction());
+    language->popup(view->mapToGlobal(view->actionGeometry(language->menuAction()).topRight()));
+    language->setActiveAction(language->actions().back());
+    camera.shootMenus("language-menu.png", window, {view, language});
+    language->hide();
+    view->hide();
+}
+
 } // namespace
 
 void takeGuidePictures(TMainWin& window, ScriptedAnswers& answers, WindowCamera& camera,
@@ -281,6 +295,7 @@ void takeGuidePictures(TMainWin& window, ScriptedAnswers& answers, WindowCamera&
     centreOn(window, {200, 170});
     camera.shootModal("big-map.png", [&] { namedControl<QAction>(window, "N15")->trigger(); });
     takeRecentMenu(window, camera);
+    takeLanguageMenu(window, camera);
     // The tools take back what they did; recovery's pictures change the open scenario.
     takeToolPictures(window, camera);
     takeRecoveryPictures(window, answers, camera, scratch);

@@ -1,10 +1,12 @@
 // Writes the manual pages terravik.1 and terravik-cli.1 from the programs' own help, so that
-// the pages say what --help says and cannot fall behind it.
+// the pages say what --help says and cannot fall behind it; in English, or with "ru" in the
+// sources' Russian. One language a run: the catalogue is handed to the core once.
 #include "app/cli/CliHelp.h"
 #include "core/common/FileIo.h"
 #include "core/session/EditorCommandLine.h"
 #include "core/session/EditorHelp.h"
 #include "core/text/HelpText.h"
+#include "translations/InterfaceTranslation.h"
 
 #include <filesystem>
 #include <iostream>
@@ -23,10 +25,13 @@ bool writePage(const std::filesystem::path& file, const std::string& text) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "Использование: terravik-manpages ПАПКА ГГГГ-ММ-ДД\n";
+    if (argc != 4 || (std::string(argv[3]) != "en" && std::string(argv[3]) != "ru")) {
+        std::cerr << "Usage: terravik-manpages FOLDER YYYY-MM-DD en|ru\n";
         return 2;
     }
+    terravik::useInterfaceLanguage(std::string(argv[3]) == "en"
+                                       ? terravik::InterfaceLanguage::English
+                                       : terravik::InterfaceLanguage::Russian);
     const std::filesystem::path folder = argv[1];
     const std::string date = argv[2];
     const std::string source = std::string("Terravik ") + terravik::EditorVersion;

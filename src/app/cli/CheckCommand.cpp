@@ -4,6 +4,7 @@
 #include "app/cli/OptionValues.h"
 #include "core/check/ScenarioCheck.h"
 #include "core/common/FileCalls.h"
+#include "core/common/InterfaceText.h"
 #include "core/flows/ScenarioFlows.h"
 
 #include <algorithm>
@@ -68,15 +69,16 @@ void printText(const std::vector<CheckedScenario>& checked, const CheckSummary& 
     }
     if (!several) {
         if (summary.sound)
-            std::cout << "Проблем не найдено\n";
+            std::cout << INTERFACE_TEXT("cli", "Проблем не найдено\n");
         else if (summary.withProblems)
-            std::cout << "Найдено проблем: " << summary.problems << "\n";
+            std::cout << INTERFACE_TEXT("cli", "Найдено проблем: ") << summary.problems << "\n";
         return;
     }
-    std::cout << "Проверено сценариев: " << checked.size() << "; без проблем: " << summary.sound
-              << ", с проблемами: " << summary.withProblems
-              << ", не прочитано: " << summary.unreadable << "; проблем всего: " << summary.problems
-              << "\n";
+    std::cout << INTERFACE_TEXT("cli", "Проверено сценариев: ") << checked.size()
+              << INTERFACE_TEXT("cli", "; без проблем: ") << summary.sound
+              << INTERFACE_TEXT("cli", ", с проблемами: ") << summary.withProblems
+              << INTERFACE_TEXT("cli", ", не прочитано: ") << summary.unreadable
+              << INTERFACE_TEXT("cli", "; проблем всего: ") << summary.problems << "\n";
 }
 
 std::string_view statusWord(const CheckedScenario& scenario) {

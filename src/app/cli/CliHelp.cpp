@@ -1,5 +1,7 @@
 #include "app/cli/CliHelp.h"
 
+#include "core/common/InterfaceText.h"
+
 #include <string>
 #include <vector>
 
@@ -10,8 +12,8 @@ namespace {
 HelpEntry optionEntry(const OptionDescriptor& option) {
     std::string term(option.name);
     if (option.takesValue())
-        term += " " + std::string(option.valueName);
-    return {term, std::string(option.help), {}};
+        term += " " + interfaceText("cli", option.valueName.data());
+    return {term, interfaceText("cli", option.help.data()), {}};
 }
 
 std::vector<HelpEntry> commonOptionEntries() {
@@ -25,43 +27,51 @@ std::string commandTerm(const Command& command) {
 HelpPage toolPage(bool withCommandOptions) {
     HelpPage page;
     page.program = CliToolName;
-    page.summary = "работа со сценариями Terravik без окна";
-    page.usage = {std::string(CliToolName) + " КОМАНДА ОПЕРАНДЫ [параметры] [--data DIR]",
-                  std::string(CliToolName) + " [КОМАНДА] --help | -h",
+    page.summary = INTERFACE_TEXT("cli", "работа со сценариями Terravik без окна");
+    page.usage = {std::string(CliToolName) +
+                      INTERFACE_TEXT("cli", " КОМАНДА ОПЕРАНДЫ [параметры] [--data DIR]"),
+                  std::string(CliToolName) + INTERFACE_TEXT("cli", " [КОМАНДА] --help | -h"),
                   std::string(CliToolName) + " --version"};
     page.description = {
-        "Работа со сценариями без окна, теми же правилами, что и редактор: сведения о "
-        "сценарии и его проверка, рендеринг и разнообразие всей карты, рисунки карты в PNG, "
-        "новые сценарии.",
-        "Параметры стоят до или после операндов, как --имя значение или --имя=значение; "
-        "значение, которое начинается с --, даётся во втором виде. Перед операндом, который "
-        "начинается с дефиса, ставится --. Пути берутся относительно текущей папки. \"-\" "
-        "вместо рисунка - стандартный ввод (import) или вывод (export-png, thumbnail)."};
-    HelpSection commandSection{"Команды", {}, {}};
+        INTERFACE_TEXT(
+            "cli",
+            "Работа со сценариями без окна, теми же правилами, что и редактор: сведения о "
+            "сценарии и его проверка, рендеринг и разнообразие всей карты, рисунки карты в PNG, "
+            "новые сценарии."),
+        INTERFACE_TEXT(
+            "cli",
+            "Параметры стоят до или после операндов, как --имя значение или --имя=значение; "
+            "значение, которое начинается с --, даётся во втором виде. Перед операндом, который "
+            "начинается с дефиса, ставится --. Пути берутся относительно текущей папки. \"-\" "
+            "вместо рисунка - стандартный ввод (import) или вывод (export-png, thumbnail).")};
+    HelpSection commandSection{INTERFACE_TEXT("cli", "Команды"), {}, {}};
     for (const Command& command : commands()) {
-        HelpEntry entry{commandTerm(command), std::string(command.summary), {}};
+        HelpEntry entry{commandTerm(command), interfaceText("cli", command.summary.data()), {}};
         if (withCommandOptions)
             for (const OptionDescriptor& option : command.options)
                 entry.details.push_back(optionEntry(option));
         commandSection.entries.push_back(entry);
     }
     page.sections.push_back(commandSection);
-    page.sections.push_back({"Общие параметры", {}, commonOptionEntries()});
+    page.sections.push_back({INTERFACE_TEXT("cli", "Общие параметры"), {}, commonOptionEntries()});
     page.sections.push_back(
-        {"Коды выхода",
+        {INTERFACE_TEXT("cli", "Коды выхода"),
          {},
-         {{"0", "успех", {}},
-          {"1", "check нашёл проблемы", {}},
+         {{"0", INTERFACE_TEXT("cli", "успех"), {}},
+          {"1", INTERFACE_TEXT("cli", "check нашёл проблемы"), {}},
           {"2",
-           "неверный ввод: нет файла или он испорчен, неизвестная команда или параметр, "
-           "неверное значение, не удалась запись в файл или в стандартный вывод; одна строка в "
-           "стандартный поток ошибок называет файл или параметр",
+           INTERFACE_TEXT(
+               "cli",
+               "неверный ввод: нет файла или он испорчен, неизвестная команда или параметр, "
+               "неверное значение, не удалась запись в файл или в стандартный вывод; одна строка в "
+               "стандартный поток ошибок называет файл или параметр"),
            {}}}});
     page.sections.push_back(
-        {"Подробнее",
-         {std::string(CliToolName) + " КОМАНДА --help - справка по команде. Все команды, схемы "
-                                     "JSON и коды проблем описаны в docs/cli.md "
-                                     "(/usr/share/doc/terravik/cli.html)."},
+        {INTERFACE_TEXT("cli", "Подробнее"),
+         {std::string(CliToolName) +
+          INTERFACE_TEXT("cli", " КОМАНДА --help - справка по команде. Все команды, схемы "
+                                "JSON и коды проблем описаны в docs/cli.md "
+                                "(/usr/share/doc/terravik/cli.html).")},
          {}});
     page.seeAlso = {"terravik(1)"};
     return page;
@@ -72,9 +82,10 @@ HelpPage toolPage(bool withCommandOptions) {
 HelpPage commandHelpPage(const Command& command) {
     HelpPage page;
     page.program = CliToolName;
-    page.usage = {std::string(CliToolName) + " " + commandTerm(command) + " [параметры]"};
-    page.description = {std::string(command.summary)};
-    HelpSection options{"Параметры", {}, {}};
+    page.usage = {std::string(CliToolName) + " " + commandTerm(command) +
+                  INTERFACE_TEXT("cli", " [параметры]")};
+    page.description = {interfaceText("cli", command.summary.data())};
+    HelpSection options{INTERFACE_TEXT("cli", "Параметры"), {}, {}};
     for (const OptionDescriptor& option : command.options)
         options.entries.push_back(optionEntry(option));
     for (const HelpEntry& common : commonOptionEntries())

@@ -6,7 +6,7 @@
 namespace terravik::cli {
 
 Answer CliPrompts::confirm(const std::string& question, Buttons, Answer) {
-    if (question == OverwriteQuestion) {
+    if (question == interfaceText("core", OverwriteQuestion)) {
         overwriteRefused = !mayOverwrite;
         return mayOverwrite ? Answer::Yes : Answer::No;
     }

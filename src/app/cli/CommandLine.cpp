@@ -22,7 +22,7 @@ const OptionDescriptor* findOption(std::span<const OptionDescriptor> options,
 std::string operandCountText(OperandCount count) {
     if (count.least == count.most)
         return std::to_string(count.least);
-    return "не меньше " + std::to_string(count.least);
+    return fillText(INTERFACE_TEXT("cli", "не меньше %1"), {std::to_string(count.least)});
 }
 
 } // namespace
@@ -42,7 +42,8 @@ Result<CommandLine> CommandLine::parse(std::span<const std::string> args,
                                        std::span<const OptionDescriptor> options,
                                        OperandCount count, std::string_view command) {
     CommandLine line;
-    const std::string where = "команда " + std::string(command) + ": ";
+    const std::string where =
+        fillText(INTERFACE_TEXT("cli", "команда %1: "), {std::string(command)});
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -59,7 +60,9 @@ Result<CommandLine> CommandLine::parse(std::span<const std::string> args,
             arg == ShortHelpOption ? std::string(HelpOption.name) : arg.substr(0, equals);
         const OptionDescriptor* spec = findOption(options, name);
         if (!spec)
-            return Error(where + "неизвестный параметр \"" + name + "\" (см. --help)");
+            return Error(where +
+                         fillText(INTERFACE_TEXT("cli", "неизвестный параметр \"%1\" (см. --help)"),
+                                  {name}));
         std::string value;
         if (spec->takesValue()) {
             if (equals != std::string::npos)
@@ -67,13 +70,17 @@ Result<CommandLine> CommandLine::parse(std::span<const std::string> args,
             else if (i + 1 < args.size() && args[i + 1].compare(0, 2, "--") != 0)
                 value = args[++i];
             else
-                return Error(where + "параметру " + name + " нужно значение " +
-                             std::string(spec->valueName));
+                return Error(where +
+                             fillText(INTERFACE_TEXT("cli", "параметру %1 нужно значение %2"),
+                                      {name, interfaceText("cli", spec->valueName.data())}));
         } else if (equals != std::string::npos) {
-            return Error(where + "параметр " + name + " не принимает значения");
+            return Error(
+                where +
+                fillText(INTERFACE_TEXT("cli", "параметр %1 не принимает значения"), {name}));
         }
         if (line.m_options.contains(name))
-            return Error(where + "параметр " + name + " указан дважды");
+            return Error(where +
+                         fillText(INTERFACE_TEXT("cli", "параметр %1 указан дважды"), {name}));
         line.m_options.emplace(name, value);
     }
     line.help = line.has(HelpOption.name);
@@ -84,7 +91,9 @@ Result<CommandLine> CommandLine::parse(std::span<const std::string> args,
     if (dataOption) {
         line.dataDir = std::filesystem::absolute(*dataOption, ignored);
         if (!std::filesystem::is_directory(line.dataDir, ignored))
-            return Error("папка данных \"" + *dataOption + "\" не найдена (параметр --data)");
+            return Error(
+                fillText(INTERFACE_TEXT("cli", "папка данных \"%1\" не найдена (параметр --data)"),
+                         {*dataOption}));
     } else {
         DataFolders folders = toolDataFolders(currentDataFolderPlaces());
         line.dataDir =
@@ -93,8 +102,10 @@ Result<CommandLine> CommandLine::parse(std::span<const std::string> args,
     }
     std::size_t given = line.operands.size();
     if (!line.help && !line.version && (given < count.least || given > count.most))
-        return Error(where + "ожидается имён файлов: " + operandCountText(count) +
-                     ", дано: " + std::to_string(given) + " (см. --help)");
+        return Error(
+            where +
+            fillText(INTERFACE_TEXT("cli", "ожидается имён файлов: %1, дано: %2 (см. --help)"),
+                     {operandCountText(count), std::to_string(given)}));
     return line;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/InterfaceText.h"
 #include "core/common/Result.h"
 
 #include <cstdint>
@@ -70,10 +71,13 @@ private:
 // The options every command takes besides its own.
 inline constexpr OptionDescriptor DataOption = {
     "--data", "DIR",
-    "папка общих файлов данных; без него - текущая, если в ней есть mapkraft.ini, а у "
-    "установленной программы - папка данных пользователя перед установленной"};
-inline constexpr OptionDescriptor HelpOption = {"--help", "", "эта справка (или -h)"};
-inline constexpr OptionDescriptor VersionOption = {"--version", "", "версия программы"};
+    MARKED_TEXT("cli",
+                "папка общих файлов данных; без него - текущая, если в ней есть mapkraft.ini, а у "
+                "установленной программы - папка данных пользователя перед установленной")};
+inline constexpr OptionDescriptor HelpOption = {"--help", "",
+                                                MARKED_TEXT("cli", "эта справка (или -h)")};
+inline constexpr OptionDescriptor VersionOption = {"--version", "",
+                                                   MARKED_TEXT("cli", "версия программы")};
 inline constexpr std::string_view ShortHelpOption = "-h";
 
 // An argument that is meant as an option: it begins with a dash and is not "-" alone.

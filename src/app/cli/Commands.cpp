@@ -4,6 +4,8 @@
 #include "app/cli/CommandHandlers.h"
 #include "app/cli/DescriptorOutput.h"
 #include "core/common/FileIo.h"
+#include "core/common/InterfaceText.h"
+#include "translations/InterfaceTranslation.h"
 
 #include <array>
 #include <csignal>
@@ -17,104 +19,128 @@ namespace terravik::cli {
 namespace {
 
 constexpr OptionDescriptor InfoOptions[] = {
-    {"--cities", "", "перечислить города: номер, имя, владелец, уровень, клетка"},
-    {"--armies", "", "перечислить войска: номер, имя, владелец, тип, уровень, клетка"},
-    {"--json", "", "один документ JSON вместо текста (схема в docs/cli.md)"},
+    {"--cities", "",
+     MARKED_TEXT("cli", "перечислить города: номер, имя, владелец, уровень, клетка")},
+    {"--armies", "",
+     MARKED_TEXT("cli", "перечислить войска: номер, имя, владелец, тип, уровень, клетка")},
+    {"--json", "", MARKED_TEXT("cli", "один документ JSON вместо текста (схема в docs/cli.md)")},
 };
 constexpr OptionDescriptor CheckOptions[] = {
-    {"--json", "", "один документ JSON вместо текста (схема в docs/cli.md)"},
+    {"--json", "", MARKED_TEXT("cli", "один документ JSON вместо текста (схема в docs/cli.md)")},
 };
 constexpr OptionDescriptor ForceOption[] = {
-    {"--force", "", "записать поверх существующего файла"},
+    {"--force", "", MARKED_TEXT("cli", "записать поверх существующего файла")},
 };
 constexpr OptionDescriptor RenderOptions[] = {
-    {"--roads", "", "дороги тоже"},
-    {"--seed", "N", "начальное число случайных изгибов рек, для повторяемого результата"},
+    {"--roads", "", MARKED_TEXT("cli", "дороги тоже")},
+    {"--seed", "N",
+     MARKED_TEXT("cli", "начальное число случайных изгибов рек, для повторяемого результата")},
 };
 constexpr OptionDescriptor SeedOption[] = {
-    {"--seed", "N", "начальное число случайного выбора, для повторяемого результата"},
+    {"--seed", "N",
+     MARKED_TEXT("cli", "начальное число случайного выбора, для повторяемого результата")},
 };
 constexpr OptionDescriptor ExportOptions[] = {
-    {"--preview", "", "одна точка на клетку в цветах мини-карты"},
-    {"--grid", "", "с линиями сетки, как вид с включённой сеткой"},
+    {"--preview", "", MARKED_TEXT("cli", "одна точка на клетку в цветах мини-карты")},
+    {"--grid", "", MARKED_TEXT("cli", "с линиями сетки, как вид с включённой сеткой")},
     {"--compression", "0-9",
-     "степень сжатия zlib: 0 без сжатия, 9 сильнее всего и дольше всего (по умолчанию 1)"},
-    {"--force", "", "записать поверх существующего файла"},
+     MARKED_TEXT(
+         "cli",
+         "степень сжатия zlib: 0 без сжатия, 9 сильнее всего и дольше всего (по умолчанию 1)")},
+    {"--force", "", MARKED_TEXT("cli", "записать поверх существующего файла")},
 };
 constexpr OptionDescriptor ImportOptions[] = {
-    {"--water", "RRGGBB", "цвет воды (точное совпадение)"},
-    {"--mountains", "RRGGBB", "цвет гор (точное совпадение)"},
-    {"--rivers", "RRGGBB", "цвет рек"},
-    {"--deserts", "RRGGBB", "цвет пустынь"},
-    {"--forests", "RRGGBB", "цвет лесов"},
-    {"--force", "", "записать поверх существующего сценария"},
+    {"--water", "RRGGBB", MARKED_TEXT("cli", "цвет воды (точное совпадение)")},
+    {"--mountains", "RRGGBB", MARKED_TEXT("cli", "цвет гор (точное совпадение)")},
+    {"--rivers", "RRGGBB", MARKED_TEXT("cli", "цвет рек")},
+    {"--deserts", "RRGGBB", MARKED_TEXT("cli", "цвет пустынь")},
+    {"--forests", "RRGGBB", MARKED_TEXT("cli", "цвет лесов")},
+    {"--force", "", MARKED_TEXT("cli", "записать поверх существующего сценария")},
 };
 constexpr OptionDescriptor NewOptions[] = {
-    {"--size", "WxH", "размер карты, не больше 402x340"},
-    {"--fill", "ЗАПОЛНЕНИЕ",
-     "water, land, forest, desert, arctic или mountains (по умолчанию water)"},
-    {"--force", "", "записать поверх существующего сценария"},
+    {"--size", "WxH", MARKED_TEXT("cli", "размер карты, не больше 402x340")},
+    {"--fill", MARKED_TEXT("cli", "ЗАПОЛНЕНИЕ"),
+     MARKED_TEXT("cli", "water, land, forest, desert, arctic или mountains (по умолчанию water)")},
+    {"--force", "", MARKED_TEXT("cli", "записать поверх существующего сценария")},
 };
 constexpr OptionDescriptor ResizeOptions[] = {
-    {"--size", "WxH", "новый размер карты, от 1x1 до 402x340"},
+    {"--size", "WxH", MARKED_TEXT("cli", "новый размер карты, от 1x1 до 402x340")},
     {"--offset", "X,Y",
-     "куда сдвинуть прежнюю карту: клетка (x, y) встанет на (x + X, y + Y); отрицательный "
-     "сдвиг обрезает слева или сверху (по умолчанию 0,0)"},
-    {"--fill", "ЗАПОЛНЕНИЕ",
-     "местность новых клеток: water, land, forest, desert, arctic или mountains (по умолчанию "
-     "water)"},
+     MARKED_TEXT(
+         "cli",
+         "куда сдвинуть прежнюю карту: клетка (x, y) встанет на (x + X, y + Y); отрицательный "
+         "сдвиг обрезает слева или сверху (по умолчанию 0,0)")},
+    {"--fill", MARKED_TEXT("cli", "ЗАПОЛНЕНИЕ"),
+     MARKED_TEXT(
+         "cli",
+         "местность новых клеток: water, land, forest, desert, arctic или mountains (по умолчанию "
+         "water)")},
     {"--drop-outside", "",
-     "удалить города и войска, оказавшиеся вне новой карты, и перечислить их"},
-    {"--force", "", "записать поверх существующего сценария"},
+     MARKED_TEXT("cli", "удалить города и войска, оказавшиеся вне новой карты, и перечислить их")},
+    {"--force", "", MARKED_TEXT("cli", "записать поверх существующего сценария")},
 };
 constexpr OptionDescriptor ThumbnailOptions[] = {
-    {"--size", "N", "длина длинной стороны рисунка в точках, от 1 до 1024 (по умолчанию 128)"},
-    {"--force", "", "записать поверх существующего файла"},
+    {"--size", "N",
+     MARKED_TEXT("cli", "длина длинной стороны рисунка в точках, от 1 до 1024 (по умолчанию 128)")},
+    {"--force", "", MARKED_TEXT("cli", "записать поверх существующего файла")},
 };
 constexpr OptionDescriptor GenerateOptions[] = {
-    {"--size", "WxH", "размер карты, не больше 402x340"},
-    {"--seed", "N", "начальное число генератора, для повторяемого результата"},
-    {"--force", "", "записать поверх существующего сценария"},
+    {"--size", "WxH", MARKED_TEXT("cli", "размер карты, не больше 402x340")},
+    {"--seed", "N", MARKED_TEXT("cli", "начальное число генератора, для повторяемого результата")},
+    {"--force", "", MARKED_TEXT("cli", "записать поверх существующего сценария")},
 };
 
 constexpr std::array<Command, 11> Commands = {{
     {"info", "SCN", exactly(1), InfoOptions,
-     "Настройки сценария, размер карты, имена файлов, число городов и войск, участвующие расы.",
+     MARKED_TEXT("cli", "Настройки сценария, размер карты, имена файлов, число городов и войск, "
+                        "участвующие расы."),
      runInfo},
     {"check", "SCN...", atLeast(1), CheckOptions,
-     "Всё, обо что споткнётся игрок или игра, по строке на проблему, и итог. Код выхода 1, если "
-     "проблемы найдены, 2, если сценарий не прочитан.",
+     MARKED_TEXT("cli", "Всё, обо что споткнётся игрок или игра, по строке на проблему, и итог. "
+                        "Код выхода 1, если "
+                        "проблемы найдены, 2, если сценарий не прочитан."),
      runCheck},
     {"save-as", "SCN NEW.scn", exactly(2), ForceOption,
-     "Сохранить как: новое описание и файлы данных, названные по новому имени.", runSaveAs},
+     MARKED_TEXT("cli", "Сохранить как: новое описание и файлы данных, названные по новому имени."),
+     runSaveAs},
     {"render", "SCN", exactly(1), RenderOptions,
-     "Рендеринг всей карты (местность и реки; с --roads и дороги), затем сохранение на месте.",
+     MARKED_TEXT(
+         "cli",
+         "Рендеринг всей карты (местность и реки; с --roads и дороги), затем сохранение на месте."),
      runRender},
     {"diversify", "SCN", exactly(1), SeedOption,
-     "Разнообразить местность случайными вариантами плиток, затем сохранить на месте.",
+     MARKED_TEXT("cli",
+                 "Разнообразить местность случайными вариантами плиток, затем сохранить на месте."),
      runDiversify},
     {"resize", "SCN OUT.scn", exactly(2), ResizeOptions,
-     "Размер карты, как его меняет \"Размер карты…\": карта обрезается или дополняется и "
-     "сдвигается вместе с городами и войсками, края рендерятся, и сценарий сохраняется как "
-     "OUT.scn. Города и войска вне новой карты удаляются только с --drop-outside.",
+     MARKED_TEXT(
+         "cli",
+         "Размер карты, как его меняет \"Размер карты…\": карта обрезается или дополняется и "
+         "сдвигается вместе с городами и войсками, края рендерятся, и сценарий сохраняется как "
+         "OUT.scn. Города и войска вне новой карты удаляются только с --drop-outside."),
      runResize},
     {"export-png", "SCN OUT.png|-", exactly(2), ExportOptions,
-     "Вся карта плитками, как её рисует вид (29 точек на клетку, города, войска и флаги), или "
-     "с --preview одна точка на клетку.",
+     MARKED_TEXT(
+         "cli",
+         "Вся карта плитками, как её рисует вид (29 точек на клетку, города, войска и флаги), или "
+         "с --preview одна точка на клетку."),
      runExportPng},
     {"thumbnail", "SCN OUT.png|-", exactly(2), ThumbnailOptions,
-     "Маленький рисунок карты для файловых менеджеров: одна точка на клетку в цветах "
-     "мини-карты, увеличенная или уменьшенная до --size точек по длинной стороне. Данные не "
-     "нужны.",
+     MARKED_TEXT(
+         "cli",
+         "Маленький рисунок карты для файловых менеджеров: одна точка на клетку в цветах "
+         "мини-карты, увеличенная или уменьшенная до --size точек по длинной стороне. Данные не "
+         "нужны."),
      runThumbnail},
     {"import", "PICTURE|- OUT.scn", exactly(2), ImportOptions,
-     "Новый сценарий из рисунка (BMP, PNG, GIF, JPEG и другие), как его делает импорт: "
-     "остальные цвета становятся землёй. Прежнее имя команды: import-bmp.",
+     MARKED_TEXT("cli",
+                 "Новый сценарий из рисунка (BMP, PNG, GIF, JPEG и другие), как его делает импорт: "
+                 "остальные цвета становятся землёй. Прежнее имя команды: import-bmp."),
      runImportBmp},
     {"new", "OUT.scn", exactly(1), NewOptions,
-     "Пустой сценарий, как его создаёт команда \"Создать новый\".", runNew},
-    {"generate", "OUT.scn", exactly(1), GenerateOptions, "Сценарий от генератора карт.",
-     runGenerate},
+     MARKED_TEXT("cli", "Пустой сценарий, как его создаёт команда \"Создать новый\"."), runNew},
+    {"generate", "OUT.scn", exactly(1), GenerateOptions,
+     MARKED_TEXT("cli", "Сценарий от генератора карт."), runGenerate},
 }};
 
 // Names kept for scripts written before a command was renamed.
@@ -165,15 +191,17 @@ int runWithoutCommand(const std::vector<std::string>& args) {
         else if (arg == DataOption.name)
             ++i;
         else if (!arg.starts_with(std::string(DataOption.name) + "="))
-            return fail("неизвестный параметр \"" + std::string(arg.substr(0, arg.find('='))) +
-                        "\" (см. " + CliToolName + " --help)");
+            return fail(
+                fillText(INTERFACE_TEXT("cli", "неизвестный параметр \"%1\" (см. %2 --help)"),
+                         {std::string(arg.substr(0, arg.find('='))), std::string(CliToolName)}));
     }
     if (help)
         std::cout << plainHelp(toolHelpPage());
     else if (version)
         printVersion();
     else
-        return fail("не указана команда (см. " + std::string(CliToolName) + " --help)");
+        return fail(fillText(INTERFACE_TEXT("cli", "не указана команда (см. %1 --help)"),
+                             {std::string(CliToolName)}));
     return ExitSuccess;
 }
 
@@ -183,8 +211,8 @@ int runCommand(std::vector<std::string> args) {
         return runWithoutCommand(args);
     const Command* command = findCommand(args[at]);
     if (!command)
-        return fail("неизвестная команда \"" + args[at] + "\" (см. " + std::string(CliToolName) +
-                    " --help)");
+        return fail(fillText(INTERFACE_TEXT("cli", "неизвестная команда \"%1\" (см. %2 --help)"),
+                             {args[at], std::string(CliToolName)}));
     args.erase(args.begin() + std::ptrdiff_t(at));
     auto line = CommandLine::parse(args, command->options, command->operandCount, command->name);
     if (!line)
@@ -215,6 +243,7 @@ std::span<const Command> commands() {
 }
 
 int runCli(int argc, char** argv) {
+    useInterfaceLanguage(languageOfLocale(processLocale()));
     // A reader that closed its pipe makes a write fail with EPIPE, reported like any other
     // failed write, instead of ending the tool without a word.
     std::signal(SIGPIPE, SIG_IGN);
@@ -224,7 +253,8 @@ int runCli(int argc, char** argv) {
     std::cout.flush();
     std::cout.rdbuf(previous);
     if (output.failure() && status != ExitBadInput)
-        return fail("стандартный вывод: ошибка записи: " + systemReason(output.failure()));
+        return fail(INTERFACE_TEXT("cli", "стандартный вывод: ошибка записи: ") +
+                    systemReason(output.failure()));
     return status;
 }
 

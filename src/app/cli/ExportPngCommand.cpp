@@ -3,6 +3,7 @@
 #include "app/cli/ScenarioStore.h"
 #include "app/cli/StandardStreams.h"
 #include "core/common/FileIo.h"
+#include "core/common/InterfaceText.h"
 #include "core/common/SafeFileSet.h"
 #include "core/flows/Startup.h"
 #include "render/ImageLists.h"
@@ -63,7 +64,7 @@ public:
         } else if (target.device) {
             destination->m_fd = ::open(target.path.c_str(), O_WRONLY | O_CLOEXEC);
             if (destination->m_fd < 0)
-                return fileError(target.path, "не удалось записать", errno);
+                return fileError(target.path, INTERFACE_TEXT("cli", "не удалось записать"), errno);
             destination->m_ownsFd = true;
         } else {
             auto file = destination->m_save.start(target.path);
@@ -86,7 +87,8 @@ public:
         if (!written)
             m_failed = true;
         if (!written && !m_file)
-            return Error(describeFile(m_target.path) + ": ошибка записи: " + written.message());
+            return Error(describeFile(m_target.path) + INTERFACE_TEXT("cli", ": ошибка записи: ") +
+                         written.message());
         return written;
     }
     // The file is renamed into place; a stream has all its bytes already.

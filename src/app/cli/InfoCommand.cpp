@@ -3,6 +3,7 @@
 #include "app/cli/OptionValues.h"
 #include "app/cli/ScenarioStore.h"
 #include "core/common/FileIo.h"
+#include "core/common/InterfaceText.h"
 #include "core/dialogs/RaceNameFile.h"
 #include "core/flows/Startup.h"
 
@@ -37,35 +38,36 @@ std::string race(int index, const std::vector<std::string>& names) {
 }
 
 std::string fileOrNone(const std::string& name) {
-    return name.empty() ? "нет" : name;
+    return name.empty() ? INTERFACE_TEXT("cli", "нет") : name;
 }
 
 void printSummary(const Session& session, const std::filesystem::path& descriptor,
                   const std::vector<std::string>& races) {
     const ScenarioState& scn = session.Scn;
-    std::cout << "Сценарий: " << descriptor.string() << "\n"
-              << "Автор: " << scn.ScnAuthor << "\n"
-              << "Описание: " << scn.ScnDescription << "\n"
-              << "Деньги: " << scn.ScnMoney << "\n"
-              << "Размер карты: " << scn.MapW << " × " << scn.MapH << "\n"
-              << "Файл карты: " << fileOrNone(scn.MapFileName) << "\n"
-              << "Файл городов: " << fileOrNone(scn.CitiesFileName) << "\n"
-              << "Файл войск: " << fileOrNone(scn.ArmiesFileName) << "\n"
-              << "Городов: " << session.Cities.Count << "\n"
-              << "Войск: " << session.Armies.Count << "\n"
-              << "Участвуют расы:";
+    std::cout << INTERFACE_TEXT("cli", "Сценарий: ") << descriptor.string() << "\n"
+              << INTERFACE_TEXT("cli", "Автор: ") << scn.ScnAuthor << "\n"
+              << INTERFACE_TEXT("cli", "Описание: ") << scn.ScnDescription << "\n"
+              << INTERFACE_TEXT("cli", "Деньги: ") << scn.ScnMoney << "\n"
+              << INTERFACE_TEXT("cli", "Размер карты: ") << scn.MapW << " × " << scn.MapH << "\n"
+              << INTERFACE_TEXT("cli", "Файл карты: ") << fileOrNone(scn.MapFileName) << "\n"
+              << INTERFACE_TEXT("cli", "Файл городов: ") << fileOrNone(scn.CitiesFileName) << "\n"
+              << INTERFACE_TEXT("cli", "Файл войск: ") << fileOrNone(scn.ArmiesFileName) << "\n"
+              << INTERFACE_TEXT("cli", "Городов: ") << session.Cities.Count << "\n"
+              << INTERFACE_TEXT("cli", "Войск: ") << session.Armies.Count << "\n"
+              << INTERFACE_TEXT("cli", "Участвуют расы:");
     bool any = false;
     for (int k = 1; k <= PlayerRaceCount; ++k)
         if (scn.raceOn(k)) {
             std::cout << (any ? ", " : " ") << race(k, races);
             any = true;
         }
-    std::cout << (any ? "" : " нет") << "\n";
+    std::cout << (any ? "" : INTERFACE_TEXT("cli", " нет")) << "\n";
 }
 
 // Tab-separated, one record a line, for scripts as much as for reading.
 void printCities(const Session& session, const std::vector<std::string>& races) {
-    std::cout << "\nГорода\nномер\tимя\tвладелец\tимя владельца\tуровень\tx\ty\n";
+    std::cout << INTERFACE_TEXT("cli",
+                                "\nГорода\nномер\tимя\tвладелец\tимя владельца\tуровень\tx\ty\n");
     for (int p = 1; p <= session.Cities.Count; ++p) {
         const TCityRec& city = session.Cities.at(p);
         std::cout << city.Id << "\t" << city.name() << "\t" << raceFields(city.Owner - 1, races)
@@ -74,8 +76,9 @@ void printCities(const Session& session, const std::vector<std::string>& races) 
 }
 
 void printArmies(const Session& session, const std::vector<std::string>& races) {
-    std::cout << "\nВойска\nномер\tимя\tвладелец\tимя владельца\tтип\tназвание типа\tуровень\tx"
-                 "\ty\n";
+    std::cout << INTERFACE_TEXT(
+        "cli", "\nВойска\nномер\tимя\tвладелец\tимя владельца\tтип\tназвание типа\tуровень\tx"
+               "\ty\n");
     for (int p = 1; p <= session.Armies.Count; ++p) {
         const TArmyRec& army = session.Armies.at(p);
         std::string type = std::to_string(army.UnitType()) + "\t";

@@ -1,5 +1,6 @@
 #include "app/cli/OptionValues.h"
 
+#include "core/common/InterfaceText.h"
 #include "core/map/MapGrid.h"
 
 #include <array>
@@ -31,8 +32,8 @@ Error badValue(std::string_view option, std::string_view value, std::string_view
 Result<MapSize> mapSizeOption(const CommandLine& line, std::string_view option) {
     auto text = line.value(option);
     if (!text)
-        return Error("не указан " + std::string(option) + " WxH");
-    const std::string sizeWanted = "нужен размер вида 120x80";
+        return Error(INTERFACE_TEXT("cli", "не указан ") + std::string(option) + " WxH");
+    const std::string sizeWanted = INTERFACE_TEXT("cli", "нужен размер вида 120x80");
     std::size_t x = text->find_first_of("xX");
     if (x == std::string::npos)
         return badValue(option, *text, sizeWanted);
@@ -42,8 +43,8 @@ Result<MapSize> mapSizeOption(const CommandLine& line, std::string_view option) 
         return badValue(option, *text, sizeWanted);
     if (*width < 1 || *height < 1 || *width > GridColumns || *height > GridRows)
         return badValue(option, *text,
-                        "размер карты от 1x1 до " + std::to_string(GridColumns) + "x" +
-                            std::to_string(GridRows));
+                        INTERFACE_TEXT("cli", "размер карты от 1x1 до ") +
+                            std::to_string(GridColumns) + "x" + std::to_string(GridRows));
     return MapSize{*width, *height};
 }
 
@@ -59,7 +60,7 @@ Result<CellOffset> offsetOption(const CommandLine& line, std::string_view option
                  ? std::nullopt
                  : wholeNumber<int>(std::string_view(*text).substr(comma + 1), 10);
     if (!x || !y)
-        return badValue(option, *text, "нужен сдвиг в клетках вида 3,-2");
+        return badValue(option, *text, INTERFACE_TEXT("cli", "нужен сдвиг в клетках вида 3,-2"));
     return CellOffset{*x, *y};
 }
 
@@ -69,7 +70,7 @@ Result<std::optional<std::uint64_t>> seedOption(const CommandLine& line, std::st
         return std::optional<std::uint64_t>();
     auto seed = wholeNumber<std::uint64_t>(*text, 10);
     if (!seed)
-        return badValue(option, *text, "нужно целое неотрицательное число");
+        return badValue(option, *text, INTERFACE_TEXT("cli", "нужно целое неотрицательное число"));
     return std::optional<std::uint64_t>(*seed);
 }
 
@@ -85,20 +86,22 @@ Result<int> numberOption(const CommandLine& line, std::string_view option, int l
 }
 
 Result<int> compressionOption(const CommandLine& line, std::string_view option, int otherwise) {
-    return numberOption(line, option, 0, 9, otherwise,
-                        "нужна степень сжатия от 0 (без сжатия) до 9 (сильнее всего)");
+    return numberOption(
+        line, option, 0, 9, otherwise,
+        INTERFACE_TEXT("cli", "нужна степень сжатия от 0 (без сжатия) до 9 (сильнее всего)"));
 }
 
 Result<ColourValue> colourOption(const CommandLine& line, std::string_view option) {
     auto text = line.value(option);
     if (!text)
-        return Error("не указан цвет " + std::string(option) + " RRGGBB");
+        return Error(INTERFACE_TEXT("cli", "не указан цвет ") + std::string(option) + " RRGGBB");
     std::string_view digits = *text;
     if (!digits.empty() && digits.front() == '#')
         digits.remove_prefix(1);
     auto value = digits.size() == 6 ? wholeNumber<std::uint32_t>(digits, 16) : std::nullopt;
     if (!value)
-        return badValue(option, *text, "нужен цвет RRGGBB, шесть шестнадцатеричных цифр");
+        return badValue(option, *text,
+                        INTERFACE_TEXT("cli", "нужен цвет RRGGBB, шесть шестнадцатеричных цифр"));
     return colourValue(std::uint8_t(*value >> 16), std::uint8_t(*value >> 8), std::uint8_t(*value));
 }
 
@@ -109,7 +112,9 @@ Result<int> fillOption(const CommandLine& line, std::string_view option) {
     for (std::size_t i = 0; i < FillWords.size(); ++i)
         if (FillWords[i] == *text)
             return int(i);
-    return badValue(option, *text, "нужно water, land, forest, desert, arctic или mountains");
+    return badValue(
+        option, *text,
+        INTERFACE_TEXT("cli", "нужно water, land, forest, desert, arctic или mountains"));
 }
 
 std::filesystem::path operandPath(const CommandLine& line, std::size_t index) {

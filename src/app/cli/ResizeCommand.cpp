@@ -3,6 +3,7 @@
 #include "app/cli/ScenarioStore.h"
 #include "core/actions/MapSizeActions.h"
 #include "core/common/FileIo.h"
+#include "core/common/InterfaceText.h"
 #include "core/dialogs/NewScenarioForm.h"
 #include "core/flows/Startup.h"
 
@@ -30,11 +31,12 @@ Error outsideRefusal(const std::filesystem::path& scenario, const RecordsOutside
     for (std::size_t i = 0; i < texts.size() && i < NamedAtMost; ++i)
         named += (i ? ", " : "") + texts[i];
     if (texts.size() > NamedAtMost)
-        named += " и ещё " + std::to_string(texts.size() - NamedAtMost);
+        named += INTERFACE_TEXT("cli", " и ещё ") + std::to_string(texts.size() - NamedAtMost);
     return Error(describeFile(scenario) +
-                 ": вне новой карты окажутся городов: " + std::to_string(outside.cities.size()) +
-                 ", войск: " + std::to_string(outside.armies.size()) + " (" + named +
-                 "); чтобы удалить их, добавьте --drop-outside");
+                 INTERFACE_TEXT("cli", ": вне новой карты окажутся городов: ") +
+                 std::to_string(outside.cities.size()) + INTERFACE_TEXT("cli", ", войск: ") +
+                 std::to_string(outside.armies.size()) + " (" + named +
+                 INTERFACE_TEXT("cli", "); чтобы удалить их, добавьте --drop-outside"));
 }
 
 Result<MapResize> resizeOptions(const CommandLine& line) {
@@ -81,7 +83,7 @@ CommandResult runResize(const CommandLine& line) {
     if (Status saved = saveScenarioAs(*session, operandPath(line, 1), line.has("--force")); !saved)
         return saved.error();
     for (const std::string& text : recordTexts(*dropped))
-        std::cout << "удалено: " << text << "\n";
+        std::cout << INTERFACE_TEXT("cli", "удалено: ") << text << "\n";
     return ExitSuccess;
 }
 

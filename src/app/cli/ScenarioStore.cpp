@@ -2,6 +2,7 @@
 
 #include "app/cli/CliPrompts.h"
 #include "core/common/FileIo.h"
+#include "core/common/InterfaceText.h"
 #include "core/flows/DescriptorNaming.h"
 #include "core/flows/ScenarioFlows.h"
 
@@ -13,7 +14,9 @@ namespace terravik::cli {
 namespace {
 
 Error existsAlready(const std::filesystem::path& file) {
-    return Error(describeFile(file) + ": уже существует; чтобы записать поверх, добавьте --force");
+    return Error(
+        describeFile(file) +
+        INTERFACE_TEXT("cli", ": уже существует; чтобы записать поверх, добавьте --force"));
 }
 
 } // namespace

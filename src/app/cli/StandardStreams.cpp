@@ -2,6 +2,7 @@
 
 #include "app/cli/OptionValues.h"
 #include "app/cli/ScenarioStore.h"
+#include "core/common/InterfaceText.h"
 #include "core/common/SafeFileSet.h"
 #include "render/PictureFile.h"
 
@@ -13,8 +14,8 @@ namespace terravik::cli {
 
 namespace {
 
-constexpr char StandardInputName[] = "стандартный ввод";
-constexpr char StandardOutputName[] = "стандартный вывод";
+constexpr char StandardInputName[] = MARKED_TEXT("cli", "стандартный ввод");
+constexpr char StandardOutputName[] = MARKED_TEXT("cli", "стандартный вывод");
 
 // /dev/stdout and its kin name a descriptor the tool was given. It is written as it stands:
 // reopening the file behind it would cut a file the shell opened for appending.
@@ -48,13 +49,13 @@ bool isDevice(const std::filesystem::path& path) {
 
 InputSource inputSource(const CommandLine& line, std::size_t operand) {
     if (line.operands[operand] == StandardStreamOperand)
-        return {StandardInputName, true};
+        return {interfaceText("cli", StandardInputName), true};
     return {operandPath(line, operand), false};
 }
 
 OutputTarget outputTarget(const CommandLine& line, std::size_t operand) {
     if (line.operands[operand] == StandardStreamOperand)
-        return {StandardOutputName, STDOUT_FILENO, false};
+        return {interfaceText("cli", StandardOutputName), STDOUT_FILENO, false};
     std::filesystem::path path = operandPath(line, operand);
     std::optional<int> descriptor = namedDescriptor(path);
     return {path, descriptor, !descriptor && isDevice(path)};
@@ -76,7 +77,8 @@ Status checkOutputFree(const OutputTarget& target, bool force) {
 Status writeOutput(const OutputTarget& target, const Bytes& bytes) {
     if (target.descriptor) {
         if (Status written = writeAll(*target.descriptor, bytes); !written)
-            return Error(describeFile(target.path) + ": ошибка записи: " + written.message());
+            return Error(describeFile(target.path) + INTERFACE_TEXT("cli", ": ошибка записи: ") +
+                         written.message());
         return {};
     }
     if (target.device)

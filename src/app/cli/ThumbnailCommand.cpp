@@ -2,6 +2,7 @@
 #include "app/cli/OptionValues.h"
 #include "app/cli/ScenarioStore.h"
 #include "app/cli/StandardStreams.h"
+#include "core/common/InterfaceText.h"
 #include "render/PngWriter.h"
 
 #include <QImage>
@@ -51,7 +52,7 @@ Result<Bytes> encodedPng(const QImage& picture) {
 
 CommandResult runThumbnail(const CommandLine& line) {
     auto size = numberOption(line, "--size", 1, LargestThumbnailSize, DefaultThumbnailSize,
-                             "нужна длина стороны от 1 до 1024 точек");
+                             INTERFACE_TEXT("cli", "нужна длина стороны от 1 до 1024 точек"));
     if (!size)
         return size.error();
     OutputTarget target = outputTarget(line, 1);

@@ -1,9 +1,15 @@
 #include "core/session/EditorCommandLine.h"
+#include "translations/InterfaceTranslation.h"
 #include "ui/EditorStartup.h"
 
+#include <QCoreApplication>
 #include <iostream>
 
 int main(int argc, char** argv) {
+    // The language first, so that the usage and a refusal speak it too; the name places the
+    // configuration folder that keeps the choice.
+    QCoreApplication::setApplicationName("Terravik");
+    terravik::useInterfaceLanguage(terravik::chosenLanguage(terravik::languageSettingsFile()));
     // Answered before Qt starts: the usage, the version and a refusal need no display and no
     // window.
     auto arguments =

@@ -2,6 +2,7 @@
 
 #include "core/check/ScenarioProblems.h"
 #include "core/common/FileIo.h"
+#include "core/common/InterfaceText.h"
 #include "core/common/Paths.h"
 #include "core/map/MapFile.h"
 #include "core/scenario/ArmyFile.h"
@@ -30,18 +31,18 @@ NamedFiles nameFiles(const ScenarioState& scn) {
         if (name.empty())
             return;
         if (!isBareFileName(name)) {
-            files.problems.push_back({ProblemCode::FileNameWithFolder, scn.ScnName, std::nullopt,
-                                      std::nullopt,
-                                      "файл \"" + name +
-                                          "\" назван с папкой; допускаются только имена файлов "
-                                          "без папок, и он не проверен"});
+            files.problems.push_back(
+                {ProblemCode::FileNameWithFolder, scn.ScnName, std::nullopt, std::nullopt,
+                 INTERFACE_TEXT("core", "файл \"") + name +
+                     INTERFACE_TEXT("core", "\" назван с папкой; допускаются только имена файлов "
+                                            "без папок, и он не проверен")});
             return;
         }
         path = scn.filePath(name);
     };
     if (scn.MapFileName.empty())
         files.problems.push_back({ProblemCode::NoMapFile, scn.ScnName, std::nullopt, std::nullopt,
-                                  "не назван файл карты"});
+                                  INTERFACE_TEXT("core", "не назван файл карты")});
     take(scn.MapFileName, files.map);
     take(scn.CitiesFileName, files.cities);
     take(scn.ArmiesFileName, files.armies);

@@ -1,5 +1,6 @@
 #include "core/check/ScenarioProblems.h"
 
+#include "core/common/InterfaceText.h"
 #include "core/map/CellCodes.h"
 #include "core/scenario/ArmyTable.h"
 #include "core/scenario/UnitTypes.h"
@@ -25,7 +26,8 @@ bool onMap(const ScenarioState& scn, int x, int y) {
 }
 
 std::string offMap(const ScenarioState& scn, int x, int y) {
-    return "клетка " + cellText(x, y) + " вне карты " + std::to_string(scn.MapW) + " × " +
+    return INTERFACE_TEXT("core", "клетка ") + cellText(x, y) +
+           INTERFACE_TEXT("core", " вне карты ") + std::to_string(scn.MapW) + " × " +
            std::to_string(scn.MapH);
 }
 
@@ -51,8 +53,9 @@ void checkMapSize(const ScenarioContents& c, std::vector<ScenarioProblem>& probl
     if (c.Map->X == c.Scn.MapW && c.Map->Y == c.Scn.MapH)
         return;
     problems.push_back({ProblemCode::MapSizeMismatch, c.Scn.ScnName, std::nullopt, std::nullopt,
-                        "размер карты " + std::to_string(c.Scn.MapW) + " × " +
-                            std::to_string(c.Scn.MapH) + ", а в файле " + c.Scn.MapFileName + " " +
+                        INTERFACE_TEXT("core", "размер карты ") + std::to_string(c.Scn.MapW) +
+                            " × " + std::to_string(c.Scn.MapH) +
+                            INTERFACE_TEXT("core", ", а в файле ") + c.Scn.MapFileName + " " +
                             std::to_string(c.Map->X) + " × " + std::to_string(c.Map->Y)});
 }
 
@@ -66,7 +69,8 @@ void checkCityCells(const ScenarioContents& c, std::vector<ScenarioProblem>& pro
                 problems.push_back(
                     {ProblemCode::CityCellWithoutCity, c.Scn.MapFileName, std::nullopt,
                      ProblemCell{x, y},
-                     "клетка " + cellText(x, y) + " с кодом города, но города на ней нет"});
+                     INTERFACE_TEXT("core", "клетка ") + cellText(x, y) +
+                         INTERFACE_TEXT("core", " с кодом города, но города на ней нет")});
 }
 
 void checkCities(const ScenarioContents& c, std::vector<ScenarioProblem>& problems) {
@@ -79,19 +83,22 @@ void checkCities(const ScenarioContents& c, std::vector<ScenarioProblem>& proble
             record.add(ProblemCode::CityOffMap, offMap(c.Scn, city.X, city.Y));
         else if (c.Map && c.Map->GetBase(city.X, city.Y) != codes::City)
             record.add(ProblemCode::CityOffCityCell,
-                       "на клетке " + cellText(city.X, city.Y) + " нет кода города");
+                       INTERFACE_TEXT("core", "на клетке ") + cellText(city.X, city.Y) +
+                           INTERFACE_TEXT("core", " нет кода города"));
         if (city.Owner < 1 || city.Owner > LastRaceIndex + 1)
-            record.add(ProblemCode::CityOwnerOutOfRange, "владелец " + std::to_string(city.Owner) +
-                                                             " вне пределов 1.." +
-                                                             std::to_string(LastRaceIndex + 1));
+            record.add(ProblemCode::CityOwnerOutOfRange,
+                       INTERFACE_TEXT("core", "владелец ") + std::to_string(city.Owner) +
+                           INTERFACE_TEXT("core", " вне пределов 1..") +
+                           std::to_string(LastRaceIndex + 1));
         if (city.Level > MaxCityLevel)
-            record.add(ProblemCode::CityLevelOutOfRange, "уровень " + std::to_string(city.Level) +
-                                                             " больше " +
-                                                             std::to_string(MaxCityLevel));
+            record.add(ProblemCode::CityLevelOutOfRange,
+                       INTERFACE_TEXT("core", "уровень ") + std::to_string(city.Level) +
+                           INTERFACE_TEXT("core", " больше ") + std::to_string(MaxCityLevel));
         auto [first, added] = firstWithName.emplace(city.nameBytes(), p);
         if (!added)
             record.add(ProblemCode::DuplicateCityName,
-                       "то же имя, что у записи " + std::to_string(first->second));
+                       INTERFACE_TEXT("core", "то же имя, что у записи ") +
+                           std::to_string(first->second));
     }
 }
 
@@ -99,9 +106,10 @@ void checkArmies(const ScenarioContents& c, std::vector<ScenarioProblem>& proble
     const std::vector<TArmyRec>& armies = *c.Armies;
     const std::string& file = c.Scn.ArmiesFileName;
     if (armies.size() > std::size_t(MaxArmies))
-        problems.push_back(
-            {ProblemCode::TooManyArmies, file, std::nullopt, std::nullopt,
-             std::to_string(armies.size()) + " войск, больше " + std::to_string(MaxArmies)});
+        problems.push_back({ProblemCode::TooManyArmies, file, std::nullopt, std::nullopt,
+                            std::to_string(armies.size()) +
+                                INTERFACE_TEXT("core", " войск, больше ") +
+                                std::to_string(MaxArmies)});
     std::map<std::int32_t, std::size_t> firstWithId;
     std::map<std::pair<int, int>, int> onCell;
     for (std::size_t i = 0; i < armies.size(); ++i) {
@@ -111,21 +119,25 @@ void checkArmies(const ScenarioContents& c, std::vector<ScenarioProblem>& proble
                               {army.X(), army.Y()});
         if (army.Id() < 1 || army.Id() > MaxArmyId)
             record.add(ProblemCode::ArmyNumberOutOfRange,
-                       "номер вне пределов 1.." + std::to_string(MaxArmyId));
+                       INTERFACE_TEXT("core", "номер вне пределов 1..") +
+                           std::to_string(MaxArmyId));
         else if (auto [first, added] = firstWithId.emplace(army.Id(), i + 1); !added)
             record.add(ProblemCode::DuplicateArmyNumber,
-                       "тот же номер, что у записи " + std::to_string(first->second));
+                       INTERFACE_TEXT("core", "тот же номер, что у записи ") +
+                           std::to_string(first->second));
         if (army.Owner() > LastRaceIndex)
             record.add(ProblemCode::ArmyOwnerOutOfRange,
-                       "владелец " + std::to_string(army.Owner()) + " вне пределов 0.." +
+                       INTERFACE_TEXT("core", "владелец ") + std::to_string(army.Owner()) +
+                           INTERFACE_TEXT("core", " вне пределов 0..") +
                            std::to_string(LastRaceIndex));
         if (army.Level() > LastArmyLevel)
-            record.add(ProblemCode::ArmyLevelOutOfRange, "уровень " + std::to_string(army.Level()) +
-                                                             " больше " +
-                                                             std::to_string(LastArmyLevel));
+            record.add(ProblemCode::ArmyLevelOutOfRange,
+                       INTERFACE_TEXT("core", "уровень ") + std::to_string(army.Level()) +
+                           INTERFACE_TEXT("core", " больше ") + std::to_string(LastArmyLevel));
         if (army.UnitType() >= UnitTypeCount)
             record.add(ProblemCode::UnitTypeOutOfRange,
-                       "тип войск " + std::to_string(army.UnitType()) + " вне пределов 0.." +
+                       INTERFACE_TEXT("core", "тип войск ") + std::to_string(army.UnitType()) +
+                           INTERFACE_TEXT("core", " вне пределов 0..") +
                            std::to_string(UnitTypeCount - 1));
         if (!onMap(c.Scn, army.X(), army.Y()))
             record.add(ProblemCode::ArmyOffMap, offMap(c.Scn, army.X(), army.Y()));
@@ -133,11 +145,12 @@ void checkArmies(const ScenarioContents& c, std::vector<ScenarioProblem>& proble
     }
     for (const auto& [where, count] : onCell)
         if (count > MaxArmiesPerCell)
-            problems.push_back({ProblemCode::CrowdedCell, file, std::nullopt,
-                                ProblemCell{where.first, where.second},
-                                "на клетке " + cellText(where.first, where.second) + " " +
-                                    std::to_string(count) + " войск, больше " +
-                                    std::to_string(MaxArmiesPerCell)});
+            problems.push_back(
+                {ProblemCode::CrowdedCell, file, std::nullopt,
+                 ProblemCell{where.first, where.second},
+                 INTERFACE_TEXT("core", "на клетке ") + cellText(where.first, where.second) + " " +
+                     std::to_string(count) + INTERFACE_TEXT("core", " войск, больше ") +
+                     std::to_string(MaxArmiesPerCell)});
 }
 
 } // namespace
@@ -145,8 +158,9 @@ void checkArmies(const ScenarioContents& c, std::vector<ScenarioProblem>& proble
 std::string ScenarioProblem::text() const {
     std::string line = file + ": ";
     if (record)
-        line += "запись " + std::to_string(record->position) + " (" +
-                (record->kind == RecordKind::City ? "город " : "войско ") +
+        line += INTERFACE_TEXT("core", "запись ") + std::to_string(record->position) + " (" +
+                (record->kind == RecordKind::City ? INTERFACE_TEXT("core", "город ")
+                                                  : INTERFACE_TEXT("core", "войско ")) +
                 std::to_string(record->number) + " \"" + record->name + "\"): ";
     return line + message;
 }

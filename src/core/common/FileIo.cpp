@@ -1,5 +1,6 @@
 #include "core/common/FileIo.h"
 
+#include "core/common/InterfaceText.h"
 #include "core/common/TemporaryFile.h"
 
 #include <algorithm>
@@ -34,63 +35,63 @@ std::string printableText(std::string_view path) {
 }
 
 std::string describeFile(const std::filesystem::path& path) {
-    return "Файл \"" + printableText(path.string()) + "\"";
+    return INTERFACE_TEXT("core", "Файл \"") + printableText(path.string()) + "\"";
 }
 
 std::string describeFolder(const std::filesystem::path& path) {
-    return "Папка \"" + printableText(path.string()) + "\"";
+    return INTERFACE_TEXT("core", "Папка \"") + printableText(path.string()) + "\"";
 }
 
 std::string systemReason(int errorNumber) {
     switch (errorNumber) {
     case ENOENT:
-        return "файл не найден";
+        return INTERFACE_TEXT("core", "файл не найден");
     case EACCES:
     case EPERM:
-        return "нет доступа";
+        return INTERFACE_TEXT("core", "нет доступа");
     case EISDIR:
-        return "это папка, а не файл";
+        return INTERFACE_TEXT("core", "это папка, а не файл");
     case ENOSPC:
-        return "нет места на диске";
+        return INTERFACE_TEXT("core", "нет места на диске");
     case EDQUOT:
-        return "превышена дисковая квота";
+        return INTERFACE_TEXT("core", "превышена дисковая квота");
     case EROFS:
-        return "диск только для чтения";
+        return INTERFACE_TEXT("core", "диск только для чтения");
     case EPIPE:
-        return "читающая сторона канала закрыта";
+        return INTERFACE_TEXT("core", "читающая сторона канала закрыта");
     case EIO:
-        return "ошибка ввода-вывода";
+        return INTERFACE_TEXT("core", "ошибка ввода-вывода");
     case ELOOP:
-        return "ссылки образуют петлю или их слишком много";
+        return INTERFACE_TEXT("core", "ссылки образуют петлю или их слишком много");
     case ENAMETOOLONG:
-        return "слишком длинное имя";
+        return INTERFACE_TEXT("core", "слишком длинное имя");
     case ENOTDIR:
-        return "часть пути не является папкой";
+        return INTERFACE_TEXT("core", "часть пути не является папкой");
     case EMFILE:
     case ENFILE:
-        return "открыто слишком много файлов";
+        return INTERFACE_TEXT("core", "открыто слишком много файлов");
     case ENOMEM:
-        return "не хватает памяти";
+        return INTERFACE_TEXT("core", "не хватает памяти");
     case EBUSY:
     case ETXTBSY:
-        return "файл занят";
+        return INTERFACE_TEXT("core", "файл занят");
     case EFBIG:
-        return "файл слишком велик";
+        return INTERFACE_TEXT("core", "файл слишком велик");
     case ENXIO:
     case ENODEV:
-        return "устройство недоступно";
+        return INTERFACE_TEXT("core", "устройство недоступно");
     case EXDEV:
-        return "файлы на разных дисках";
+        return INTERFACE_TEXT("core", "файлы на разных дисках");
     case EEXIST:
-        return "файл уже существует";
+        return INTERFACE_TEXT("core", "файл уже существует");
     case EAGAIN:
-        return "файл временно недоступен";
+        return INTERFACE_TEXT("core", "файл временно недоступен");
     case EINVAL:
     case ENOSYS:
     case EOPNOTSUPP:
-        return "файловая система не поддерживает эту операцию";
+        return INTERFACE_TEXT("core", "файловая система не поддерживает эту операцию");
     default:
-        return "системная ошибка " + std::to_string(errorNumber);
+        return INTERFACE_TEXT("core", "системная ошибка ") + std::to_string(errorNumber);
     }
 }
 
@@ -98,12 +99,12 @@ std::string fileKindReason(mode_t mode) {
     if (S_ISDIR(mode))
         return systemReason(EISDIR);
     if (S_ISFIFO(mode))
-        return "это именованный канал, а не файл";
+        return INTERFACE_TEXT("core", "это именованный канал, а не файл");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "это устройство, а не файл";
+        return INTERFACE_TEXT("core", "это устройство, а не файл");
     if (S_ISSOCK(mode))
-        return "это сокет, а не файл";
-    return "это не обычный файл";
+        return INTERFACE_TEXT("core", "это сокет, а не файл");
+    return INTERFACE_TEXT("core", "это не обычный файл");
 }
 
 Error fileError(const std::filesystem::path& path, const std::string& what, int errorNumber) {
@@ -115,8 +116,9 @@ namespace {
 constexpr std::size_t ReadChunk = 1 << 16;
 
 Error tooLarge(const std::filesystem::path& path, std::uint64_t size, std::size_t limit) {
-    return Error(describeFile(path) + ": файл слишком велик (" + std::to_string(size) +
-                 " байт), допустимо не больше " + std::to_string(limit) + " байт");
+    return Error(describeFile(path) + INTERFACE_TEXT("core", ": файл слишком велик (") +
+                 std::to_string(size) + INTERFACE_TEXT("core", " байт), допустимо не больше ") +
+                 std::to_string(limit) + INTERFACE_TEXT("core", " байт"));
 }
 
 // Reads until the end of the file or `most` bytes into a buffer sized for `expected`, with
@@ -148,11 +150,12 @@ Error statError(const std::filesystem::path& path, int errorNumber) {
     if (errorNumber == ENOENT && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
         std::error_code ignored;
         std::filesystem::path target = std::filesystem::read_symlink(path, ignored);
-        return Error(describeFile(path) +
-                     ": не удалось открыть: это ссылка на отсутствующий файл \"" +
-                     printableText(target.string()) + "\"");
+        return Error(
+            describeFile(path) +
+            INTERFACE_TEXT("core", ": не удалось открыть: это ссылка на отсутствующий файл \"") +
+            printableText(target.string()) + "\"");
     }
-    return fileError(path, "не удалось открыть", errorNumber);
+    return fileError(path, INTERFACE_TEXT("core", "не удалось открыть"), errorNumber);
 }
 
 // The start of the file, up to `limit` bytes. A file that goes on beyond the limit is cut
@@ -169,7 +172,7 @@ Result<FileHead> readStart(const std::filesystem::path& path, std::size_t limit,
     std::size_t most = refuseLonger ? limit + 1 : limit;
     std::size_t expected = std::size_t(std::min<std::uint64_t>(file->size, most));
     if (int failure = readUpTo(open.fd(), head.bytes, most, expected); failure != 0)
-        return fileError(path, "ошибка чтения", failure);
+        return fileError(path, INTERFACE_TEXT("core", "ошибка чтения"), failure);
     // A file that grew while it was read.
     if (refuseLonger && head.bytes.size() > limit)
         return tooLarge(path, head.bytes.size(), limit);
@@ -191,18 +194,20 @@ Result<OpenedFile> openRegularFile(const std::filesystem::path& path) {
     if (::stat(path.c_str(), &info) != 0)
         return statError(path, errno);
     if (!S_ISREG(info.st_mode))
-        return Error(describeFile(path) + ": не удалось открыть: " + fileKindReason(info.st_mode));
+        return Error(describeFile(path) + INTERFACE_TEXT("core", ": не удалось открыть: ") +
+                     fileKindReason(info.st_mode));
     // Non-blocking, for a file that was swapped for a pipe after the look; checked again below.
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return fileError(path, "не удалось открыть", errno);
+        return fileError(path, INTERFACE_TEXT("core", "не удалось открыть"), errno);
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         int failure = errno;
         bool regular = S_ISREG(info.st_mode);
         ::close(fd);
         if (regular)
-            return fileError(path, "ошибка чтения", failure);
-        return Error(describeFile(path) + ": не удалось открыть: " + fileKindReason(info.st_mode));
+            return fileError(path, INTERFACE_TEXT("core", "ошибка чтения"), failure);
+        return Error(describeFile(path) + INTERFACE_TEXT("core", ": не удалось открыть: ") +
+                     fileKindReason(info.st_mode));
     }
     return OpenedFile{fd, std::uint64_t(info.st_size)};
 }
@@ -249,12 +254,13 @@ Result<Bytes> readAll(int fd, const std::filesystem::path& name, std::size_t lim
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return fileError(name, "ошибка чтения", errno);
+            return fileError(name, INTERFACE_TEXT("core", "ошибка чтения"), errno);
         }
         done += std::size_t(n);
         if (done > limit)
-            return Error(describeFile(name) + ": слишком велик, допустимо не больше " +
-                         std::to_string(limit) + " байт");
+            return Error(describeFile(name) +
+                         INTERFACE_TEXT("core", ": слишком велик, допустимо не больше ") +
+                         std::to_string(limit) + INTERFACE_TEXT("core", " байт"));
         if (n == 0) {
             bytes.resize(done);
             return bytes;
@@ -265,12 +271,13 @@ Result<Bytes> readAll(int fd, const std::filesystem::path& name, std::size_t lim
 Status writeFileBytes(const std::filesystem::path& path, const Bytes& bytes) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
-        return fileError(path, "не удалось записать", errno);
+        return fileError(path, INTERFACE_TEXT("core", "не удалось записать"), errno);
     Status written = writeAll(fd, bytes);
     if (::close(fd) != 0 && written.ok())
-        return fileError(path, "ошибка записи", errno);
+        return fileError(path, INTERFACE_TEXT("core", "ошибка записи"), errno);
     if (!written.ok())
-        return Error(describeFile(path) + ": ошибка записи: " + written.message());
+        return Error(describeFile(path) + INTERFACE_TEXT("core", ": ошибка записи: ") +
+                     written.message());
     return {};
 }
 

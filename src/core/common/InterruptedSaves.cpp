@@ -1,6 +1,7 @@
 #include "core/common/InterruptedSaves.h"
 
 #include "core/common/FileIo.h"
+#include "core/common/InterfaceText.h"
 #include "core/common/SaveJournal.h"
 #include "core/common/TemporaryFile.h"
 
@@ -100,21 +101,26 @@ void removeTemporaries(const std::vector<JournalEntry>& entries, FileCalls& call
 // someone removed can be neither: it is given up, so that the scenario opens still, checked.
 Result<std::string> settle(const std::filesystem::path& folder,
                            const std::vector<JournalEntry>& entries, FileCalls& calls) {
-    std::string what =
-        describeFolder(folder) + ": сохранение файлов " + fileList(entries) + " было прервано";
+    std::string what = describeFolder(folder) + INTERFACE_TEXT("core", ": сохранение файлов ") +
+                       fileList(entries) + INTERFACE_TEXT("core", " было прервано");
     Progress progress = progressOf(entries);
     bool finish = progress.canFinish;
     if (!finish && !progress.canUndo)
-        return what + ", и его нельзя ни завершить, ни отменить: часть файлов пропала, и "
-                      "файлы сценария могут быть из разных сохранений";
+        return what +
+               INTERFACE_TEXT("core",
+                              ", и его нельзя ни завершить, ни отменить: часть файлов пропала, и "
+                              "файлы сценария могут быть из разных сохранений");
     int failure =
         finish ? finishPlacing(entries, progress, calls) : undoPlacing(entries, progress, calls);
     if (failure == 0)
         failure = flushEntryFolders(entries, calls);
     if (failure != 0)
-        return Error(what + "; его не удалось " + (finish ? "завершить" : "отменить") + ": " +
-                     systemReason(failure));
-    return what + (finish ? " и теперь завершено" : " и отменено; файлы остались прежними");
+        return Error(
+            what + INTERFACE_TEXT("core", "; его не удалось ") +
+            (finish ? INTERFACE_TEXT("core", "завершить") : INTERFACE_TEXT("core", "отменить")) +
+            ": " + systemReason(failure));
+    return what + (finish ? INTERFACE_TEXT("core", " и теперь завершено")
+                          : INTERFACE_TEXT("core", " и отменено; файлы остались прежними"));
 }
 
 // The journal's text when no running save holds it; nothing when one does.

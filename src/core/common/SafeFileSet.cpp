@@ -1,5 +1,6 @@
 #include "core/common/SafeFileSet.h"
 
+#include "core/common/InterfaceText.h"
 #include "core/common/InterruptedSaves.h"
 #include "core/common/SaveJournal.h"
 
@@ -28,7 +29,7 @@ Result<Target> followLinks(const std::filesystem::path& path) {
     for (int hop = 0; hop <= MaxLinkHops; ++hop) {
         if (::lstat(target.path.c_str(), &target.info) != 0) {
             if (errno != ENOENT)
-                return fileError(path, "не удалось записать", errno);
+                return fileError(path, INTERFACE_TEXT("core", "не удалось записать"), errno);
             return target; // a new file, or the missing end of a dangling link
         }
         if (!S_ISLNK(target.info.st_mode)) {
@@ -38,25 +39,29 @@ Result<Target> followLinks(const std::filesystem::path& path) {
         std::error_code error;
         std::filesystem::path link = std::filesystem::read_symlink(target.path, error);
         if (error)
-            return fileError(path, "не удалось записать", error.value());
+            return fileError(path, INTERFACE_TEXT("core", "не удалось записать"), error.value());
         target.path = link.is_absolute() ? link : target.path.parent_path() / link;
     }
-    return fileError(path, "не удалось записать", ELOOP);
+    return fileError(path, INTERFACE_TEXT("core", "не удалось записать"), ELOOP);
 }
 
 Status checkReplaceable(const std::filesystem::path& shown, const Target& target) {
     if (!target.exists)
         return {};
-    std::string also =
-        target.path == shown ? std::string() : " (ссылка на \"" + target.path.string() + "\")";
+    std::string also = target.path == shown ? std::string()
+                                            : INTERFACE_TEXT("core", " (ссылка на \"") +
+                                                  target.path.string() + "\")";
     if (S_ISDIR(target.info.st_mode))
         return Error(describeFile(shown) + also + ": " + systemReason(EISDIR));
     if (!S_ISREG(target.info.st_mode))
-        return Error(describeFile(shown) + also +
-                     ": не обычный файл (устройство, канал или сокет), записать в него нельзя");
+        return Error(
+            describeFile(shown) + also +
+            INTERFACE_TEXT(
+                "core", ": не обычный файл (устройство, канал или сокет), записать в него нельзя"));
     // A file nobody may write is read-only by intent, for the superuser too.
     if ((target.info.st_mode & 0222) == 0 || ::access(target.path.c_str(), W_OK) != 0)
-        return Error(describeFile(shown) + also + ": файл только для чтения, записать нельзя");
+        return Error(describeFile(shown) + also +
+                     INTERFACE_TEXT("core", ": файл только для чтения, записать нельзя"));
     return {};
 }
 
@@ -70,11 +75,13 @@ std::filesystem::path sameFileKey(const std::filesystem::path& path) {
 Result<std::uint64_t> targetFile(const TemporaryFile& file) {
     struct stat info {};
     if (::lstat(file.target().c_str(), &info) != 0)
-        return errno == ENOENT ? Result<std::uint64_t>(std::uint64_t(0))
-                               : fileError(file.shown(), "не удалось записать", errno);
+        return errno == ENOENT
+                   ? Result<std::uint64_t>(std::uint64_t(0))
+                   : fileError(file.shown(), INTERFACE_TEXT("core", "не удалось записать"), errno);
     if (!S_ISREG(info.st_mode))
         return Error(describeFile(file.shown()) +
-                     ": не удалось записать: " + fileKindReason(info.st_mode));
+                     INTERFACE_TEXT("core", ": не удалось записать: ") +
+                     fileKindReason(info.st_mode));
     return std::uint64_t(info.st_ino);
 }
 
@@ -123,12 +130,15 @@ Status giveBack(std::deque<TemporaryFile>& files, const std::vector<JournalEntry
         takeBack(entries, placing.placed, calls) == 0 &&
         flushEntryFolders(entries, calls, folderOf(files.front().shown())) == 0) {
         journal.remove(calls);
-        return Error(failure + "; ни один файл не заменён");
+        return Error(failure + INTERFACE_TEXT("core", "; ни один файл не заменён"));
     }
     for (TemporaryFile& file : files)
         file.release();
-    return Error(failure +
-                 "; сохранение не закончено, его завершит или отменит следующее открытие сценария");
+    return Error(
+        failure +
+        INTERFACE_TEXT(
+            "core",
+            "; сохранение не закончено, его завершит или отменит следующее открытие сценария"));
 }
 
 } // namespace
@@ -148,7 +158,8 @@ Result<TemporaryFile*> SafeFileSet::start(const std::filesystem::path& path) {
         return replaceable.error();
     for (const TemporaryFile& file : m_files)
         if (sameFileKey(file.target()) == sameFileKey(target->path))
-            return Error(describeFile(path) + ": один и тот же файл записывается дважды");
+            return Error(describeFile(path) +
+                         INTERFACE_TEXT("core", ": один и тот же файл записывается дважды"));
     mode_t mode = target->exists ? target->info.st_mode & 07777 : 0666;
     auto temporary = TemporaryFile::createBeside(target->path, path, mode, target->exists);
     if (!temporary)
@@ -188,7 +199,7 @@ Status SafeFileSet::commitOne() {
         return moved;
     if (int failure = flushFolder(m_calls, folderOf(file.target())); failure != 0)
         return Error(describeFile(file.shown()) +
-                     ": ошибка записи на диск: " + systemReason(failure));
+                     INTERFACE_TEXT("core", ": ошибка записи на диск: ") + systemReason(failure));
     removeLeftovers({});
     return {};
 }
@@ -220,8 +231,9 @@ Status SafeFileSet::commitTogether() {
     Placing placing = placeAll(entries, m_calls);
     std::string where =
         placing.placed < entries.size()
-            ? describeFile(m_files[placing.placed].shown()) + ": не удалось записать"
-            : describeFolder(folder) + ": ошибка записи на диск";
+            ? describeFile(m_files[placing.placed].shown()) +
+                  INTERFACE_TEXT("core", ": не удалось записать")
+            : describeFolder(folder) + INTERFACE_TEXT("core", ": ошибка записи на диск");
     if (placing.failure == 0)
         placing.failure = flushEntryFolders(entries, m_calls, folder);
     if (placing.failure != 0)

@@ -1,5 +1,7 @@
 #include "core/common/TemporaryFile.h"
 
+#include "core/common/InterfaceText.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -107,7 +109,7 @@ Result<TemporaryFile> TemporaryFile::createBeside(const std::filesystem::path& t
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
-            return fileError(shown, "не удалось записать", errno);
+            return fileError(shown, INTERFACE_TEXT("core", "не удалось записать"), errno);
         }
         TemporaryFile file(target, shown, name, fd);
         struct stat created {};
@@ -121,7 +123,7 @@ Result<TemporaryFile> TemporaryFile::createBeside(const std::filesystem::path& t
             return file.writeError(errno);
         return file;
     }
-    return fileError(shown, "не удалось записать", EEXIST);
+    return fileError(shown, INTERFACE_TEXT("core", "не удалось записать"), EEXIST);
 }
 
 TemporaryFile::TemporaryFile(TemporaryFile&& other) noexcept
@@ -140,7 +142,8 @@ TemporaryFile::~TemporaryFile() {
 }
 
 Error TemporaryFile::writeError(int errorNumber) const {
-    return Error(describeFile(m_shown) + ": ошибка записи: " + systemReason(errorNumber));
+    return Error(describeFile(m_shown) + INTERFACE_TEXT("core", ": ошибка записи: ") +
+                 systemReason(errorNumber));
 }
 
 void TemporaryFile::takeOwner(uid_t owner, gid_t group) {
@@ -172,7 +175,7 @@ Status TemporaryFile::finish(FileCalls& calls) {
 
 Status TemporaryFile::moveIntoPlace(FileCalls& calls) {
     if (int failure = calls.rename(m_path, m_target, RenameMode::Replace); failure != 0)
-        return fileError(m_shown, "не удалось записать", failure);
+        return fileError(m_shown, INTERFACE_TEXT("core", "не удалось записать"), failure);
     m_path.clear();
     return {};
 }

@@ -1,6 +1,7 @@
 #include "core/dialogs/ArmyEditForm.h"
 
 #include "core/actions/ArmyActions.h"
+#include "core/common/InterfaceText.h"
 #include "core/dialogs/ArmyTexts.h"
 
 #include <array>
@@ -27,8 +28,9 @@ void ArmyEditForm::listCellArmies() {
     m_entries.clear();
     m_selection = -1;
     m_overflowNote = count > MaxArmiesPerCell
-                         ? "Показаны первые " + std::to_string(MaxArmiesPerCell) + " из " +
-                               std::to_string(count) + " войск клетки"
+                         ? INTERFACE_TEXT("core", "Показаны первые ") +
+                               std::to_string(MaxArmiesPerCell) + INTERFACE_TEXT("core", " из ") +
+                               std::to_string(count) + INTERFACE_TEXT("core", " войск клетки")
                          : std::string();
     if (m_ids.empty()) {
         m_closeRequested = true;
@@ -99,7 +101,8 @@ void ArmyEditForm::removeSelected() {
     std::int32_t id = selectedId();
     if (id == 0)
         return;
-    std::string question = "Удалить " + m_entries[std::size_t(m_selection)] + " ?";
+    std::string question =
+        INTERFACE_TEXT("core", "Удалить ") + m_entries[std::size_t(m_selection)] + " ?";
     if (m_prompts.confirm(question, Buttons::YesCancel) != Answer::Yes)
         return;
     removeArmy(m_actions, id);

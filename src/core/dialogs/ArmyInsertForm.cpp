@@ -1,6 +1,7 @@
 #include "core/dialogs/ArmyInsertForm.h"
 
 #include "core/actions/ArmyActions.h"
+#include "core/common/InterfaceText.h"
 #include "core/dialogs/ArmyTexts.h"
 #include "core/dialogs/FieldText.h"
 #include "core/operations/ArmySteps.h"
@@ -65,9 +66,10 @@ namespace {
 
 std::string refusalText(AddArmyResult result) {
     if (result == AddArmyResult::TableFull)
-        return "Войско не вставлено: в сценарии уже " + std::to_string(MaxArmies) +
-               " войск, больше не помещается";
-    return "Войско не вставлено: номер нового войска превысил бы " + std::to_string(MaxArmyId);
+        return INTERFACE_TEXT("core", "Войско не вставлено: в сценарии уже ") +
+               std::to_string(MaxArmies) + INTERFACE_TEXT("core", " войск, больше не помещается");
+    return INTERFACE_TEXT("core", "Войско не вставлено: номер нового войска превысил бы ") +
+           std::to_string(MaxArmyId);
 }
 
 } // namespace
@@ -87,15 +89,15 @@ bool ArmyInsertForm::insert() {
     std::array<std::uint16_t, MaxArmiesPerCell> onCell{};
     if (m_session.Armies.ArmiesAt(m_session.View.CellX, m_session.View.CellY, onCell) >=
         MaxArmiesPerCell) {
-        m_prompts.showError("Войско не вставлено: на этой клетке уже " +
-                            std::to_string(MaxArmiesPerCell) + " войск");
+        m_prompts.showError(INTERFACE_TEXT("core", "Войско не вставлено: на этой клетке уже ") +
+                            std::to_string(MaxArmiesPerCell) + INTERFACE_TEXT("core", " войск"));
         return false;
     }
     if (AddArmyResult result = addArmy(); result != AddArmyResult::Added) {
         m_prompts.showError(refusalText(result));
         return false;
     }
-    m_prompts.showMessage("Войско вставлено");
+    m_prompts.showMessage(INTERFACE_TEXT("core", "Войско вставлено"));
     return true;
 }
 

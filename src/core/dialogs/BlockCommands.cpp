@@ -1,6 +1,7 @@
 #include "core/dialogs/BlockCommands.h"
 
 #include "core/actions/ToolActions.h"
+#include "core/common/InterfaceText.h"
 #include "core/map/CellCodes.h"
 #include "core/tools/BlockCodec.h"
 
@@ -18,15 +19,16 @@ std::string occupantsText(const ScenarioDocument& document, const CellRect& area
         cities += area.contains({document.Cities.at(p).X, document.Cities.at(p).Y});
     for (int p = 1; p <= document.Armies.Count; ++p)
         armies += area.contains({document.Armies.at(p).X(), document.Armies.at(p).Y()});
-    return "городов: " + std::to_string(cities) + ", войск: " + std::to_string(armies);
+    return INTERFACE_TEXT("core", "городов: ") + std::to_string(cities) +
+           INTERFACE_TEXT("core", ", войск: ") + std::to_string(armies);
 }
 
 bool askToRemoveOccupants(const ScenarioDocument& document, const CellRect& area,
-                          UserPrompts& prompts, const char* what) {
+                          UserPrompts& prompts, const std::string& what) {
     if (!holdsOccupants(document, area))
         return true;
-    return prompts.confirm("В выделении — " + occupantsText(document, area) + ". " + what) ==
-           Answer::Yes;
+    return prompts.confirm(INTERFACE_TEXT("core", "В выделении — ") +
+                           occupantsText(document, area) + ". " + what) == Answer::Yes;
 }
 
 } // namespace
@@ -51,8 +53,9 @@ std::optional<MapBlock> cutSelection(EditActions& actions, const EditingTools& t
     std::optional<MapBlock> block = copySelection(tools, actions.session(), options);
     if (!block)
         return std::nullopt;
-    if (!options.withOccupants && !askToRemoveOccupants(actions.session(), *tools.selection(),
-                                                        prompts, "Вырезать их, не копируя?"))
+    if (!options.withOccupants &&
+        !askToRemoveOccupants(actions.session(), *tools.selection(), prompts,
+                              INTERFACE_TEXT("core", "Вырезать их, не копируя?")))
         return std::nullopt;
     cutBlock(actions, *tools.selection(), clearingGround(options, brush));
     return block;
@@ -60,8 +63,9 @@ std::optional<MapBlock> cutSelection(EditActions& actions, const EditingTools& t
 
 bool clearSelection(EditActions& actions, const EditingTools& tools, UserPrompts& prompts,
                     const BlockOptions& options, const Brush& brush) {
-    if (!tools.selection() || !askToRemoveOccupants(actions.session(), *tools.selection(), prompts,
-                                                    "Удалить их вместе с клетками?"))
+    if (!tools.selection() ||
+        !askToRemoveOccupants(actions.session(), *tools.selection(), prompts,
+                              INTERFACE_TEXT("core", "Удалить их вместе с клетками?")))
         return false;
     clearBlock(actions, *tools.selection(), clearingGround(options, brush));
     return true;
@@ -70,8 +74,9 @@ bool clearSelection(EditActions& actions, const EditingTools& tools, UserPrompts
 bool pasteClipboard(EditingTools& tools, const ScenarioDocument& document,
                     const std::optional<Bytes>& entry, MapCell at, UserPrompts& prompts) {
     if (!entry) {
-        prompts.showError("В буфере обмена нет блока карты: скопируйте выделение "
-                          "(Ctrl+Insert) в этом или другом окне редактора");
+        prompts.showError(INTERFACE_TEXT("core",
+                                         "В буфере обмена нет блока карты: скопируйте выделение "
+                                         "(Ctrl+Insert) в этом или другом окне редактора"));
         return false;
     }
     auto block = decodeBlock(*entry);
@@ -80,8 +85,8 @@ bool pasteClipboard(EditingTools& tools, const ScenarioDocument& document,
         return false;
     }
     if (block->width > document.Scn.MapW || block->height > document.Scn.MapH) {
-        prompts.showError("Блок " + std::to_string(block->width) + " × " +
-                          std::to_string(block->height) + " больше карты " +
+        prompts.showError(INTERFACE_TEXT("core", "Блок ") + std::to_string(block->width) + " × " +
+                          std::to_string(block->height) + INTERFACE_TEXT("core", " больше карты ") +
                           std::to_string(document.Scn.MapW) + " × " +
                           std::to_string(document.Scn.MapH));
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/InterfaceText.h"
 #include "core/flows/UserPrompts.h"
 
 #include <array>
@@ -8,8 +9,9 @@
 
 namespace terravik {
 
-inline constexpr std::array<const char*, 6> BrushFillItems = {"Вода", "Земля",   "Пустыня",
-                                                              "Леса", "Арктика", "Горы"};
+inline constexpr std::array<const char*, 6> BrushFillItems = {
+    MARKED_TEXT("core", "Вода"), MARKED_TEXT("core", "Земля"),   MARKED_TEXT("core", "Пустыня"),
+    MARKED_TEXT("core", "Леса"), MARKED_TEXT("core", "Арктика"), MARKED_TEXT("core", "Горы")};
 
 // The brush dialog's contents: the brush size in cells and the terrain to paint with. The
 // sizes are read afresh on every press, so they live here between openings.

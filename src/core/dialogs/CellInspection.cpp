@@ -1,5 +1,6 @@
 #include "core/dialogs/CellInspection.h"
 
+#include "core/common/InterfaceText.h"
 #include "core/editing/OffMapCell.h"
 #include "core/editing/RenderRivers.h"
 #include "core/editing/RenderRoads.h"
@@ -13,7 +14,7 @@ namespace terravik {
 namespace {
 
 struct PassRange {
-    std::string_view name;
+    std::string name;
     int first;
     int last;
 };
@@ -21,13 +22,13 @@ struct PassRange {
 PassRange rangeOf(RenderPass pass) {
     switch (pass) {
     case RenderPass::Terrain:
-        return {"Рельеф", FirstTerrainRule, LastTerrainRule};
+        return {INTERFACE_TEXT("core", "Рельеф"), FirstTerrainRule, LastTerrainRule};
     case RenderPass::Rivers:
-        return {"Реки", FirstRiverRule, LastRiverRule};
+        return {INTERFACE_TEXT("core", "Реки"), FirstRiverRule, LastRiverRule};
     case RenderPass::Roads:
         break;
     }
-    return {"Дороги", FirstRoadRule, LastRoadRule};
+    return {INTERFACE_TEXT("core", "Дороги"), FirstRoadRule, LastRoadRule};
 }
 
 RuleChoices choicesAt(const TMapGrid& grid, const TileRuleTable& rules, RenderPass pass,
@@ -49,14 +50,14 @@ struct Side {
     std::size_t position;
     bool corner;
 };
-constexpr std::array<Side, 8> Sides = {{{"С", 3, false},
-                                        {"СВ", 6, true},
-                                        {"В", 7, false},
-                                        {"ЮВ", 8, true},
-                                        {"Ю", 5, false},
-                                        {"ЮЗ", 2, true},
-                                        {"З", 1, false},
-                                        {"СЗ", 0, true}}};
+constexpr std::array<Side, 8> Sides = {{{MARKED_TEXT("core", "С"), 3, false},
+                                        {MARKED_TEXT("core", "СВ"), 6, true},
+                                        {MARKED_TEXT("core", "В"), 7, false},
+                                        {MARKED_TEXT("core", "ЮВ"), 8, true},
+                                        {MARKED_TEXT("core", "Ю"), 5, false},
+                                        {MARKED_TEXT("core", "ЮЗ"), 2, true},
+                                        {MARKED_TEXT("core", "З"), 1, false},
+                                        {MARKED_TEXT("core", "СЗ"), 0, true}}};
 
 // The sides whose pattern value is `value`, "С, В"; the corners only when `corners`.
 std::string sidesWith(const TTileRule& rule, std::uint16_t value, bool corners) {
@@ -64,7 +65,7 @@ std::string sidesWith(const TTileRule& rule, std::uint16_t value, bool corners) 
     for (const Side& side : Sides) {
         if ((side.corner && !corners) || rule.Pattern[side.position] != value)
             continue;
-        list += (list.empty() ? "" : ", ") + std::string(side.name);
+        list += (list.empty() ? "" : ", ") + interfaceText("core", side.name.data());
     }
     return list;
 }
@@ -80,50 +81,54 @@ int ruleYielding(const TileRuleTable& rules, int first, int last, int tile, bool
 }
 
 std::string groundMeaning(std::uint8_t b, const TileRuleTable& rules) {
-    std::string meaning(codes::groundName(b));
+    const std::string_view ground = codes::groundName(b);
+    std::string meaning = ground.empty() ? std::string() : interfaceText("core", ground.data());
     if (meaning.empty())
         return codes::ValidCodes.contains(b)
-                   ? "код без класса"
-                   : "недопустимый код, не подходит ни классу, ни его отрицанию";
+                   ? INTERFACE_TEXT("core", "код без класса")
+                   : INTERFACE_TEXT("core",
+                                    "недопустимый код, не подходит ни классу, ни его отрицанию");
     for (std::uint16_t brush : BrushCodes)
         if (brush == b)
-            return meaning + ", код кисти";
+            return meaning + INTERFACE_TEXT("core", ", код кисти");
     if (int k = ruleYielding(rules, FirstTerrainRule, LastTerrainRule, b, false))
-        return meaning + ", плитка правила " + std::to_string(k);
-    return meaning + ", плитка без правила";
+        return meaning + INTERFACE_TEXT("core", ", плитка правила ") + std::to_string(k);
+    return meaning + INTERFACE_TEXT("core", ", плитка без правила");
 }
 
 // A river piece is told by the rule that yields it: where it joins other river cells and where
 // it runs into the sea. The variants the pass alternates are told by their twins.
 std::string riverMeaning(std::uint8_t o, const TileRuleTable& rules) {
     if (o == 0)
-        return "нет реки";
+        return INTERFACE_TEXT("core", "нет реки");
     if (!codes::isRiverCode(o))
-        return "не код реки";
+        return INTERFACE_TEXT("core", "не код реки");
     int k = ruleYielding(rules, FirstRiverRule, LastRiverRule, o, false);
     if (k == 0 && (o == 112 || o == 113))
         k = ruleYielding(rules, FirstRiverRule, LastRiverRule, o - 2, false);
     if (k == 0)
-        return "кусок реки, которого не даёт ни одно правило";
+        return INTERFACE_TEXT("core", "кусок реки, которого не даёт ни одно правило");
     const TTileRule& rule = rules.rule(k);
     std::string joins = sidesWith(rule, 1, false);
     std::string sea = sidesWith(rule, 2, false);
-    std::string meaning = "река, правило " + std::to_string(k) + ": к " +
-                          (joins.empty() ? std::string("никуда") : joins);
-    return sea.empty() ? meaning : meaning + "; устье: " + sea;
+    std::string meaning = INTERFACE_TEXT("core", "река, правило ") + std::to_string(k) +
+                          INTERFACE_TEXT("core", ": к ") +
+                          (joins.empty() ? std::string(INTERFACE_TEXT("core", "никуда")) : joins);
+    return sea.empty() ? meaning : meaning + INTERFACE_TEXT("core", "; устье: ") + sea;
 }
 
 std::string roadMeaning(std::uint8_t d, const TileRuleTable& rules) {
     if (d == 0)
-        return "нет дороги";
+        return INTERFACE_TEXT("core", "нет дороги");
     if (int k = ruleYielding(rules, FirstRoadRule, LastRoadRule, d, true)) {
         std::string arms = sidesWith(rules.rule(k), 1, true);
-        return "дорога, правило " + std::to_string(k) + ": к " +
-               (arms.empty() ? std::string("никуда") : arms);
+        return INTERFACE_TEXT("core", "дорога, правило ") + std::to_string(k) +
+               INTERFACE_TEXT("core", ": к ") +
+               (arms.empty() ? std::string(INTERFACE_TEXT("core", "никуда")) : arms);
     }
     if (d == codes::RoadMark)
-        return "дорога, ещё не отрендеренная";
-    return "кусок дороги, которого не даёт ни одно правило";
+        return INTERFACE_TEXT("core", "дорога, ещё не отрендеренная");
+    return INTERFACE_TEXT("core", "кусок дороги, которого не даёт ни одно правило");
 }
 
 std::string padded(const std::string& text, std::size_t width) {
@@ -141,11 +146,12 @@ std::string passText(const PassRuleAtCell& found, RenderPass pass, const TileRul
     PassRange range = rangeOf(pass);
     std::string text = std::string(range.name) + ": ";
     if (found.rule == 0)
-        text += "ни одно правило " + std::to_string(range.first) + ".." +
-                std::to_string(range.last) + " не подходит\n";
+        text += INTERFACE_TEXT("core", "ни одно правило ") + std::to_string(range.first) + ".." +
+                std::to_string(range.last) + INTERFACE_TEXT("core", " не подходит\n");
     else
-        text += "правило " + std::to_string(found.rule) + ", плитка " +
-                std::to_string(rules.rule(found.rule).Tile) + "\n";
+        text += INTERFACE_TEXT("core", "правило ") + std::to_string(found.rule) +
+                INTERFACE_TEXT("core", ", плитка ") + std::to_string(rules.rule(found.rule).Tile) +
+                "\n";
     // The pattern's rows beside the neighbours' values, as the rule file lays them out.
     for (int row = 0; row < 3; ++row) {
         std::string line = "  ";
@@ -183,33 +189,41 @@ PassRuleAtCell ruleAtCell(const TMapGrid& grid, const TileRuleTable& rules, Rend
 std::string inspectCell(const ScenarioDocument& document, const SharedData& shared, int x, int y) {
     const TMapGrid& grid = document.Map;
     const TileRuleTable& rules = shared.TileRules;
-    std::string text = "Клетка (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    std::string text =
+        INTERFACE_TEXT("core", "Клетка (") + std::to_string(x) + ", " + std::to_string(y) + ")";
     if (!onMap(grid, x, y))
-        return text + ": вне карты\n";
+        return text + INTERFACE_TEXT("core", ": вне карты\n");
     text += "\n";
     std::uint8_t b = grid.GetBase(x, y), o = grid.GetOverlay(x, y), d = grid.GetRoad(x, y);
-    text += "Основа " + std::to_string(b) + ": " + groundMeaning(b, rules) + "\n";
-    text += "Река " + std::to_string(o) + ": " + riverMeaning(o, rules) + "\n";
-    text += "Дорога " + std::to_string(d) + ": " + roadMeaning(d, rules) + "\n";
+    text += INTERFACE_TEXT("core", "Основа ") + std::to_string(b) + ": " + groundMeaning(b, rules) +
+            "\n";
+    text +=
+        INTERFACE_TEXT("core", "Река ") + std::to_string(o) + ": " + riverMeaning(o, rules) + "\n";
+    text +=
+        INTERFACE_TEXT("core", "Дорога ") + std::to_string(d) + ": " + roadMeaning(d, rules) + "\n";
 
     for (int p = 1; p <= document.Cities.Count; ++p) {
         const TCityRec& city = document.Cities.at(p);
         if (city.X == x && city.Y == y)
-            text += "Город " + std::to_string(city.Id) + " \"" + city.name() + "\": владелец " +
-                    std::to_string(city.Owner) + ", уровень " + std::to_string(city.Level) + "\n";
+            text += INTERFACE_TEXT("core", "Город ") + std::to_string(city.Id) + " \"" +
+                    city.name() + INTERFACE_TEXT("core", "\": владелец ") +
+                    std::to_string(city.Owner) + INTERFACE_TEXT("core", ", уровень ") +
+                    std::to_string(city.Level) + "\n";
     }
     for (int p = 1; p <= document.Armies.Count; ++p) {
         const TArmyRec& army = document.Armies.at(p);
         if (army.X() != x || army.Y() != y)
             continue;
         std::size_t type = army.UnitType();
-        std::string kind = type < shared.UnitKindNames.size() ? shared.UnitKindNames[type]
-                                                              : "тип " + std::to_string(type);
-        text += "Войско " + std::to_string(army.Id()) + " \"" + army.Name() + "\": " + kind +
-                ", владелец " + std::to_string(army.Owner()) + ", уровень " +
+        std::string kind = type < shared.UnitKindNames.size()
+                               ? shared.UnitKindNames[type]
+                               : INTERFACE_TEXT("core", "тип ") + std::to_string(type);
+        text += INTERFACE_TEXT("core", "Войско ") + std::to_string(army.Id()) + " \"" +
+                army.Name() + "\": " + kind + INTERFACE_TEXT("core", ", владелец ") +
+                std::to_string(army.Owner()) + INTERFACE_TEXT("core", ", уровень ") +
                 std::to_string(army.Level()) + "\n";
     }
-    text += "Правила: образец слева, соседи справа\n";
+    text += INTERFACE_TEXT("core", "Правила: образец слева, соседи справа\n");
     for (RenderPass pass : {RenderPass::Terrain, RenderPass::Rivers, RenderPass::Roads})
         text += passText(ruleAtCell(grid, rules, pass, x, y), pass, rules);
     return text;

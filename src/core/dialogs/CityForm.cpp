@@ -44,10 +44,10 @@ void CityForm::takeCurrentCell(const Session& session) {
     editing = session.Map.GetBase(view.CellX, view.CellY) == codes::City && id != 0;
     removable = false;
     idText = nextIdText(session.Cities);
-    caption = PlacingCityCaption;
+    caption = interfaceText("core", PlacingCityCaption);
     if (editing) {
         removable = true;
-        caption = EditingCityCaption;
+        caption = interfaceText("core", EditingCityCaption);
         editedId = id;
         const TCityRec& city = session.Cities.at(session.Cities.IndexOfId(id));
         name = city.name();
@@ -88,7 +88,7 @@ bool CityForm::save(Session& session, UserPrompts& prompts, const CellPainter& d
     // An edit stores a new name before it reads the level, so a refused level leaves the new
     // name in the table.
     if (editing && typedName != originalName && !session.Cities.RenameCity(editedId, typedName)) {
-        prompts.showError(CityNameTaken);
+        prompts.showError(interfaceText("core", CityNameTaken));
         return false;
     }
     auto typedLevel = readWholeNumber(level);
@@ -103,7 +103,7 @@ bool CityForm::save(Session& session, UserPrompts& prompts, const CellPainter& d
 
 bool CityForm::saveEdit(Session& session, UserPrompts& prompts, int cityLevel) {
     if (cityLevel > MaxCityLevel) {
-        prompts.showError(CityLevelTooHigh);
+        prompts.showError(interfaceText("core", CityLevelTooHigh));
         return false;
     }
     EditCity(session, editedId, std::uint8_t(ownerIndex() + 1), std::uint8_t(cityLevel));
@@ -114,16 +114,16 @@ bool CityForm::savePlacing(Session& session, UserPrompts& prompts, const CellPai
                            const std::string& cityName, int cityLevel) {
     const ViewState& view = session.View;
     if (cityLevel > MaxCityLevel) {
-        prompts.showError(CityLevelTooHigh);
+        prompts.showError(interfaceText("core", CityLevelTooHigh));
         return false;
     }
     switch (PlaceCity(session, view.CellX, view.CellY, cityName, std::uint8_t(ownerIndex() + 1),
                       std::uint8_t(cityLevel))) {
     case AddCityResult::NameTaken:
-        prompts.showError(CityNameTaken);
+        prompts.showError(interfaceText("core", CityNameTaken));
         return false;
     case AddCityResult::TableFull:
-        prompts.showError(CityTableFull);
+        prompts.showError(interfaceText("core", CityTableFull));
         return false;
     case AddCityResult::Added:
         break;

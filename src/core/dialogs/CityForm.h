@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/InterfaceText.h"
 #include "core/common/Result.h"
 #include "core/dialogs/DialogPlacement.h"
 #include "core/dialogs/RaceNameFile.h"
@@ -13,13 +14,15 @@
 
 namespace terravik {
 
-inline constexpr char CityFormCaption[] = "                   Параметры города";
-inline constexpr char PlacingCityCaption[] = "         Ставим город";
-inline constexpr char EditingCityCaption[] = "         Редактируем город";
+inline constexpr char CityFormCaption[] =
+    MARKED_TEXT("core", "                   Параметры города");
+inline constexpr char PlacingCityCaption[] = MARKED_TEXT("core", "         Ставим город");
+inline constexpr char EditingCityCaption[] = MARKED_TEXT("core", "         Редактируем город");
 inline constexpr char DefaultCityName[] = "Город 1";
-inline constexpr char CityNameTaken[] = "Имя уже существует!";
-inline constexpr char CityLevelTooHigh[] = "Инд.уровень не больше 100";
-inline constexpr char CityTableFull[] = "Городов на карте не может быть больше 400";
+inline constexpr char CityNameTaken[] = MARKED_TEXT("core", "Имя уже существует!");
+inline constexpr char CityLevelTooHigh[] = MARKED_TEXT("core", "Инд.уровень не больше 100");
+inline constexpr char CityTableFull[] =
+    MARKED_TEXT("core", "Городов на карте не может быть больше 400");
 inline constexpr int MaxCityLevel = 100;
 inline constexpr int CityNameMaxLength = 20;
 

@@ -131,7 +131,7 @@ std::optional<MapCell> CityListForm::chosenCell(const Session& session,
         return std::nullopt;
     MapCell cell;
     if (!session.Cities.FindCityByName(nameColumn[std::size_t(selectedRow)], cell.x, cell.y)) {
-        prompts.showError(ListedCityGone);
+        prompts.showError(interfaceText("core", ListedCityGone));
         return std::nullopt;
     }
     return cell;

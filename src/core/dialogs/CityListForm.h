@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/InterfaceText.h"
 #include "core/common/Result.h"
 #include "core/dialogs/FindCityForm.h"
 #include "core/dialogs/RaceNameFile.h"
@@ -13,7 +14,7 @@
 namespace terravik {
 
 inline constexpr char CityListCaption[] = "ListOCity";
-inline constexpr char ListedCityGone[] = "Этого города больше нет на карте";
+inline constexpr char ListedCityGone[] = MARKED_TEXT("core", "Этого города больше нет на карте");
 
 // The city list TListOCity without its widgets: the race list, the grid's three columns and
 // the totals. The columns are built when a race is clicked, and built again in the order last

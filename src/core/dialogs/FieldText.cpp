@@ -1,5 +1,7 @@
 #include "core/dialogs/FieldText.h"
 
+#include "core/common/InterfaceText.h"
+
 namespace terravik {
 
 namespace {
@@ -22,7 +24,9 @@ std::string trimmedField(std::string_view text) {
 
 Result<int> readWholeNumber(std::string_view text) {
     std::string digits = trimmedField(text);
-    auto refuse = [&] { return Error("\"" + digits + "\" не является целым числом"); };
+    auto refuse = [&] {
+        return Error("\"" + digits + INTERFACE_TEXT("core", "\" не является целым числом"));
+    };
     if (digits.empty() || digits.size() > MaxDigits)
         return refuse();
     int value = 0;

@@ -14,13 +14,13 @@ bool FindCityForm::accept(const Session& session, UserPrompts& prompts) const {
         // After a removal a number up to Count may name no city: refused like one too high.
         if (*number == 0 || *number > session.Cities.Count ||
             session.Cities.IndexOfId(*number) == 0) {
-            prompts.showError(CityNumberOutOfRange);
+            prompts.showError(interfaceText("core", CityNumberOutOfRange));
             return false;
         }
         return true;
     }
     if (!foundCell(session)) {
-        prompts.showError(CityNotFound);
+        prompts.showError(interfaceText("core", CityNotFound));
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/InterfaceText.h"
 #include "core/flows/UserPrompts.h"
 #include "core/map/CellRect.h"
 #include "core/session/Session.h"
@@ -9,10 +10,10 @@
 
 namespace terravik {
 
-inline constexpr char FindCityCaption[] = "                      Поиск города";
+inline constexpr char FindCityCaption[] = MARKED_TEXT("core", "                      Поиск города");
 inline constexpr char CityNumberOutOfRange[] =
-    "Номер не может быть 0,либо превышает общее кол-во городов";
-inline constexpr char CityNotFound[] = "Город не найден";
+    MARKED_TEXT("core", "Номер не может быть 0,либо превышает общее кол-во городов");
+inline constexpr char CityNotFound[] = MARKED_TEXT("core", "Город не найден");
 
 // The find dialog TFindCityDlg without its widgets. It keeps the last mode, number and name.
 class FindCityForm {

@@ -20,7 +20,7 @@ void addMove(std::optional<HistoryMove>& all, const HistoryMove& move) {
 } // namespace
 
 std::vector<std::string> HistoryForm::rows(const EditHistory& history) {
-    std::vector<std::string> rows{HistoryStartRow};
+    std::vector<std::string> rows{interfaceText("core", HistoryStartRow)};
     for (std::size_t i = 0; i < history.stepCount(); ++i)
         rows.push_back(stepName(history.stepKind(i)));
     return rows;

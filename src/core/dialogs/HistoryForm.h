@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/InterfaceText.h"
 #include "core/history/EditHistory.h"
 
 #include <optional>
@@ -8,8 +9,8 @@
 
 namespace terravik {
 
-inline constexpr char HistoryCaption[] = "История";
-inline constexpr char HistoryStartRow[] = "Начало";
+inline constexpr char HistoryCaption[] = MARKED_TEXT("core", "История");
+inline constexpr char HistoryStartRow[] = MARKED_TEXT("core", "Начало");
 
 // The history window without its widgets: the state before the oldest step kept, then every
 // step by its name; the row of the state the document is in is the current one.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/actions/EditActions.h"
+#include "core/common/InterfaceText.h"
 #include "core/editing/ColourValue.h"
 #include "core/editing/ImportPicture.h"
 #include "core/operations/ImportMap.h"
@@ -14,8 +15,9 @@ namespace terravik {
 // The five rows of the import dialog, in the order of their fields Edit1..Edit5.
 enum class ImportRow { Water, Mountains, Rivers, Deserts, Forests };
 inline constexpr int ImportRowCount = 5;
-inline constexpr std::array<const char*, ImportRowCount> ImportRowLabels = {"Вода", "Горы", "Реки",
-                                                                            "Пустыни", "Леса"};
+inline constexpr std::array<const char*, ImportRowCount> ImportRowLabels = {
+    MARKED_TEXT("core", "Вода"), MARKED_TEXT("core", "Горы"), MARKED_TEXT("core", "Реки"),
+    MARKED_TEXT("core", "Пустыни"), MARKED_TEXT("core", "Леса")};
 
 // The row a press on the picture gives its colour to. Shift plays no part, and no keys pick
 // the desert row: its colour is typed.

@@ -16,12 +16,12 @@ std::optional<int> readSize(const std::string& text, int limit, UserPrompts& pro
         return std::nullopt;
     }
     if (*size > limit) {
-        prompts.showError(MapTooLargeMessage);
+        prompts.showError(interfaceText("core", MapTooLargeMessage));
         return std::nullopt;
     }
     // A map without columns or rows has nothing to show or save.
     if (*size < 1) {
-        prompts.showError(MapTooSmallMessage);
+        prompts.showError(interfaceText("core", MapTooSmallMessage));
         return std::nullopt;
     }
     return *size;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/InterfaceText.h"
 #include "core/common/Result.h"
 #include "core/flows/UserPrompts.h"
 #include "core/session/Session.h"
@@ -10,11 +11,12 @@
 
 namespace terravik {
 
-inline constexpr char MapTooLargeMessage[] = "Больше 200х200 нельзя";
-inline constexpr char MapTooSmallMessage[] = "Карта должна быть не меньше 1х1";
+inline constexpr char MapTooLargeMessage[] = MARKED_TEXT("core", "Больше 200х200 нельзя");
+inline constexpr char MapTooSmallMessage[] = MARKED_TEXT("core", "Карта должна быть не меньше 1х1");
 // The filling choice; its order differs from the brush list's, where desert comes first.
-inline constexpr std::array<const char*, 6> FillerItems = {"Вода",    "Земля",   "Леса",
-                                                           "Пустыня", "Арктика", "Горы"};
+inline constexpr std::array<const char*, 6> FillerItems = {
+    MARKED_TEXT("core", "Вода"),    MARKED_TEXT("core", "Земля"),   MARKED_TEXT("core", "Леса"),
+    MARKED_TEXT("core", "Пустыня"), MARKED_TEXT("core", "Арктика"), MARKED_TEXT("core", "Горы")};
 inline constexpr std::array<std::uint8_t, 6> FillerCodes = {0, 1, 68, 46, 85, 104};
 
 // The new-scenario dialog's contents, kept from one opening to the next.

@@ -1,5 +1,6 @@
 #include "core/dialogs/PlayersForm.h"
 
+#include "core/common/InterfaceText.h"
 #include "core/dialogs/CityForm.h"
 #include "core/dialogs/CityListForm.h"
 #include "core/dialogs/FieldText.h"
@@ -9,7 +10,7 @@ namespace terravik {
 
 void PlayersForm::load(const Session& session, const RaceNameLines& lines) {
     for (int r = 0; r < RaceCount; ++r)
-        rows[std::size_t(r)][LabelColumn] = "Гос-во " + std::to_string(r);
+        rows[std::size_t(r)][LabelColumn] = INTERFACE_TEXT("core", "Гос-во ") + std::to_string(r);
     showRaceMarks(session.Scn);
     // Without the file the grid simply starts without names.
     (void)readNames(lines);
@@ -79,7 +80,7 @@ void PlayersForm::accept(Session& session, UserPrompts& prompts, CityForm& cityF
         for (std::size_t j = i + 1; j < list.size(); ++j)
             equal = equal || list[i] == list[j];
     if (equal) {
-        prompts.showError(RaceNamesEqual);
+        prompts.showError(interfaceText("core", RaceNamesEqual));
     } else {
         if (Status written = writeRaceNameFile(list); !written) {
             prompts.showError(written.message());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/InterfaceText.h"
 #include "core/common/Result.h"
 #include "core/dialogs/RaceNameFile.h"
 #include "core/flows/UserPrompts.h"
@@ -15,8 +16,9 @@ class CityForm;
 class CityListForm;
 
 inline constexpr char PlayersCaption[] = "chRaceform";
-inline constexpr char PlayersGroupCaption[] = "Игроки участвующие в игре";
-inline constexpr char RaceNamesEqual[] = "Имена рас не должны быть одинаковыми";
+inline constexpr char PlayersGroupCaption[] = MARKED_TEXT("core", "Игроки участвующие в игре");
+inline constexpr char RaceNamesEqual[] =
+    MARKED_TEXT("core", "Имена рас не должны быть одинаковыми");
 inline constexpr char PlayerMark[] = "X";
 
 // The players dialog TchRaceform without its widgets: a grid of eleven rows (label, name,

@@ -1,6 +1,7 @@
 #include "core/dialogs/PreviousVersionsForm.h"
 
 #include "core/common/FileIo.h"
+#include "core/common/InterfaceText.h"
 #include "core/recovery/LocalTime.h"
 
 #include <algorithm>
@@ -43,11 +44,12 @@ PreviousVersionsForm::PreviousVersionsForm(const BackupStore& store,
 
 Result<std::unique_ptr<LoadedScenario>> PreviousVersionsForm::read(std::size_t row) const {
     if (row >= m_versions.size())
-        return Error("Нет такой версии");
+        return Error(INTERFACE_TEXT("core", "Нет такой версии"));
     auto loaded = m_store.read(m_versions[row]);
     if (!loaded)
-        return Error("Предыдущая версия не открывается: " + loaded.message() +
-                     "\nОна оставлена на месте, в папке \"" +
+        return Error(INTERFACE_TEXT("core", "Предыдущая версия не открывается: ") +
+                     loaded.message() +
+                     INTERFACE_TEXT("core", "\nОна оставлена на месте, в папке \"") +
                      printableText(m_versions[row].folder.string()) + "\".");
     return loaded;
 }

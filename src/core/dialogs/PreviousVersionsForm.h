@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/InterfaceText.h"
 #include "core/common/Result.h"
 #include "core/recovery/BackupStore.h"
 
@@ -10,9 +11,9 @@
 
 namespace terravik {
 
-inline constexpr char PreviousVersionsCaption[] = "Предыдущие версии";
+inline constexpr char PreviousVersionsCaption[] = MARKED_TEXT("core", "Предыдущие версии");
 inline constexpr char NoPreviousVersions[] =
-    "Предыдущих версий пока нет: их оставляет каждое сохранение сценария.";
+    MARKED_TEXT("core", "Предыдущих версий пока нет: их оставляет каждое сохранение сценария.");
 
 // "Предыдущие версии…" without its widgets: the earlier versions the saves kept, those of the
 // open scenario first, each with the time it had been saved; the chosen one opens as a new

@@ -1,6 +1,7 @@
 #include "core/dialogs/ProblemsForm.h"
 
 #include "core/check/DocumentProblems.h"
+#include "core/common/InterfaceText.h"
 
 namespace terravik {
 
@@ -10,9 +11,11 @@ ProblemRow rowOf(const ScenarioProblem& problem) {
     ProblemRow row{problemKindTitle(problem.code), std::string(problemCodeName(problem.code)), "",
                    "", problem.message};
     if (problem.record)
-        row.record = (problem.record->kind == RecordKind::City ? "город " : "войско ") +
-                     std::to_string(problem.record->number) + " \"" + problem.record->name +
-                     "\", запись " + std::to_string(problem.record->position);
+        row.record =
+            (problem.record->kind == RecordKind::City ? INTERFACE_TEXT("core", "город ")
+                                                      : INTERFACE_TEXT("core", "войско ")) +
+            std::to_string(problem.record->number) + " \"" + problem.record->name +
+            INTERFACE_TEXT("core", "\", запись ") + std::to_string(problem.record->position);
     if (problem.cell)
         row.cell =
             "(" + std::to_string(problem.cell->x) + ", " + std::to_string(problem.cell->y) + ")";
@@ -38,39 +41,39 @@ ProblemDialog dialogFor(const ScenarioProblem& problem) {
 std::string problemKindTitle(ProblemCode code) {
     switch (code) {
     case ProblemCode::NoMapFile:
-        return "Не назван файл карты";
+        return INTERFACE_TEXT("core", "Не назван файл карты");
     case ProblemCode::FileNameWithFolder:
-        return "Имя файла с папкой";
+        return INTERFACE_TEXT("core", "Имя файла с папкой");
     case ProblemCode::MapSizeMismatch:
-        return "Размер карты не совпадает";
+        return INTERFACE_TEXT("core", "Размер карты не совпадает");
     case ProblemCode::CityCellWithoutCity:
-        return "Клетка города без города";
+        return INTERFACE_TEXT("core", "Клетка города без города");
     case ProblemCode::CityOffMap:
-        return "Город вне карты";
+        return INTERFACE_TEXT("core", "Город вне карты");
     case ProblemCode::CityOffCityCell:
-        return "Город не на клетке города";
+        return INTERFACE_TEXT("core", "Город не на клетке города");
     case ProblemCode::CityOwnerOutOfRange:
-        return "Владелец города вне пределов";
+        return INTERFACE_TEXT("core", "Владелец города вне пределов");
     case ProblemCode::CityLevelOutOfRange:
-        return "Уровень города вне пределов";
+        return INTERFACE_TEXT("core", "Уровень города вне пределов");
     case ProblemCode::DuplicateCityName:
-        return "Повтор имени города";
+        return INTERFACE_TEXT("core", "Повтор имени города");
     case ProblemCode::TooManyArmies:
-        return "Слишком много войск";
+        return INTERFACE_TEXT("core", "Слишком много войск");
     case ProblemCode::ArmyNumberOutOfRange:
-        return "Номер войска вне пределов";
+        return INTERFACE_TEXT("core", "Номер войска вне пределов");
     case ProblemCode::DuplicateArmyNumber:
-        return "Повтор номера войска";
+        return INTERFACE_TEXT("core", "Повтор номера войска");
     case ProblemCode::ArmyOwnerOutOfRange:
-        return "Владелец войска вне пределов";
+        return INTERFACE_TEXT("core", "Владелец войска вне пределов");
     case ProblemCode::ArmyLevelOutOfRange:
-        return "Уровень войска вне пределов";
+        return INTERFACE_TEXT("core", "Уровень войска вне пределов");
     case ProblemCode::UnitTypeOutOfRange:
-        return "Тип войск вне пределов";
+        return INTERFACE_TEXT("core", "Тип войск вне пределов");
     case ProblemCode::ArmyOffMap:
-        return "Войско вне карты";
+        return INTERFACE_TEXT("core", "Войско вне карты");
     case ProblemCode::CrowdedCell:
-        return "Слишком много войск на клетке";
+        return INTERFACE_TEXT("core", "Слишком много войск на клетке");
     }
     return std::string(problemCodeName(code));
 }
@@ -84,7 +87,8 @@ void ProblemsForm::refresh(const ScenarioDocument& document) {
 }
 
 std::string ProblemsForm::caption() const {
-    return std::string(ProblemsCaption) + ": " + std::to_string(m_problems.size());
+    return std::string(interfaceText("core", ProblemsCaption)) + ": " +
+           std::to_string(m_problems.size());
 }
 
 ProblemTarget ProblemsForm::target(int row, const ScenarioState& scn) const {

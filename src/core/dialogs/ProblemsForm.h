@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/check/ScenarioProblems.h"
+#include "core/common/InterfaceText.h"
 #include "core/dialogs/FindCityForm.h"
 #include "core/session/Session.h"
 
@@ -10,8 +11,8 @@
 
 namespace terravik {
 
-inline constexpr char ProblemsCaption[] = "Проблемы сценария";
-inline constexpr char NoProblemsText[] = "Проблем не найдено";
+inline constexpr char ProblemsCaption[] = MARKED_TEXT("core", "Проблемы сценария");
+inline constexpr char NoProblemsText[] = MARKED_TEXT("core", "Проблем не найдено");
 
 // What a kind of problem is called in the list: "Город вне карты".
 std::string problemKindTitle(ProblemCode code);

@@ -1,6 +1,7 @@
 #include "core/dialogs/ResizeMapForm.h"
 
 #include "core/actions/MapSizeActions.h"
+#include "core/common/InterfaceText.h"
 #include "core/dialogs/NewScenarioForm.h"
 #include "core/text/WholeNumber.h"
 
@@ -19,12 +20,13 @@ int placeOnAxis(int place, int before, int after) {
 }
 
 // "1 город", "3 города", "5 городов".
-std::string counted(std::size_t count, const char* one, const char* few, const char* many) {
+std::string counted(std::size_t count, const std::string& one, const std::string& few,
+                    const std::string& many) {
     const std::size_t lastTwo = count % 100, last = count % 10;
-    const char* word = lastTwo >= 11 && lastTwo <= 14 ? many
-                       : last == 1                    ? one
-                       : last >= 2 && last <= 4       ? few
-                                                      : many;
+    const std::string& word = lastTwo >= 11 && lastTwo <= 14 ? many
+                              : last == 1                    ? one
+                              : last >= 2 && last <= 4       ? few
+                                                             : many;
     return std::to_string(count) + " " + word;
 }
 
@@ -58,11 +60,14 @@ MapOffset anchorOffset(int anchor, PreviewSize before, PreviewSize after) {
 std::string dropQuestion(const RecordsOutside& outside) {
     std::string what;
     if (!outside.cities.empty())
-        what = counted(outside.cities.size(), "город", "города", "городов");
+        what = counted(outside.cities.size(), INTERFACE_TEXT("core", "город"),
+                       INTERFACE_TEXT("core", "города"), INTERFACE_TEXT("core", "городов"));
     if (!outside.armies.empty())
-        what += (what.empty() ? "" : " и ") +
-                counted(outside.armies.size(), "войско", "войска", "войск");
-    std::string question = "Вне новой карты окажутся " + what + ", они будут удалены:\n";
+        what += (what.empty() ? "" : INTERFACE_TEXT("core", " и ")) +
+                counted(outside.armies.size(), INTERFACE_TEXT("core", "войско"),
+                        INTERFACE_TEXT("core", "войска"), INTERFACE_TEXT("core", "войск"));
+    std::string question = INTERFACE_TEXT("core", "Вне новой карты окажутся ") + what +
+                           INTERFACE_TEXT("core", ", они будут удалены:\n");
     std::size_t named = 0;
     for (const RecordOutside& city : outside.cities)
         if (named++ < NamedAtMost)
@@ -71,8 +76,8 @@ std::string dropQuestion(const RecordsOutside& outside) {
         if (named++ < NamedAtMost)
             question += armyText(army) + "\n";
     if (named > NamedAtMost)
-        question += "… и ещё " + std::to_string(named - NamedAtMost) + "\n";
-    return question + "Изменить размер карты?";
+        question += INTERFACE_TEXT("core", "… и ещё ") + std::to_string(named - NamedAtMost) + "\n";
+    return question + INTERFACE_TEXT("core", "Изменить размер карты?");
 }
 
 ResizeMapForm::ResizeMapForm(const ScenarioState& scn)
@@ -131,9 +136,10 @@ std::string ResizeMapForm::outsideText(const ScenarioDocument& document) const {
         return possible.message();
     const RecordsOutside outside = recordsOutside(document, *wanted);
     if (outside.empty())
-        return "Все города и войска остаются на карте";
-    return "Вне новой карты окажутся: городов " + std::to_string(outside.cities.size()) +
-           ", войск " + std::to_string(outside.armies.size());
+        return INTERFACE_TEXT("core", "Все города и войска остаются на карте");
+    return INTERFACE_TEXT("core", "Вне новой карты окажутся: городов ") +
+           std::to_string(outside.cities.size()) + INTERFACE_TEXT("core", ", войск ") +
+           std::to_string(outside.armies.size());
 }
 
 RgbPicture ResizeMapForm::resultPicture(const ScenarioDocument& document, PreviewSize box) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/actions/EditActions.h"
+#include "core/common/InterfaceText.h"
 #include "core/common/Result.h"
 #include "core/flows/UserPrompts.h"
 #include "core/map/RgbPicture.h"
@@ -12,7 +13,7 @@
 
 namespace terravik {
 
-inline constexpr char ResizeMapTitle[] = "Размер карты";
+inline constexpr char ResizeMapTitle[] = MARKED_TEXT("core", "Размер карты");
 
 // Where the old map goes on the new one, as the nine anchor buttons read: row by row from the
 // top left, so that anchor 4 is the middle and anchor 8 the bottom right.

@@ -1,6 +1,7 @@
 #include "core/dialogs/ScenarioSettingsForm.h"
 
 #include "core/actions/SettingsActions.h"
+#include "core/common/InterfaceText.h"
 #include "core/text/Cp1251.h"
 #include "core/text/WholeNumber.h"
 
@@ -15,13 +16,15 @@ void ScenarioSettingsForm::load(const ScenarioState& scn) {
 namespace {
 
 // The descriptor is Windows-1251: a character it cannot hold would be saved as "?".
-bool storable(const std::string& text, const char* field, UserPrompts& prompts) {
+bool storable(const std::string& text, const std::string& field, UserPrompts& prompts) {
     auto outside = firstCharacterOutsideCp1251(text);
     if (!outside)
         return true;
-    prompts.showError("Знак \"" + *outside + "\" в поле \"" + field +
-                      "\" нельзя сохранить в файле сценария (кодировка Windows-1251); "
-                      "уберите или замените его");
+    prompts.showError(
+        INTERFACE_TEXT("core", "Знак \"") + *outside + INTERFACE_TEXT("core", "\" в поле \"") +
+        field +
+        INTERFACE_TEXT("core", "\" нельзя сохранить в файле сценария (кодировка Windows-1251); "
+                               "уберите или замените его"));
     return false;
 }
 
@@ -33,10 +36,10 @@ bool ScenarioSettingsForm::accept(EditActions& actions, UserPrompts& prompts) co
         prompts.showError(startingMoney.message());
         return false;
     }
-    if (!storable(author, AuthorLabel, prompts))
+    if (!storable(author, interfaceText("core", AuthorLabel), prompts))
         return false;
     for (const std::string& line : descriptionLines)
-        if (!storable(line, DescriptionLabel, prompts))
+        if (!storable(line, interfaceText("core", DescriptionLabel), prompts))
             return false;
     ScenarioSettings settings{*startingMoney, author, {}};
     // The descriptor keeps one line per value, so the lines are joined, each with a space.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/actions/EditActions.h"
+#include "core/common/InterfaceText.h"
 #include "core/flows/UserPrompts.h"
 #include "core/scenario/ScenarioState.h"
 
@@ -9,8 +10,8 @@
 
 namespace terravik {
 
-inline constexpr char AuthorLabel[] = "Автор";
-inline constexpr char DescriptionLabel[] = "Краткое описание";
+inline constexpr char AuthorLabel[] = MARKED_TEXT("core", "Автор");
+inline constexpr char DescriptionLabel[] = MARKED_TEXT("core", "Краткое описание");
 
 // The scenario settings dialog: author, description and starting money. It keeps nothing
 // of its own between openings.

@@ -5,7 +5,7 @@
 namespace terravik {
 
 bool closeQuery(const Session& session, UserPrompts& prompts, const std::function<Status()>& save) {
-    if (prompts.confirm(AreYouSureQuestion) != Answer::Yes)
+    if (prompts.confirm(interfaceText("core", AreYouSureQuestion)) != Answer::Yes)
         return false;
     return offerToSaveChanges(session, prompts, save);
 }

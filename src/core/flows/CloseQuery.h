@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/InterfaceText.h"
 #include "core/common/Result.h"
 #include "core/flows/UserPrompts.h"
 #include "core/session/Session.h"
@@ -8,8 +9,9 @@
 
 namespace terravik {
 
-inline constexpr char AreYouSureQuestion[] = "Вы уверены?";
-inline constexpr char SaveChangesQuestion[] = "Сценарий был изменён,сохранить изменения";
+inline constexpr char AreYouSureQuestion[] = MARKED_TEXT("core", "Вы уверены?");
+inline constexpr char SaveChangesQuestion[] =
+    MARKED_TEXT("core", "Сценарий был изменён,сохранить изменения");
 
 // Decides whether the main window may close. A changed scenario is offered for saving; the
 // window closes after No, or after a save that wrote the scenario. Cancel (Esc), a save that

@@ -1,6 +1,7 @@
 #include "core/flows/DescriptorNaming.h"
 
 #include "core/common/FileIo.h"
+#include "core/common/InterfaceText.h"
 #include "core/common/Paths.h"
 #include "core/text/Cp1251.h"
 
@@ -25,14 +26,14 @@ bool endsWithExtension(const std::string& name) {
 std::string controlCharacterName(unsigned char c) {
     switch (c) {
     case '\n':
-        return "перевода строки";
+        return INTERFACE_TEXT("core", "перевода строки");
     case '\r':
-        return "возврата каретки";
+        return INTERFACE_TEXT("core", "возврата каретки");
     case '\t':
-        return "табуляции";
+        return INTERFACE_TEXT("core", "табуляции");
     default:
         static constexpr char Hex[] = "0123456789ABCDEF";
-        return std::string("управляющий U+00") + Hex[c >> 4] + Hex[c & 0xF];
+        return std::string(INTERFACE_TEXT("core", "управляющий U+00")) + Hex[c >> 4] + Hex[c & 0xF];
     }
 }
 
@@ -41,15 +42,16 @@ std::optional<std::string> unstorable(const DescriptorName& name) {
     const std::string& text = name.scnName;
     for (char c : text)
         if (auto byte = static_cast<unsigned char>(c); byte < 0x20 || byte == 0x7F)
-            return "знак " + controlCharacterName(byte) +
-                   " нельзя сохранить в строке файла сценария";
+            return INTERFACE_TEXT("core", "знак ") + controlCharacterName(byte) +
+                   INTERFACE_TEXT("core", " нельзя сохранить в строке файла сценария");
     if (auto outside = firstCharacterOutsideCp1251(text))
-        return "знак \"" + *outside +
-               "\" нельзя сохранить в файле сценария (кодировка Windows-1251)";
+        return INTERFACE_TEXT("core", "знак \"") + *outside +
+               INTERFACE_TEXT("core",
+                              "\" нельзя сохранить в файле сценария (кодировка Windows-1251)");
     if (name.baseName.empty())
-        return "перед \".scn\" нет имени";
+        return INTERFACE_TEXT("core", "перед \".scn\" нет имени");
     if (name.baseName.front() == ' ')
-        return "пробел в начале имени не сохраняется в файле сценария";
+        return INTERFACE_TEXT("core", "пробел в начале имени не сохраняется в файле сценария");
     return std::nullopt;
 }
 
@@ -70,8 +72,8 @@ Status checkDescriptorName(const DescriptorName& name) {
     auto reason = unstorable(name);
     if (!reason)
         return {};
-    return Error("Имя сценария \"" + printableText(name.scnName) + "\": " + *reason +
-                 "; выберите другое имя");
+    return Error(INTERFACE_TEXT("core", "Имя сценария \"") + printableText(name.scnName) +
+                 "\": " + *reason + INTERFACE_TEXT("core", "; выберите другое имя"));
 }
 
 } // namespace terravik

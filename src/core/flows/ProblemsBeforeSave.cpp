@@ -1,12 +1,15 @@
 #include "core/flows/ProblemsBeforeSave.h"
 
 #include "core/check/DocumentProblems.h"
+#include "core/common/InterfaceText.h"
 
 namespace terravik {
 
 std::string problemsBeforeSaveQuestion(std::size_t count) {
-    return "В сценарии есть проблемы: " + std::to_string(count) +
-           ". Сохранить его всё же?\n(\"Нет\" - не сохранять и показать список проблем)";
+    return INTERFACE_TEXT("core", "В сценарии есть проблемы: ") + std::to_string(count) +
+           INTERFACE_TEXT(
+               "core",
+               ". Сохранить его всё же?\n(\"Нет\" - не сохранять и показать список проблем)");
 }
 
 bool saveDespiteProblems(const ScenarioDocument& document, UserPrompts& prompts,

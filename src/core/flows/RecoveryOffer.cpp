@@ -1,6 +1,7 @@
 #include "core/flows/RecoveryOffer.h"
 
 #include "core/common/FileIo.h"
+#include "core/common/InterfaceText.h"
 #include "core/recovery/LocalTime.h"
 
 namespace terravik {
@@ -19,20 +20,25 @@ std::string quotedName(const std::filesystem::path& scenario) {
 
 std::string recoveryQuestion(const RecoveryManifest& manifest) {
     std::filesystem::path scenario = manifest.scenario();
-    std::string when = scenario.empty() ? "когда новый сценарий ещё не был сохранён"
-                                        : "когда в сценарии " + quotedName(scenario) + " (" +
-                                              printableText(scenario.string()) +
-                                              ") были несохранённые изменения";
-    return "Работа редактора прервалась, " + when +
-           ".\nВосстановить сценарий из автосохранения от " + localTimeText(manifest.writtenAt) +
-           "?";
+    std::string when = scenario.empty()
+                           ? INTERFACE_TEXT("core", "когда новый сценарий ещё не был сохранён")
+                           : INTERFACE_TEXT("core", "когда в сценарии ") + quotedName(scenario) +
+                                 " (" + printableText(scenario.string()) +
+                                 INTERFACE_TEXT("core", ") были несохранённые изменения");
+    return INTERFACE_TEXT("core", "Работа редактора прервалась, ") + when +
+           INTERFACE_TEXT("core", ".\nВосстановить сценарий из автосохранения от ") +
+           localTimeText(manifest.writtenAt) + "?";
 }
 
 std::string deleteRecoveryQuestion(const RecoveryManifest& manifest) {
     std::filesystem::path scenario = manifest.scenario();
-    std::string whose = scenario.empty() ? "нового сценария" : "сценария " + quotedName(scenario);
-    return "Удалить автосохранение " + whose + " от " + localTimeText(manifest.writtenAt) +
-           "?\nПока оно не удалено, его предложат восстановить при следующем запуске.";
+    std::string whose = scenario.empty()
+                            ? INTERFACE_TEXT("core", "нового сценария")
+                            : INTERFACE_TEXT("core", "сценария ") + quotedName(scenario);
+    return INTERFACE_TEXT("core", "Удалить автосохранение ") + whose +
+           INTERFACE_TEXT("core", " от ") + localTimeText(manifest.writtenAt) +
+           INTERFACE_TEXT(
+               "core", "?\nПока оно не удалено, его предложат восстановить при следующем запуске.");
 }
 
 std::optional<AbandonedRecovery> chooseRecovery(FoundRecoveries& found, UserPrompts& prompts) {

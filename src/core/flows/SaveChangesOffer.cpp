@@ -8,7 +8,7 @@ bool offerToSaveChanges(const Session& session, UserPrompts& prompts,
                         const std::function<Status()>& save) {
     if (!session.Scn.Modified)
         return true;
-    switch (prompts.confirm(SaveChangesQuestion, Buttons::YesNoCancel)) {
+    switch (prompts.confirm(interfaceText("core", SaveChangesQuestion), Buttons::YesNoCancel)) {
     case Answer::No:
         return true;
     case Answer::Cancel:

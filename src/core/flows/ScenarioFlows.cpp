@@ -1,6 +1,7 @@
 #include "core/flows/ScenarioFlows.h"
 
 #include "core/common/FileIo.h"
+#include "core/common/InterfaceText.h"
 #include "core/common/InterruptedSaves.h"
 #include "core/common/Paths.h"
 #include "core/flows/CloseQuery.h"
@@ -77,7 +78,8 @@ Status ScenarioFlows::settleInterruptedSaves(const std::filesystem::path& folder
 }
 
 FileDialogRequest ScenarioFlows::saveRequest() const {
-    return {SaveDialogTitle, SaveDialogFilter, m_session.HomeDir / ScenarioFolderName};
+    return {interfaceText("core", SaveDialogTitle), interfaceText("core", SaveDialogFilter),
+            m_session.HomeDir / ScenarioFolderName};
 }
 
 void ScenarioFlows::takeChosenName(const std::filesystem::path& chosen) {
@@ -93,7 +95,7 @@ bool ScenarioFlows::askToOverwrite() {
     std::string descriptor = scn.ScnDir + nameDescriptor(scn.ScnName).scnName;
     if (!fileExists(scn.ScnName) && !fileExists(descriptor))
         return true;
-    return m_prompts.confirm(OverwriteQuestion) == Answer::Yes;
+    return m_prompts.confirm(interfaceText("core", OverwriteQuestion)) == Answer::Yes;
 }
 
 bool ScenarioFlows::problemsAllowSave() const {
@@ -104,7 +106,8 @@ void ScenarioFlows::keepPreviousVersion(const std::filesystem::path& descriptor)
     if (!m_keepPreviousVersion)
         return;
     if (Status kept = m_keepPreviousVersion(descriptor); !kept)
-        m_prompts.showMessage("Предыдущая версия сценария не сохранена: " + kept.message());
+        m_prompts.showMessage(INTERFACE_TEXT("core", "Предыдущая версия сценария не сохранена: ") +
+                              kept.message());
 }
 
 Status ScenarioFlows::Save() {
@@ -181,8 +184,8 @@ Status ScenarioFlows::Open() {
         ~InputBackOn() { session.MapInputOn = true; }
     } inputBackOn{m_session};
 
-    auto chosen =
-        m_prompts.chooseFileToOpen({"", OpenDialogFilter, m_session.HomeDir / ScenarioFolderName});
+    auto chosen = m_prompts.chooseFileToOpen(
+        {"", interfaceText("core", OpenDialogFilter), m_session.HomeDir / ScenarioFolderName});
     if (!chosen)
         return {};
     return openChosen(*chosen);

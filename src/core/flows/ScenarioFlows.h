@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/InterfaceText.h"
 #include "core/common/Result.h"
 #include "core/flows/ScenarioWindow.h"
 #include "core/flows/UserPrompts.h"
@@ -12,10 +13,11 @@
 
 namespace terravik {
 
-inline constexpr char OverwriteQuestion[] = "Сценарий уже существует, записать на него?";
-inline constexpr char SaveDialogTitle[] = "Имя сценария(без расширения)";
-inline constexpr char SaveDialogFilter[] = "Нужно дать имя сценарию|*.SCN";
-inline constexpr char OpenDialogFilter[] = "Файлы сценария .SCN|*.scn";
+inline constexpr char OverwriteQuestion[] =
+    MARKED_TEXT("core", "Сценарий уже существует, записать на него?");
+inline constexpr char SaveDialogTitle[] = MARKED_TEXT("core", "Имя сценария(без расширения)");
+inline constexpr char SaveDialogFilter[] = MARKED_TEXT("core", "Нужно дать имя сценарию|*.SCN");
+inline constexpr char OpenDialogFilter[] = MARKED_TEXT("core", "Файлы сценария .SCN|*.scn");
 
 // The scenario commands of the main window. A cancelled dialog or a No is no error; a failed
 // step returns the error and leaves what was on disk and in memory as it was before.

@@ -1,55 +1,56 @@
 #include "core/history/EditHistory.h"
 
+#include "core/common/InterfaceText.h"
 #include "core/history/DocumentDifference.h"
 
 #include <cstdio>
 
 namespace terravik {
 
-const char* stepName(StepKind kind) {
+std::string stepName(StepKind kind) {
     switch (kind) {
     case StepKind::Painting:
-        return "рисование";
+        return INTERFACE_TEXT("core", "рисование");
     case StepKind::Rendering:
-        return "рендеринг";
+        return INTERFACE_TEXT("core", "рендеринг");
     case StepKind::Diversify:
-        return "разнообразить";
+        return INTERFACE_TEXT("core", "разнообразить");
     case StepKind::PlaceCity:
-        return "новый город";
+        return INTERFACE_TEXT("core", "новый город");
     case StepKind::EditCity:
-        return "правка города";
+        return INTERFACE_TEXT("core", "правка города");
     case StepKind::RemoveCity:
-        return "удаление города";
+        return INTERFACE_TEXT("core", "удаление города");
     case StepKind::InsertArmy:
-        return "вставка войска";
+        return INTERFACE_TEXT("core", "вставка войска");
     case StepKind::ArmyUnitType:
-        return "тип войска";
+        return INTERFACE_TEXT("core", "тип войска");
     case StepKind::ArmyOwner:
-        return "владелец войска";
+        return INTERFACE_TEXT("core", "владелец войска");
     case StepKind::RemoveArmy:
-        return "удаление войска";
+        return INTERFACE_TEXT("core", "удаление войска");
     case StepKind::Import:
-        return "импорт карты";
+        return INTERFACE_TEXT("core", "импорт карты");
     case StepKind::Settings:
-        return "установки";
+        return INTERFACE_TEXT("core", "установки");
     case StepKind::ResizeMap:
-        return "размер карты";
+        return INTERFACE_TEXT("core", "размер карты");
     case StepKind::Players:
-        return "игроки";
+        return INTERFACE_TEXT("core", "игроки");
     case StepKind::Fill:
-        return "заливка";
+        return INTERFACE_TEXT("core", "заливка");
     case StepKind::Rectangle:
-        return "прямоугольник";
+        return INTERFACE_TEXT("core", "прямоугольник");
     case StepKind::Line:
-        return "линия";
+        return INTERFACE_TEXT("core", "линия");
     case StepKind::PasteBlock:
-        return "вставка блока";
+        return INTERFACE_TEXT("core", "вставка блока");
     case StepKind::CutBlock:
-        return "вырезание";
+        return INTERFACE_TEXT("core", "вырезание");
     case StepKind::ClearBlock:
-        return "удаление блока";
+        return INTERFACE_TEXT("core", "удаление блока");
     case StepKind::MoveBlock:
-        return "перемещение блока";
+        return INTERFACE_TEXT("core", "перемещение блока");
     }
     return "";
 }
@@ -82,10 +83,10 @@ StrayChangeReport& defaultStrayChangeReport() {
 
 // A step's name after "после" and after "перед".
 std::string afterStep(StepKind kind) {
-    return std::string("шага \"") + stepName(kind) + "\"";
+    return std::string(INTERFACE_TEXT("core", "шага \"")) + stepName(kind) + "\"";
 }
 std::string beforeStep(StepKind kind) {
-    return std::string("шагом \"") + stepName(kind) + "\"";
+    return std::string(INTERFACE_TEXT("core", "шагом \"")) + stepName(kind) + "\"";
 }
 
 } // namespace
@@ -123,7 +124,7 @@ void EditHistory::commit(StepKind kind) {
     DocumentChange change = DocumentChange::between(*m_left, m_document);
     if (change.empty()) {
         // The document is still the one left.
-        m_leftAfter = afterStep(kind) + ", не изменившего документа";
+        m_leftAfter = afterStep(kind) + INTERFACE_TEXT("core", ", не изменившего документа");
         return;
     }
     // A new step takes the place of the steps undone; the saved state may go with them.
@@ -154,8 +155,10 @@ void EditHistory::checkUntouched(const std::string& next) {
     if (m_strayReported || !m_strayReport)
         return;
     m_strayReported = true;
-    m_strayReport("документ изменён вне шагов истории (" + *where + "): после " + m_leftAfter +
-                  ", перед " + next + "; отмена этого изменения не вернёт");
+    m_strayReport(INTERFACE_TEXT("core", "документ изменён вне шагов истории (") + *where +
+                  INTERFACE_TEXT("core", "): после ") + m_leftAfter +
+                  INTERFACE_TEXT("core", ", перед ") + next +
+                  INTERFACE_TEXT("core", "; отмена этого изменения не вернёт"));
 }
 
 void EditHistory::leaveDocument(std::string what) {
@@ -190,9 +193,9 @@ std::optional<HistoryMove> EditHistory::undo() {
     if (!canUndo())
         return std::nullopt;
     Step& step = m_steps[--m_position];
-    checkUntouched("отменой " + afterStep(step.kind));
+    checkUntouched(INTERFACE_TEXT("core", "отменой ") + afterStep(step.kind));
     step.change.swapInto(m_document);
-    leaveDocument("отмены " + afterStep(step.kind));
+    leaveDocument(INTERFACE_TEXT("core", "отмены ") + afterStep(step.kind));
     followSavedState();
     notify();
     return HistoryMove{step.kind, step.change.area(), step.change.resizesMap()};
@@ -203,9 +206,9 @@ std::optional<HistoryMove> EditHistory::redo() {
     if (!canRedo())
         return std::nullopt;
     Step& step = m_steps[m_position++];
-    checkUntouched("повтором " + afterStep(step.kind));
+    checkUntouched(INTERFACE_TEXT("core", "повтором ") + afterStep(step.kind));
     step.change.swapInto(m_document);
-    leaveDocument("повтора " + afterStep(step.kind));
+    leaveDocument(INTERFACE_TEXT("core", "повтора ") + afterStep(step.kind));
     followSavedState();
     notify();
     return HistoryMove{step.kind, step.change.area(), step.change.resizesMap()};
@@ -222,13 +225,13 @@ void EditHistory::startAfresh() {
     m_bytes = 0;
     // A scenario brought back from the editor's own copy is not the one on disk.
     m_saved = m_document.Scn.Modified ? std::nullopt : std::optional<std::size_t>(0);
-    leaveDocument("открытия или создания сценария");
+    leaveDocument(INTERFACE_TEXT("core", "открытия или создания сценария"));
     notify();
 }
 
 void EditHistory::markSaved() {
     m_saved = m_position;
-    leaveDocument("сохранения");
+    leaveDocument(INTERFACE_TEXT("core", "сохранения"));
     notify();
 }
 

@@ -40,7 +40,7 @@ enum class StepKind {
 };
 
 // The step's short name, in Russian.
-const char* stepName(StepKind kind);
+std::string stepName(StepKind kind);
 // What a closed city dialog did, told by the table's count before and after it.
 StepKind cityStepKind(int citiesBefore, int citiesAfter);
 

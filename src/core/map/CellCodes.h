@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/InterfaceText.h"
+
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -76,14 +78,14 @@ constexpr bool isRiverCode(int code) {
 // or "город" for the city's code; empty for a code of no class.
 constexpr std::string_view groundName(std::uint8_t code) {
     if (code == City)
-        return "город";
+        return MARKED_TEXT("core", "город");
     constexpr std::array<std::pair<const CodeSet*, std::string_view>, 6> classes = {{
-        {&WaterClass, "вода"},
-        {&LandClass, "земля"},
-        {&DesertClass, "пустыня"},
-        {&ForestClass, "лес"},
-        {&ArcticClass, "арктика"},
-        {&MountainClass, "горы"},
+        {&WaterClass, MARKED_TEXT("core", "вода")},
+        {&LandClass, MARKED_TEXT("core", "земля")},
+        {&DesertClass, MARKED_TEXT("core", "пустыня")},
+        {&ForestClass, MARKED_TEXT("core", "лес")},
+        {&ArcticClass, MARKED_TEXT("core", "арктика")},
+        {&MountainClass, MARKED_TEXT("core", "горы")},
     }};
     for (const auto& [members, name] : classes)
         if (members->contains(code))
@@ -98,9 +100,11 @@ inline constexpr int BrushEntryCount = 9;
 inline constexpr std::array<std::uint16_t, BrushEntryCount> BrushCodes = {0,   1,   46,  68, 85,
                                                                           103, 104, 110, 257};
 inline constexpr std::array<std::string_view, BrushEntryCount> BrushEntryTexts = {
-    "Вода           W", "Земля         L ", "Пустыня     D",
-    "Леса           F", "Арктика      A",   "Город          C",
-    "Горы           M", "Реки           R", "Дороги       T"};
+    MARKED_TEXT("core", "Вода           W"), MARKED_TEXT("core", "Земля         L "),
+    MARKED_TEXT("core", "Пустыня     D"),    MARKED_TEXT("core", "Леса           F"),
+    MARKED_TEXT("core", "Арктика      A"),   MARKED_TEXT("core", "Город          C"),
+    MARKED_TEXT("core", "Горы           M"), MARKED_TEXT("core", "Реки           R"),
+    MARKED_TEXT("core", "Дороги       T")};
 inline constexpr int CityBrushEntry = 5;
 inline constexpr int LastGroundBrushEntry = 6; // entries 0..6 paint the ground layer
 inline constexpr int RiverBrushEntry = 7;

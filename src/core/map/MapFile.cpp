@@ -1,5 +1,6 @@
 #include "core/map/MapFile.h"
 
+#include "core/common/InterfaceText.h"
 #include "core/common/LittleEndian.h"
 #include "core/common/SafeFileSet.h"
 
@@ -11,7 +12,7 @@ namespace terravik {
 namespace {
 
 Error badMap(const std::filesystem::path& path, const std::string& what) {
-    return Error(describeFile(path) + " не является картой: " + what);
+    return Error(describeFile(path) + INTERFACE_TEXT("core", " не является картой: ") + what);
 }
 
 int clampedSide(int side, int room) {
@@ -23,18 +24,20 @@ int clampedSide(int side, int room) {
 Result<MapImage> parseMapImage(Bytes bytes, std::uint64_t fileSize,
                                const std::filesystem::path& path) {
     if (bytes.size() < MapHeaderSize)
-        return badMap(path,
-                      "файл короче заголовка (" + std::to_string(bytes.size()) + " байт из 12)");
+        return badMap(path, INTERFACE_TEXT("core", "файл короче заголовка (") +
+                                std::to_string(bytes.size()) +
+                                INTERFACE_TEXT("core", " байт из 12)"));
     std::int32_t width = loadI32(bytes.data());
     std::int32_t height = loadI32(bytes.data() + 4);
     // A map without columns or rows would be saved as nothing at all.
     if (width < 1 || height < 1 || width > GridColumns || height > GridRows)
-        return badMap(path, "размер " + std::to_string(width) + " × " + std::to_string(height) +
-                                " вне пределов 1 × 1 … 402 × 340");
+        return badMap(path, INTERFACE_TEXT("core", "размер ") + std::to_string(width) + " × " +
+                                std::to_string(height) +
+                                INTERFACE_TEXT("core", " вне пределов 1 × 1 … 402 × 340"));
     std::size_t needed = MapHeaderSize + 3 * std::size_t(width) * std::size_t(height);
     if (bytes.size() < needed)
-        return badMap(path, "файл обрезан: " + std::to_string(fileSize) + " байт вместо " +
-                                std::to_string(needed));
+        return badMap(path, INTERFACE_TEXT("core", "файл обрезан: ") + std::to_string(fileSize) +
+                                INTERFACE_TEXT("core", " байт вместо ") + std::to_string(needed));
     bytes.resize(needed);
     return MapImage{width, height, fileSize == needed, std::move(bytes)};
 }

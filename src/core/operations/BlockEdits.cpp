@@ -1,5 +1,6 @@
 #include "core/operations/BlockEdits.h"
 
+#include "core/common/InterfaceText.h"
 #include "core/map/CellCodes.h"
 #include "core/operations/ToolPainting.h"
 
@@ -18,8 +19,9 @@ std::string cellText(MapCell cell) {
 Status fitsMap(const Session& session, const CellRect& placed) {
     if (mapCells(session).intersected(placed) == placed)
         return {};
-    return Error("блок " + std::to_string(placed.width()) + " × " +
-                 std::to_string(placed.height()) + " не помещается на карту в клетке " +
+    return Error(INTERFACE_TEXT("core", "блок ") + std::to_string(placed.width()) + " × " +
+                 std::to_string(placed.height()) +
+                 INTERFACE_TEXT("core", " не помещается на карту в клетке ") +
                  cellText(placed.topLeft()));
 }
 
@@ -51,8 +53,9 @@ std::map<std::pair<int, int>, int> armiesOnCells(const Session& session, const C
 Status crowdedCell(const std::map<std::pair<int, int>, int>& counts) {
     for (const auto& [cell, count] : counts)
         if (count > MaxArmiesPerCell)
-            return Error("в клетке " + cellText({cell.first, cell.second}) + " было бы " +
-                         std::to_string(count) + " войск, больше " +
+            return Error(INTERFACE_TEXT("core", "в клетке ") + cellText({cell.first, cell.second}) +
+                         INTERFACE_TEXT("core", " было бы ") + std::to_string(count) +
+                         INTERFACE_TEXT("core", " войск, больше ") +
                          std::to_string(MaxArmiesPerCell));
     return {};
 }
@@ -60,16 +63,16 @@ Status crowdedCell(const std::map<std::pair<int, int>, int>& counts) {
 Status checkRoomForOccupants(const Session& session, const MapBlock& block) {
     const int cities = session.Cities.Count + int(block.cities.size());
     if (cities > MaxCities)
-        return Error("городов на карте стало бы " + std::to_string(cities) + ", больше " +
-                     std::to_string(MaxCities));
+        return Error(INTERFACE_TEXT("core", "городов на карте стало бы ") + std::to_string(cities) +
+                     INTERFACE_TEXT("core", ", больше ") + std::to_string(MaxCities));
     const int armies = session.Armies.Count + int(block.armies.size());
     if (armies > MaxArmies)
-        return Error("войск на карте стало бы " + std::to_string(armies) + ", больше " +
-                     std::to_string(MaxArmies));
+        return Error(INTERFACE_TEXT("core", "войск на карте стало бы ") + std::to_string(armies) +
+                     INTERFACE_TEXT("core", ", больше ") + std::to_string(MaxArmies));
     const int lastId = session.Armies.LargestArmyId() + int(block.armies.size());
     if (lastId > MaxArmyId)
-        return Error("номера войск дошли бы до " + std::to_string(lastId) + ", больше " +
-                     std::to_string(MaxArmyId));
+        return Error(INTERFACE_TEXT("core", "номера войск дошли бы до ") + std::to_string(lastId) +
+                     INTERFACE_TEXT("core", ", больше ") + std::to_string(MaxArmyId));
     return {};
 }
 
@@ -143,7 +146,8 @@ Status PasteBlock(Session& session, const MapBlock& block, MapCell corner) {
         if (standing[block.indexOf(city.X, city.Y)]) {
             MapCell cell{corner.x + city.X - 1, corner.y + city.Y - 1};
             return Error(
-                "в клетке " + cellText(cell) + " уже стоит город «" +
+                INTERFACE_TEXT("core", "в клетке ") + cellText(cell) +
+                INTERFACE_TEXT("core", " уже стоит город «") +
                 session.Cities.at(session.Cities.IndexOfId(session.Cities.CityAt(cell.x, cell.y)))
                     .name() +
                 "»");
@@ -198,8 +202,9 @@ Status MoveBlock(Session& session, const CellRect& from, MapCell corner, std::ui
         MapCell cell{city.X + dx, city.Y + dy};
         if (staying[std::size_t(cell.x - to.left) * std::size_t(to.height()) +
                     std::size_t(cell.y - to.top)])
-            return Error("город «" + city.name() + "» попал бы в клетку " + cellText(cell) +
-                         ", где уже стоит город");
+            return Error(INTERFACE_TEXT("core", "город «") + city.name() +
+                         INTERFACE_TEXT("core", "» попал бы в клетку ") + cellText(cell) +
+                         INTERFACE_TEXT("core", ", где уже стоит город"));
     }
     auto armies = armiesOnCells(session, to, from);
     for (int p = 1; p <= session.Armies.Count; ++p) {

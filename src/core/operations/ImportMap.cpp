@@ -1,6 +1,7 @@
 #include "core/operations/ImportMap.h"
 
 #include "core/common/FileIo.h"
+#include "core/common/InterfaceText.h"
 #include "core/editing/MapPasses.h"
 #include "core/map/CellCodes.h"
 
@@ -23,7 +24,8 @@ Status checkPicture(const std::optional<PicturePixels>& picture) {
     if (Status fits = checkPictureFits(p.file, p.width, p.height); !fits)
         return fits;
     if (p.pixels.size() != std::size_t(p.width) * std::size_t(p.height))
-        return Error(describeFile(p.file) + ": рисунок прочитан не полностью");
+        return Error(describeFile(p.file) +
+                     INTERFACE_TEXT("core", ": рисунок прочитан не полностью"));
     return {};
 }
 

@@ -1,5 +1,6 @@
 #include "core/operations/PaintCells.h"
 
+#include "core/common/InterfaceText.h"
 #include "core/editing/OffMapCell.h"
 #include "core/map/CellCodes.h"
 #include "core/operations/RenderMap.h"
@@ -38,15 +39,16 @@ void paintWithBrush(Session& session, PaintFeedback& feedback, const Brush& brus
 
 std::string cellContents(const Session& session, int x, int y) {
     if (!onMap(session.Map, x, y))
-        return "за краем карты";
+        return INTERFACE_TEXT("core", "за краем карты");
     const TMapGrid& map = session.Map;
-    std::string contents(codes::groundName(map.GetBase(x, y)));
+    const std::string_view ground = codes::groundName(map.GetBase(x, y));
+    std::string contents = ground.empty() ? std::string() : interfaceText("core", ground.data());
     if (contents.empty())
-        contents = "код без класса";
+        contents = INTERFACE_TEXT("core", "код без класса");
     if (map.GetOverlay(x, y) != 0)
-        contents += ", река";
+        contents += INTERFACE_TEXT("core", ", река");
     if (map.GetRoad(x, y) != 0)
-        contents += ", дорога";
+        contents += INTERFACE_TEXT("core", ", дорога");
     return contents;
 }
 

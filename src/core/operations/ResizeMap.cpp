@@ -1,5 +1,6 @@
 #include "core/operations/ResizeMap.h"
 
+#include "core/common/InterfaceText.h"
 #include "core/editing/MapPasses.h"
 #include "core/view/ViewNavigation.h"
 
@@ -30,7 +31,7 @@ bool onMapOf(PreviewSize size, int x, int y) {
     return x >= 1 && y >= 1 && x <= size.width && y <= size.height;
 }
 
-std::string recordText(const char* kind, const RecordOutside& record) {
+std::string recordText(const std::string& kind, const RecordOutside& record) {
     return std::string(kind) + " " + std::to_string(record.number) + " \"" + record.name + "\" (" +
            std::to_string(record.x) + ", " + std::to_string(record.y) + ")";
 }
@@ -47,11 +48,11 @@ RecordOutside armyRecord(const TArmyTable& armies, int position) {
 
 Status checkSize(const MapResize& resize) {
     if (resize.width < 1 || resize.width > GridColumns)
-        return Error("ширина карты " + std::to_string(resize.width) + " вне пределов 1.." +
-                     std::to_string(GridColumns));
+        return Error(INTERFACE_TEXT("core", "ширина карты ") + std::to_string(resize.width) +
+                     INTERFACE_TEXT("core", " вне пределов 1..") + std::to_string(GridColumns));
     if (resize.height < 1 || resize.height > GridRows)
-        return Error("высота карты " + std::to_string(resize.height) + " вне пределов 1.." +
-                     std::to_string(GridRows));
+        return Error(INTERFACE_TEXT("core", "высота карты ") + std::to_string(resize.height) +
+                     INTERFACE_TEXT("core", " вне пределов 1..") + std::to_string(GridRows));
     return {};
 }
 
@@ -68,9 +69,13 @@ Status checkOffset(PreviewSize before, const MapResize& resize) {
         within(resize.offsetY, before.height, resize.height))
         return {};
     return Error(
-        "сдвиг (" + std::to_string(resize.offsetX) + ", " + std::to_string(resize.offsetY) +
-        ") уводит всю прежнюю карту за края новой: сдвиг по X должен быть в пределах " +
-        range(before.width, resize.width) + ", по Y — " + range(before.height, resize.height));
+        INTERFACE_TEXT("core", "сдвиг (") + std::to_string(resize.offsetX) + ", " +
+        std::to_string(resize.offsetY) +
+        INTERFACE_TEXT(
+            "core",
+            ") уводит всю прежнюю карту за края новой: сдвиг по X должен быть в пределах ") +
+        range(before.width, resize.width) + INTERFACE_TEXT("core", ", по Y — ") +
+        range(before.height, resize.height));
 }
 
 // A record off the map it stands on now has no place the resize could move it to.
@@ -81,14 +86,17 @@ Status checkTables(const ScenarioDocument& document) {
         return std::to_string(width) + " × " + std::to_string(height);
     };
     if (document.Map.X != scn.MapW || document.Map.Y != scn.MapH)
-        return Error("размер карты в описании (" + sizeText(scn.MapW, scn.MapH) +
-                     ") не совпадает с размером самой карты (" +
+        return Error(INTERFACE_TEXT("core", "размер карты в описании (") +
+                     sizeText(scn.MapW, scn.MapH) +
+                     INTERFACE_TEXT("core", ") не совпадает с размером самой карты (") +
                      sizeText(document.Map.X, document.Map.Y) + ")");
     if (!onMapOf(size, 1, 1) || !TMapGrid::inRoom(scn.MapW, scn.MapH))
-        return Error("размер карты " + sizeText(scn.MapW, scn.MapH) + " вне пределов 1 × 1.." +
+        return Error(INTERFACE_TEXT("core", "размер карты ") + sizeText(scn.MapW, scn.MapH) +
+                     INTERFACE_TEXT("core", " вне пределов 1 × 1..") +
                      sizeText(GridColumns, GridRows));
-    const char* mend = " стоит вне карты; исправьте это (\"Проверить сценарий…\"), прежде чем "
-                       "менять размер";
+    const std::string mend = INTERFACE_TEXT(
+        "core", " стоит вне карты; исправьте это (\"Проверить сценарий…\"), прежде чем "
+                "менять размер");
     for (int p = 1; p <= document.Cities.Count; ++p)
         if (const TCityRec& city = document.Cities.at(p); !onMapOf(size, city.X, city.Y))
             return Error(cityText(cityRecord(document.Cities, p)) + mend);
@@ -148,19 +156,20 @@ void moveArmies(TArmyTable& armies, const MapResize& resize) {
 }
 
 std::string outsideRefusal(const RecordsOutside& outside) {
-    return "вне новой карты окажутся городов: " + std::to_string(outside.cities.size()) +
-           ", войск: " + std::to_string(outside.armies.size()) +
-           "; размер не изменён, пока не разрешено их удалить";
+    return INTERFACE_TEXT("core", "вне новой карты окажутся городов: ") +
+           std::to_string(outside.cities.size()) + INTERFACE_TEXT("core", ", войск: ") +
+           std::to_string(outside.armies.size()) +
+           INTERFACE_TEXT("core", "; размер не изменён, пока не разрешено их удалить");
 }
 
 } // namespace
 
 std::string cityText(const RecordOutside& city) {
-    return recordText("город", city);
+    return recordText(INTERFACE_TEXT("core", "город"), city);
 }
 
 std::string armyText(const RecordOutside& army) {
-    return recordText("войско", army);
+    return recordText(INTERFACE_TEXT("core", "войско"), army);
 }
 
 Status checkMapResize(const ScenarioDocument& document, const MapResize& resize) {

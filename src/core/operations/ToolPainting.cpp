@@ -1,5 +1,6 @@
 #include "core/operations/ToolPainting.h"
 
+#include "core/common/InterfaceText.h"
 #include "core/map/CellCodes.h"
 #include "core/operations/RenderMap.h"
 #include "core/text/WholeNumber.h"
@@ -9,9 +10,10 @@ namespace terravik {
 
 Result<StampBrush> stampBrushOf(const Brush& brush) {
     if (brush.entry < 0 || brush.entry >= BrushEntryCount)
-        return Error("кисть не выбрана");
+        return Error(INTERFACE_TEXT("core", "кисть не выбрана"));
     if (brush.entry == CityBrushEntry)
-        return Error("кистью «Город» ставят города по одному, щелчком в клетку");
+        return Error(
+            INTERFACE_TEXT("core", "кистью «Город» ставят города по одному, щелчком в клетку"));
     StampBrush stamp{BrushCodes[std::size_t(brush.entry)], 1, 1};
     if (brush.entry > LastGroundBrushEntry)
         return stamp;

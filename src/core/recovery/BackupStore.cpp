@@ -1,6 +1,7 @@
 #include "core/recovery/BackupStore.h"
 
 #include "core/common/FileIo.h"
+#include "core/common/InterfaceText.h"
 #include "core/common/Paths.h"
 #include "core/common/SafeFileSet.h"
 #include "core/recovery/ManifestText.h"
@@ -146,7 +147,8 @@ BackupVersion readVersion(const fs::path& folder) {
     std::vector<std::string> files = splitNames((*fields)["files"]);
     if (!saved || !kept || !fs::path(scenario).is_absolute() || files.front() != descriptor ||
         !std::all_of(files.begin(), files.end(), isBareFileName)) {
-        version.problem = describeFile(manifestFile) + ": поля записи не читаются";
+        version.problem =
+            describeFile(manifestFile) + INTERFACE_TEXT("core", ": поля записи не читаются");
         return version;
     }
     version.scenario = scenario;
@@ -233,8 +235,8 @@ Status makeFolder(const fs::path& folder) {
     std::error_code failure;
     fs::create_directories(folder, failure);
     if (failure)
-        return Error(describeFolder(folder) +
-                     ": не удалось создать: " + systemReason(failure.value()));
+        return Error(describeFolder(folder) + INTERFACE_TEXT("core", ": не удалось создать: ") +
+                     systemReason(failure.value()));
     return {};
 }
 
@@ -276,7 +278,8 @@ Status writeVersion(const fs::path& scenarioFolder, const fs::path& scenario,
         if (error == EEXIST || error == ENOTEMPTY)
             continue;
         if (error != 0)
-            return Error(describeFolder(placed) + ": не удалось создать: " + systemReason(error));
+            return Error(describeFolder(placed) + INTERFACE_TEXT("core", ": не удалось создать: ") +
+                         systemReason(error));
         cleanup.folder.clear();
         break;
     }

@@ -1,6 +1,7 @@
 #include "core/recovery/FileLock.h"
 
 #include "core/common/FileIo.h"
+#include "core/common/InterfaceText.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -14,7 +15,7 @@ Result<std::optional<FileLock>> FileLock::lock(const std::filesystem::path& file
     // Close-on-exec: a program the editor starts must not keep its copies locked after it.
     int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
-        return fileError(file, "не удалось открыть", errno);
+        return fileError(file, INTERFACE_TEXT("core", "не удалось открыть"), errno);
     FileLock held(fd);
     int result;
     do
@@ -24,7 +25,7 @@ Result<std::optional<FileLock>> FileLock::lock(const std::filesystem::path& file
         return std::optional<FileLock>(std::move(held));
     if (errno == EWOULDBLOCK)
         return std::optional<FileLock>();
-    return fileError(file, "не удалось заблокировать", errno);
+    return fileError(file, INTERFACE_TEXT("core", "не удалось заблокировать"), errno);
 }
 
 Result<FileLock> FileLock::take(const std::filesystem::path& file) {

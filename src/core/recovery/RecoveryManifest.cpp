@@ -1,6 +1,7 @@
 #include "core/recovery/RecoveryManifest.h"
 
 #include "core/common/FileIo.h"
+#include "core/common/InterfaceText.h"
 #include "core/common/Paths.h"
 #include "core/recovery/ManifestText.h"
 
@@ -81,26 +82,27 @@ Result<RecoveryManifest> decodeRecoveryManifest(std::string_view text,
                                {"armies", &manifest.armiesFileName}}) {
         const std::string* value = field(key);
         if (!value)
-            return refused(std::string("нет поля \"") + key + "\"");
+            return refused(std::string(INTERFACE_TEXT("core", "нет поля \"")) + key + "\"");
         *target = *value;
     }
     for (const std::string* name :
          {&manifest.mapFileName, &manifest.citiesFileName, &manifest.armiesFileName})
         if (!name->empty() && !isBareFileName(*name))
-            return refused("имя файла \"" + printableText(*name) + "\" вне папки сценария");
+            return refused(INTERFACE_TEXT("core", "имя файла \"") + printableText(*name) +
+                           INTERFACE_TEXT("core", "\" вне папки сценария"));
     if (!manifest.scenarioFolder.empty() &&
         !std::filesystem::path(manifest.scenarioFolder).is_absolute())
-        return refused("папка сценария задана не полным путём");
+        return refused(INTERFACE_TEXT("core", "папка сценария задана не полным путём"));
     const std::string* races = field("races");
     if (!races || races->size() != std::size_t(PlayerRaceCount) ||
         races->find_first_not_of("01") != std::string::npos)
-        return refused("поле \"races\" не читается");
+        return refused(INTERFACE_TEXT("core", "поле \"races\" не читается"));
     for (int race = 1; race <= PlayerRaceCount; ++race)
         manifest.raceOn[std::size_t(race)] = (*races)[std::size_t(race - 1)] == '1';
     auto written = field("written") ? wholeNumber(*field("written")) : std::nullopt;
     auto process = field("process") ? wholeNumber(*field("process")) : std::nullopt;
     if (!written || !process)
-        return refused("время или процесс не читаются");
+        return refused(INTERFACE_TEXT("core", "время или процесс не читаются"));
     manifest.writtenAt = *written;
     manifest.processId = *process;
     return manifest;

@@ -1,6 +1,7 @@
 #include "core/recovery/RecoveryStore.h"
 
 #include "core/common/FileIo.h"
+#include "core/common/InterfaceText.h"
 #include "core/common/InterruptedSaves.h"
 #include "core/common/SafeFileSet.h"
 #include "core/scenario/ScnDescriptor.h"
@@ -28,7 +29,7 @@ constexpr std::size_t MaxManifestSize = 64 * 1024;
 
 Status removeIfThere(const std::filesystem::path& file) {
     if (::unlink(file.c_str()) != 0 && errno != ENOENT)
-        return fileError(file, "не удалось удалить", errno);
+        return fileError(file, INTERFACE_TEXT("core", "не удалось удалить"), errno);
     return {};
 }
 
@@ -46,7 +47,8 @@ Status removeSlotFolder(const std::filesystem::path& folder) {
     if (Status removed = removeIfThere(folder / SlotLockName); !removed)
         return removed;
     if (::rmdir(folder.c_str()) != 0 && errno != ENOENT && errno != ENOTEMPTY && errno != EEXIST)
-        return Error(describeFolder(folder) + ": не удалось удалить: " + systemReason(errno));
+        return Error(describeFolder(folder) + INTERFACE_TEXT("core", ": не удалось удалить: ") +
+                     systemReason(errno));
     return {};
 }
 
@@ -54,7 +56,8 @@ Status makePrivateFolder(const std::filesystem::path& folder) {
     std::error_code failure;
     std::filesystem::create_directories(folder.parent_path(), failure);
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-        return Error(describeFolder(folder) + ": не удалось создать: " + systemReason(errno));
+        return Error(describeFolder(folder) + INTERFACE_TEXT("core", ": не удалось создать: ") +
+                     systemReason(errno));
     return {};
 }
 
@@ -110,8 +113,9 @@ Result<std::optional<AbandonedRecovery>> readAbandoned(const std::filesystem::pa
 }
 
 std::string refusal(const std::filesystem::path& folder, const std::string& reason) {
-    return "Автосохранённая копия в папке \"" + printableText(folder.string()) +
-           "\" не восстановлена: " + reason + ". Копия оставлена на месте.";
+    return INTERFACE_TEXT("core", "Автосохранённая копия в папке \"") +
+           printableText(folder.string()) + INTERFACE_TEXT("core", "\" не восстановлена: ") +
+           reason + INTERFACE_TEXT("core", ". Копия оставлена на месте.");
 }
 
 } // namespace
@@ -172,7 +176,8 @@ Status RecoverySlot::remove() {
 
 Result<RecoverySlot> RecoveryStore::claimSlot(std::int64_t processId) {
     if (m_folder.empty())
-        return Error("Не найдена папка для автосохранений: не заданы ни XDG_STATE_HOME, ни HOME");
+        return Error(INTERFACE_TEXT(
+            "core", "Не найдена папка для автосохранений: не заданы ни XDG_STATE_HOME, ни HOME"));
     if (Status made = makePrivateFolder(m_folder); !made)
         return made.error();
     auto store = FileLock::take(m_folder / StoreLockName);
@@ -183,13 +188,15 @@ Result<RecoverySlot> RecoveryStore::claimSlot(std::int64_t processId) {
         if (::mkdir(folder.c_str(), 0700) != 0) {
             if (errno == EEXIST)
                 continue;
-            return Error(describeFolder(folder) + ": не удалось создать: " + systemReason(errno));
+            return Error(describeFolder(folder) + INTERFACE_TEXT("core", ": не удалось создать: ") +
+                         systemReason(errno));
         }
         auto lock = FileLock::tryTake(folder / SlotLockName);
         if (!lock)
             return lock.error();
         if (!*lock)
-            return Error(describeFolder(folder) + ": занята другим процессом");
+            return Error(describeFolder(folder) +
+                         INTERFACE_TEXT("core", ": занята другим процессом"));
         return RecoverySlot(m_folder, folder, std::move(**lock));
     }
 }
@@ -221,7 +228,8 @@ Result<FoundRecoveries> RecoveryStore::findAbandoned() {
             found.copies.push_back(std::move(**copy));
     }
     if (failure)
-        return Error(describeFolder(m_folder) + ": не читается: " + systemReason(failure.value()));
+        return Error(describeFolder(m_folder) + INTERFACE_TEXT("core", ": не читается: ") +
+                     systemReason(failure.value()));
     std::sort(found.copies.begin(), found.copies.end(), [](const auto& a, const auto& b) {
         return a.manifest.writtenAt > b.manifest.writtenAt;
     });

@@ -1,6 +1,7 @@
 #include "core/rules/TileRules.h"
 
 #include "core/common/FileIo.h"
+#include "core/common/InterfaceText.h"
 #include "core/text/Cp1251.h"
 #include "core/text/TextLines.h"
 
@@ -46,10 +47,11 @@ Result<TileRuleTable> parseTileRules(std::string_view text, const std::string& f
     // The field as the user's text, and no longer than a line of a message box: a tile line
     // can be as long as the whole file.
     auto invalid = [&](int entry, int lineNumber, const std::string& field) {
-        return Error("Файл правил \"" + fileName + "\", правило " + std::to_string(entry) +
-                     ", строка " + std::to_string(lineNumber) + ": \"" +
+        return Error(INTERFACE_TEXT("core", "Файл правил \"") + fileName +
+                     INTERFACE_TEXT("core", "\", правило ") + std::to_string(entry) +
+                     INTERFACE_TEXT("core", ", строка ") + std::to_string(lineNumber) + ": \"" +
                      utf8Left(decodeCp1251(field), ShownFieldLength) +
-                     "\" не является целым числом");
+                     INTERFACE_TEXT("core", "\" не является целым числом"));
     };
     for (int k = 1; k <= TileRuleCount; ++k) {
         TTileRule& rule = table.rule(k);

@@ -1,5 +1,6 @@
 #include "core/scenario/ArmyFile.h"
 
+#include "core/common/InterfaceText.h"
 #include "core/common/SafeFileSet.h"
 
 #include <algorithm>
@@ -15,7 +16,8 @@ constexpr std::size_t MaxArmyRecordsRead = std::size_t(MaxArmyId);
 
 Error recordError(const std::filesystem::path& path, std::uint64_t record,
                   const std::string& what) {
-    return Error(describeFile(path) + ": запись " + std::to_string(record) + ": " + what);
+    return Error(describeFile(path) + INTERFACE_TEXT("core", ": запись ") + std::to_string(record) +
+                 ": " + what);
 }
 
 // Judged from the length alone, so that a file of too many records is refused unread.
@@ -26,12 +28,13 @@ Status checkArmyFileLength(std::uint64_t size, const std::filesystem::path& path
     std::uint64_t whole = size / ArmyRecordSize;
     if (size % ArmyRecordSize != 0)
         return recordError(path, whole + 1,
-                           "обрезана: длина файла " + std::to_string(size) + " байт не кратна " +
+                           INTERFACE_TEXT("core", "обрезана: длина файла ") + std::to_string(size) +
+                               INTERFACE_TEXT("core", " байт не кратна ") +
                                std::to_string(ArmyRecordSize));
     if (whole > maxRecords)
         return recordError(path, maxRecords + 1,
-                           "в файле больше " + std::to_string(maxRecords) + " войск (" +
-                               std::to_string(whole) + ")");
+                           INTERFACE_TEXT("core", "в файле больше ") + std::to_string(maxRecords) +
+                               INTERFACE_TEXT("core", " войск (") + std::to_string(whole) + ")");
     return {};
 }
 
@@ -67,7 +70,8 @@ Status unpackArmies(TArmyTable& table, const Bytes& bytes, const std::filesystem
         std::int32_t id = armies[i].Id();
         if (id < 1 || id > MaxArmyId)
             return recordError(path, i + 1,
-                               "номер войска " + std::to_string(id) + " вне пределов 1.." +
+                               INTERFACE_TEXT("core", "номер войска ") + std::to_string(id) +
+                                   INTERFACE_TEXT("core", " вне пределов 1..") +
                                    std::to_string(MaxArmyId));
     }
     table.assign(armies);

@@ -1,5 +1,6 @@
 #include "core/scenario/CityFile.h"
 
+#include "core/common/InterfaceText.h"
 #include "core/common/SafeFileSet.h"
 
 #include <vector>
@@ -12,12 +13,14 @@ namespace {
 Status checkCityFileLength(std::uint64_t size, const std::filesystem::path& path) {
     std::uint64_t whole = size / CityRecordSize;
     if (whole > std::uint64_t(MaxCities))
-        return Error(describeFile(path) + ": запись " + std::to_string(MaxCities + 1) +
-                     ": в файле больше " + std::to_string(MaxCities) + " городов (" +
+        return Error(describeFile(path) + INTERFACE_TEXT("core", ": запись ") +
+                     std::to_string(MaxCities + 1) + INTERFACE_TEXT("core", ": в файле больше ") +
+                     std::to_string(MaxCities) + INTERFACE_TEXT("core", " городов (") +
                      std::to_string(whole) + ")");
     if (size % CityRecordSize != 0)
-        return Error(describeFile(path) + ": запись " + std::to_string(whole + 1) +
-                     " обрезана: длина файла " + std::to_string(size) + " байт не кратна " +
+        return Error(describeFile(path) + INTERFACE_TEXT("core", ": запись ") +
+                     std::to_string(whole + 1) + INTERFACE_TEXT("core", " обрезана: длина файла ") +
+                     std::to_string(size) + INTERFACE_TEXT("core", " байт не кратна ") +
                      std::to_string(CityRecordSize));
     return {};
 }

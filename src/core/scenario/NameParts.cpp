@@ -1,6 +1,7 @@
 #include "core/scenario/NameParts.h"
 
 #include "core/common/FileIo.h"
+#include "core/common/InterfaceText.h"
 #include "core/common/LittleEndian.h"
 #include "core/scenario/FixedText.h"
 
@@ -33,8 +34,9 @@ Status TNameParts::LoadNameParts(const std::filesystem::path& path) {
 
 Status TNameParts::loadImage(std::string_view bytes, const std::filesystem::path& path) {
     if (bytes.size() < NamePartsFileSize)
-        return Error(describeFile(path) + ": файл обрезан: " + std::to_string(bytes.size()) +
-                     " байт вместо " + std::to_string(NamePartsFileSize));
+        return Error(describeFile(path) + INTERFACE_TEXT("core", ": файл обрезан: ") +
+                     std::to_string(bytes.size()) + INTERFACE_TEXT("core", " байт вместо ") +
+                     std::to_string(NamePartsFileSize));
     std::copy(bytes.begin(), bytes.begin() + std::ptrdiff_t(NamePartsFileSize), m_image.begin());
     m_loaded = true;
     return {};

@@ -1,6 +1,7 @@
 #include "core/scenario/ScenarioFiles.h"
 
 #include "core/common/FileIo.h"
+#include "core/common/InterfaceText.h"
 #include "core/common/Paths.h"
 #include "core/common/SafeFileSet.h"
 #include "core/scenario/ArmyFile.h"
@@ -24,8 +25,11 @@ Status checkDataFileNames(const ScenarioState& scn) {
     for (const std::string* name : {&scn.MapFileName, &scn.CitiesFileName, &scn.ArmiesFileName}) {
         if (name->empty() || isBareFileName(*name))
             continue;
-        return Error("Сценарий \"" + scn.ScnDir + scn.ScnName + "\" называет файл \"" + *name +
-                     "\" вне папки сценария; допускаются только имена файлов без папок");
+        return Error(
+            INTERFACE_TEXT("core", "Сценарий \"") + scn.ScnDir + scn.ScnName +
+            INTERFACE_TEXT("core", "\" называет файл \"") + *name +
+            INTERFACE_TEXT("core",
+                           "\" вне папки сценария; допускаются только имена файлов без папок"));
     }
     return {};
 }
@@ -86,9 +90,10 @@ Status addScenarioFiles(SafeFileSet& save, ScenarioDocument& document,
     // The grid and the scenario agree on the size from every open, new map and import; a
     // save that found them apart would cut the map or fill it out with the room's leftovers.
     if (document.Map.X != scn.MapW || document.Map.Y != scn.MapH)
-        return Error(describeFile(document.scenarioFile(scn.MapFileName)) + ": карта " +
-                     sizeText(document.Map.X, document.Map.Y) + ", а в сценарии " +
-                     sizeText(scn.MapW, scn.MapH) + "; сохранение остановлено");
+        return Error(describeFile(document.scenarioFile(scn.MapFileName)) +
+                     INTERFACE_TEXT("core", ": карта ") + sizeText(document.Map.X, document.Map.Y) +
+                     INTERFACE_TEXT("core", ", а в сценарии ") + sizeText(scn.MapW, scn.MapH) +
+                     INTERFACE_TEXT("core", "; сохранение остановлено"));
     for (int position = 1; position <= document.Cities.Count; ++position) {
         TCityRec& city = document.Cities.at(position);
         city.Coastal = document.Map.IsCoastal(city.X, city.Y, scn.mapSize()) ? 1 : 0;

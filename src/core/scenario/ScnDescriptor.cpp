@@ -1,6 +1,7 @@
 #include "core/scenario/ScnDescriptor.h"
 
 #include "core/common/FileIo.h"
+#include "core/common/InterfaceText.h"
 #include "core/common/Paths.h"
 #include "core/common/SafeFileSet.h"
 #include "core/map/MapGrid.h"
@@ -49,8 +50,9 @@ Status readScnDescriptor(const IniDocument& descriptor, ScenarioState& scn) {
     std::int32_t width = givenWidth.value.value_or(ReadDefaultMapSize);
     std::int32_t height = givenHeight.value.value_or(ReadDefaultMapSize);
     if (width < 1 || height < 1 || width > GridColumns || height > GridRows)
-        return Error(describeFile(scnDescriptorPath(scn)) + ": размер карты " + givenWidth.shown +
-                     " × " + givenHeight.shown + " вне пределов 1 × 1 … " +
+        return Error(describeFile(scnDescriptorPath(scn)) +
+                     INTERFACE_TEXT("core", ": размер карты ") + givenWidth.shown + " × " +
+                     givenHeight.shown + INTERFACE_TEXT("core", " вне пределов 1 × 1 … ") +
                      std::to_string(GridColumns) + " × " + std::to_string(GridRows));
     scn.CitiesFileName = descriptor.readString("files", "Cities", "");
     scn.MapFileName = descriptor.readString(FilesSection, "Map", "");

@@ -1,6 +1,7 @@
 #include "core/scenario/UnitTypes.h"
 
 #include "core/common/FileIo.h"
+#include "core/common/InterfaceText.h"
 #include "core/common/LittleEndian.h"
 #include "core/scenario/FixedText.h"
 
@@ -50,8 +51,9 @@ Status TUnitTypeTable::LoadUnitTypes(const std::filesystem::path& path) {
 Status TUnitTypeTable::loadImage(std::string_view bytes, const std::filesystem::path& path) {
     if (bytes.size() < FileSize) {
         std::size_t cut = bytes.size() / UnitTypeRecordSize;
-        return Error(describeFile(path) + ": тип войск " + std::to_string(cut + 1) +
-                     " обрезан: в файле " + std::to_string(bytes.size()) + " байт вместо " +
+        return Error(describeFile(path) + INTERFACE_TEXT("core", ": тип войск ") +
+                     std::to_string(cut + 1) + INTERFACE_TEXT("core", " обрезан: в файле ") +
+                     std::to_string(bytes.size()) + INTERFACE_TEXT("core", " байт вместо ") +
                      std::to_string(FileSize));
     }
     for (std::size_t k = 0; k < m_types.size(); ++k) {

@@ -1,5 +1,6 @@
 #include "core/session/DataFolder.h"
 
+#include "core/common/InterfaceText.h"
 #include "core/common/Paths.h"
 #include "core/session/InstalledCopies.h"
 #include "core/session/SharedDataFiles.h"
@@ -92,7 +93,8 @@ Result<DataFolders> prepareEditorDataFolder(const DataFolderPlaces& places) {
     if (folders.installed.empty())
         return folders;
     if (folders.own.empty())
-        return Error("Не найдена папка данных пользователя: не заданы ни XDG_DATA_HOME, ни HOME");
+        return Error(INTERFACE_TEXT(
+            "core", "Не найдена папка данных пользователя: не заданы ни XDG_DATA_HOME, ни HOME"));
     if (Status refreshed = refreshUserDataFolder(folders.own, folders.installed); !refreshed)
         return refreshed.error();
     return folders;

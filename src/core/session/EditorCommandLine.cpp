@@ -1,6 +1,7 @@
 #include "core/session/EditorCommandLine.h"
 
 #include "core/common/FileIo.h"
+#include "core/common/InterfaceText.h"
 #include "core/session/EditorHelp.h"
 #include "core/text/HelpText.h"
 
@@ -16,7 +17,9 @@ bool given(const char* variable) {
 }
 
 EditorArguments refused(std::string refusal) {
-    return {EditorRequest::Refuse, {}, std::move(refusal) + " (см. terravik --help)"};
+    return {EditorRequest::Refuse,
+            {},
+            std::move(refusal) + INTERFACE_TEXT("core", " (см. terravik --help)")};
 }
 
 } // namespace
@@ -44,11 +47,11 @@ EditorArguments parseEditorArguments(const std::vector<std::string>& arguments) 
     if (version)
         return {EditorRequest::Version, {}, {}};
     if (!unknownOption.empty())
-        return refused("неизвестный параметр \"" + unknownOption + "\"");
+        return refused(INTERFACE_TEXT("core", "неизвестный параметр \"") + unknownOption + "\"");
     if (operands.size() > 1)
-        return refused("лишний аргумент \"" + operands[1] +
-                       "\": можно указать одну папку или "
-                       "один сценарий");
+        return refused(INTERFACE_TEXT("core", "лишний аргумент \"") + operands[1] +
+                       INTERFACE_TEXT("core", "\": можно указать одну папку или "
+                                              "один сценарий"));
     return {EditorRequest::Start, operands.empty() ? std::string() : operands.front(), {}};
 }
 
@@ -65,11 +68,12 @@ Result<EditorStart> editorStartFor(const std::string& target) {
         start.scenario = std::filesystem::absolute(path, failure);
     } else if (failure || status.type() == std::filesystem::file_type::not_found) {
         int reason = failure ? failure.value() : ENOENT;
-        return Error(
-            "\"" + target + "\": " +
-            (reason == ENOENT ? std::string("нет такой папки или файла") : systemReason(reason)));
+        return Error("\"" + target + "\": " +
+                     (reason == ENOENT
+                          ? std::string(INTERFACE_TEXT("core", "нет такой папки или файла"))
+                          : systemReason(reason)));
     } else {
-        return Error("\"" + target + "\": не папка и не файл сценария");
+        return Error("\"" + target + INTERFACE_TEXT("core", "\": не папка и не файл сценария"));
     }
     return start;
 }
@@ -78,8 +82,9 @@ std::string missingDisplayReason(const char* qpaPlatform, const char* display,
                                  const char* waylandDisplay) {
     if (given(qpaPlatform) || given(display) || given(waylandDisplay))
         return {};
-    return "нет дисплея: не заданы ни DISPLAY, ни WAYLAND_DISPLAY (без экрана: "
-           "QT_QPA_PLATFORM=offscreen)";
+    return INTERFACE_TEXT("core",
+                          "нет дисплея: не заданы ни DISPLAY, ни WAYLAND_DISPLAY (без экрана: "
+                          "QT_QPA_PLATFORM=offscreen)");
 }
 
 std::string editorUsage() {

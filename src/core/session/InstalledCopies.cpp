@@ -1,5 +1,6 @@
 #include "core/session/InstalledCopies.h"
 
+#include "core/common/InterfaceText.h"
 #include "core/common/Paths.h"
 #include "core/session/EarlierDataFiles.h"
 #include "core/session/SharedDataFiles.h"
@@ -107,7 +108,8 @@ Status copyInstalledFile(const fs::path& from, const fs::path& to, CopiedFile& c
         std::error_code failure;
         fs::create_directories(to.parent_path(), failure);
         if (failure)
-            return fileError(to.parent_path(), "не удалось создать папку", failure.value());
+            return fileError(to.parent_path(), INTERFACE_TEXT("core", "не удалось создать папку"),
+                             failure.value());
         if (Status written = writeFileAtomically(to, *bytes); !written)
             return written;
     }
@@ -210,7 +212,8 @@ Status refreshUserDataFolder(const fs::path& ownFolder, const fs::path& installe
     std::error_code failure;
     fs::create_directories(ownFolder, failure);
     if (failure)
-        return fileError(ownFolder, "не удалось создать папку", failure.value());
+        return fileError(ownFolder, INTERFACE_TEXT("core", "не удалось создать папку"),
+                         failure.value());
     const CopyRecord before = readCopyRecord(ownFolder);
     CopyRecord record = before;
     std::map<std::string, std::vector<std::string>> groups;

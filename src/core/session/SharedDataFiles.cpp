@@ -1,5 +1,6 @@
 #include "core/session/SharedDataFiles.h"
 
+#include "core/common/InterfaceText.h"
 #include "core/scenario/UnitTypes.h"
 #include "core/session/DataFolder.h"
 #include "core/text/IniDocument.h"
@@ -44,10 +45,13 @@ std::string missingSharedDataReport(const std::filesystem::path& homeDir,
     std::string names;
     for (const std::string& name : missing)
         names += (names.empty() ? "" : ", ") + name;
-    return "В папке \"" + homeDir.string() + "\" нет общих файлов данных: " + names +
-           ".\n\nПапку данных пишет генератор: terravik-datagen ПАПКА, затем редактор "
-           "запускается в ней: terravik ПАПКА.\nВ исходниках Terravik то и другое делает "
-           "./setup editor (папка build/data).";
+    return INTERFACE_TEXT("core", "В папке \"") + homeDir.string() +
+           INTERFACE_TEXT("core", "\" нет общих файлов данных: ") + names +
+           INTERFACE_TEXT(
+               "core",
+               ".\n\nПапку данных пишет генератор: terravik-datagen ПАПКА, затем редактор "
+               "запускается в ней: terravik ПАПКА.\nВ исходниках Terravik то и другое делает "
+               "./setup editor (папка build/data).");
 }
 
 } // namespace terravik

@@ -1,12 +1,14 @@
 #include "core/text/HelpText.h"
 
+#include "core/common/InterfaceText.h"
+
 #include <sstream>
 
 namespace terravik {
 
 namespace {
 
-constexpr char UsageLabel[] = "Использование: ";
+constexpr char UsageLabel[] = MARKED_TEXT("core", "Использование: ");
 constexpr int EntryIndent = 2;
 constexpr int EntryTextIndent = 6;
 
@@ -132,9 +134,10 @@ std::vector<std::string> wrapText(const std::string& text, int indent, int width
 
 std::string plainHelp(const HelpPage& page) {
     std::string out;
-    const int usageIndent = textColumns(UsageLabel);
+    const std::string usageLabel = interfaceText("core", UsageLabel);
+    const int usageIndent = textColumns(usageLabel);
     for (std::size_t i = 0; i < page.usage.size(); ++i) {
-        std::string first = i ? std::string(std::size_t(usageIndent), ' ') : UsageLabel;
+        std::string first = i ? std::string(std::size_t(usageIndent), ' ') : usageLabel;
         appendLines(out, wrapAfter(page.usage[i], first, usageIndent + 4, HelpColumns));
     }
     for (const std::string& paragraph : page.description) {
@@ -158,12 +161,12 @@ std::string manualPage(const HelpPage& page, const std::string& date, const std:
         << " --help: change that text, not this page.\n"
         << ".TH " << roff(upperCase(page.program)) << " 1 " << date << " \"" << source
         << "\" \"Terravik\"\n"
-        << ".SH ИМЯ\n"
-        << roff(page.program) << " \\- " << roff(page.summary) << "\n"
-        << ".SH ОБЗОР\n.nf\n";
+        << INTERFACE_TEXT("core", ".SH ИМЯ\n") << roff(page.program) << " \\- "
+        << roff(page.summary) << "\n"
+        << INTERFACE_TEXT("core", ".SH ОБЗОР\n.nf\n");
     for (const std::string& usage : page.usage)
         out << roff(usage) << "\n";
-    out << ".fi\n.SH ОПИСАНИЕ\n";
+    out << INTERFACE_TEXT("core", ".fi\n.SH ОПИСАНИЕ\n");
     appendManParagraphs(out, page.description);
     for (const HelpSection& section : page.sections) {
         out << ".SH " << roff(upperCase(section.title)) << "\n";
@@ -171,7 +174,7 @@ std::string manualPage(const HelpPage& page, const std::string& date, const std:
         appendManEntries(out, section.entries);
     }
     if (!page.seeAlso.empty()) {
-        out << ".SH СМ. ТАКЖЕ\n";
+        out << INTERFACE_TEXT("core", ".SH СМ. ТАКЖЕ\n");
         for (std::size_t i = 0; i < page.seeAlso.size(); ++i) {
             const std::string& reference = page.seeAlso[i];
             std::size_t open = reference.find('(');

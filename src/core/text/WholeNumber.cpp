@@ -1,5 +1,6 @@
 #include "core/text/WholeNumber.h"
 
+#include "core/common/InterfaceText.h"
 #include "core/text/IniDocument.h"
 
 namespace terravik {
@@ -19,7 +20,7 @@ Result<std::int32_t> parseWholeNumber(std::string_view text) {
         spelled = "0x" + spelled.substr(1);
     if (auto number = parseProfileInteger(spelled))
         return *number;
-    return Error("\"" + trimmed + "\" не является целым числом");
+    return Error("\"" + trimmed + INTERFACE_TEXT("core", "\" не является целым числом"));
 }
 
 } // namespace terravik

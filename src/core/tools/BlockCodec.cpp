@@ -1,5 +1,6 @@
 #include "core/tools/BlockCodec.h"
 
+#include "core/common/InterfaceText.h"
 #include "core/common/LittleEndian.h"
 #include "core/map/CellCodes.h"
 #include "core/scenario/ArmyTable.h"
@@ -23,7 +24,7 @@ std::uint32_t checksum(const std::uint8_t* data, std::size_t size) {
 }
 
 Error damaged(const std::string& what) {
-    return Error("Буфер обмена не содержит блока карты: " + what);
+    return Error(INTERFACE_TEXT("core", "Буфер обмена не содержит блока карты: ") + what);
 }
 
 std::string cellText(int x, int y) {
@@ -38,20 +39,24 @@ Status checkCities(const MapBlock& block) {
     std::vector<bool> taken(layerSize(block), false);
     for (std::size_t i = 0; i < block.cities.size(); ++i) {
         const TCityRec& city = block.cities[i];
-        std::string which = "город " + std::to_string(i + 1);
+        std::string which = INTERFACE_TEXT("core", "город ") + std::to_string(i + 1);
         if (city.X < 1 || city.Y < 1 || city.X > block.width || city.Y > block.height)
-            return damaged(which + " стоит вне блока, в клетке " + cellText(city.X, city.Y));
+            return damaged(which + INTERFACE_TEXT("core", " стоит вне блока, в клетке ") +
+                           cellText(city.X, city.Y));
         std::size_t at = block.indexOf(city.X, city.Y);
         if (block.base[at] != codes::City)
-            return damaged(which + " стоит не на клетке города " + cellText(city.X, city.Y));
+            return damaged(which + INTERFACE_TEXT("core", " стоит не на клетке города ") +
+                           cellText(city.X, city.Y));
         if (taken[at])
-            return damaged("два города в клетке " + cellText(city.X, city.Y));
+            return damaged(INTERFACE_TEXT("core", "два города в клетке ") +
+                           cellText(city.X, city.Y));
         taken[at] = true;
     }
     for (int x = 1; x <= block.width; ++x)
         for (int y = 1; y <= block.height; ++y)
             if (block.base[block.indexOf(x, y)] == codes::City && !taken[block.indexOf(x, y)])
-                return damaged("в клетке города " + cellText(x, y) + " нет города");
+                return damaged(INTERFACE_TEXT("core", "в клетке города ") + cellText(x, y) +
+                               INTERFACE_TEXT("core", " нет города"));
     return {};
 }
 
@@ -59,7 +64,8 @@ Status checkArmies(const MapBlock& block) {
     for (std::size_t i = 0; i < block.armies.size(); ++i) {
         const TArmyRec& army = block.armies[i];
         if (army.X() < 1 || army.Y() < 1 || army.X() > block.width || army.Y() > block.height)
-            return damaged("войско " + std::to_string(i + 1) + " стоит вне блока, в клетке " +
+            return damaged(INTERFACE_TEXT("core", "войско ") + std::to_string(i + 1) +
+                           INTERFACE_TEXT("core", " стоит вне блока, в клетке ") +
                            cellText(army.X(), army.Y()));
     }
     return {};
@@ -93,12 +99,14 @@ Bytes encodeBlock(const MapBlock& block) {
 
 Result<MapBlock> decodeBlock(const Bytes& bytes) {
     if (bytes.size() < Magic.size() || std::memcmp(bytes.data(), Magic.data(), Magic.size()) != 0)
-        return damaged("данные другой программы");
+        return damaged(INTERFACE_TEXT("core", "данные другой программы"));
     if (bytes.size() < BlockHeaderSize)
-        return damaged("длина " + std::to_string(bytes.size()) + " байт, короче заголовка в " +
+        return damaged(INTERFACE_TEXT("core", "длина ") + std::to_string(bytes.size()) +
+                       INTERFACE_TEXT("core", " байт, короче заголовка в ") +
                        std::to_string(BlockHeaderSize));
     if (std::uint16_t version = loadU16(bytes.data() + 8); version != BlockVersion)
-        return damaged("версия " + std::to_string(version) + " не поддерживается (известна " +
+        return damaged(INTERFACE_TEXT("core", "версия ") + std::to_string(version) +
+                       INTERFACE_TEXT("core", " не поддерживается (известна ") +
                        std::to_string(BlockVersion) + ")");
     MapBlock block;
     block.width = loadU16(bytes.data() + 10);
@@ -106,22 +114,25 @@ Result<MapBlock> decodeBlock(const Bytes& bytes) {
     const std::size_t cities = loadU16(bytes.data() + 14);
     const std::size_t armies = loadU16(bytes.data() + 16);
     if (block.width < 1 || block.height < 1 || block.width > GridColumns || block.height > GridRows)
-        return damaged("размер " + std::to_string(block.width) + " × " +
-                       std::to_string(block.height) + " вне пределов 1 × 1 … 402 × 340");
+        return damaged(INTERFACE_TEXT("core", "размер ") + std::to_string(block.width) + " × " +
+                       std::to_string(block.height) +
+                       INTERFACE_TEXT("core", " вне пределов 1 × 1 … 402 × 340"));
     if (cities > std::size_t(MaxCities))
-        return damaged(std::to_string(cities) + " городов, больше " + std::to_string(MaxCities));
+        return damaged(std::to_string(cities) + INTERFACE_TEXT("core", " городов, больше ") +
+                       std::to_string(MaxCities));
     if (armies > std::size_t(MaxArmies))
-        return damaged(std::to_string(armies) + " войск, больше " + std::to_string(MaxArmies));
+        return damaged(std::to_string(armies) + INTERFACE_TEXT("core", " войск, больше ") +
+                       std::to_string(MaxArmies));
     const std::size_t cells = layerSize(block);
     const std::size_t needed =
         BlockHeaderSize + 3 * cells + cities * CityRecordSize + armies * ArmyRecordSize;
     if (bytes.size() != needed)
-        return damaged("длина " + std::to_string(bytes.size()) + " байт вместо " +
-                       std::to_string(needed));
+        return damaged(INTERFACE_TEXT("core", "длина ") + std::to_string(bytes.size()) +
+                       INTERFACE_TEXT("core", " байт вместо ") + std::to_string(needed));
     if (loadU16(bytes.data() + 18) != 0 ||
         loadU32(bytes.data() + 20) !=
             checksum(bytes.data() + BlockHeaderSize, bytes.size() - BlockHeaderSize))
-        return damaged("данные повреждены (контрольная сумма не сходится)");
+        return damaged(INTERFACE_TEXT("core", "данные повреждены (контрольная сумма не сходится)"));
     const std::uint8_t* in = bytes.data() + BlockHeaderSize;
     for (std::vector<std::uint8_t>* layer : {&block.base, &block.overlay, &block.road}) {
         layer->assign(in, in + cells);

@@ -1,5 +1,7 @@
 #include "core/tools/Tool.h"
 
+#include "core/common/InterfaceText.h"
+
 namespace terravik {
 
 namespace {
@@ -11,12 +13,12 @@ struct ToolEntry {
 };
 
 constexpr ToolEntry Tools[] = {
-    {Tool::Brush, U'B', "Кисть"},
-    {Tool::Select, U'S', "Выделение"},
-    {Tool::Fill, U'G', "Заливка"},
-    {Tool::Rectangle, U'Q', "Прямоугольник"},
-    {Tool::FilledRectangle, U'E', "Закрашенный прямоугольник"},
-    {Tool::Line, U'N', "Линия"},
+    {Tool::Brush, U'B', MARKED_TEXT("core", "Кисть")},
+    {Tool::Select, U'S', MARKED_TEXT("core", "Выделение")},
+    {Tool::Fill, U'G', MARKED_TEXT("core", "Заливка")},
+    {Tool::Rectangle, U'Q', MARKED_TEXT("core", "Прямоугольник")},
+    {Tool::FilledRectangle, U'E', MARKED_TEXT("core", "Закрашенный прямоугольник")},
+    {Tool::Line, U'N', MARKED_TEXT("core", "Линия")},
 };
 
 const ToolEntry& entryOf(Tool tool) {
