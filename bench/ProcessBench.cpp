@@ -1,14 +1,16 @@
 // Whole processes, started as a user starts them: the editor from exec to its first painted
-// window on the offscreen platform, and terravik-cli's export of a full map to PNG. The time
-// is the wall time the benchmark measures around the child; peak_MB is the child's peak
-// resident memory, as wait4 reports it. With TERRAVIK_BENCH_REFERENCE_CLI naming the
-// terravik-cli of another build, its export is run in turn with this build's, iteration by
-// iteration, so that the machine's load falls on both alike.
+// window on the offscreen platform beside a bare Qt window doing the same, and terravik-cli's
+// export of a full map to PNG. The time is the wall time the benchmark measures around the
+// child; peak_MB is the child's peak resident memory, as wait4 reports it. With
+// TERRAVIK_BENCH_REFERENCE_CLI naming the terravik-cli of another build, its export is run in
+// turn with this build's, iteration by iteration, so that the machine's load falls on both
+// alike.
 
 #include "BenchScenario.h"
 #include "render/PngWriter.h"
 #include "support/TempFolder.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
@@ -104,16 +106,59 @@ template <class Run> void timeChild(benchmark::State& state, Run run) {
     state.counters["peak_MB"] = peak;
 }
 
-// A recovery folder of its own: a copy some killed editor left in the user's would be offered,
-// and the question would wait for an answer.
-void BM_EditorToFirstPaint(benchmark::State& state) {
-    static const test::TempFolder stateHome;
-    timeChild(state, [] {
-        return runChild({TERRAVIK_BENCH_EDITOR_PROGRAM, bench::shippedDataFolder().string()},
-                        {"QT_QPA_PLATFORM=offscreen", "TERRAVIK_QUIT_AFTER_FIRST_PAINT=1",
-                         "XDG_STATE_HOME=" + stateHome.path().string()},
-                        true);
-    });
+// A home of its own, as a new user's: a copy some killed editor left in the real one would be
+// offered, and the question would wait for an answer.
+std::vector<std::string> freshHomeEnvironment(const test::TempFolder& home) {
+    const std::string path = home.path().string();
+    return {"HOME=" + path, "XDG_CONFIG_HOME=" + path + "/.config",
+            "XDG_CACHE_HOME=" + path + "/.cache", "XDG_DATA_HOME=" + path + "/.local/share",
+            "XDG_STATE_HOME=" + path + "/.local/state"};
+}
+
+// Both programs on the same platform; the bare window has the editor's design size.
+constexpr const char* FirstPaintPlatform = "QT_QPA_PLATFORM=offscreen";
+
+ChildRun runEditorToFirstPaint(const test::TempFolder& home) {
+    std::vector<std::string> environment = freshHomeEnvironment(home);
+    environment.push_back(FirstPaintPlatform);
+    environment.push_back("TERRAVIK_QUIT_AFTER_FIRST_PAINT=1");
+    return runChild({TERRAVIK_BENCH_EDITOR_PROGRAM, bench::shippedDataFolder().string()},
+                    environment, true);
+}
+
+ChildRun runBareWindowToFirstPaint() {
+    return runChild({TERRAVIK_BENCH_BARE_WINDOW_PROGRAM, "812", "559"}, {FirstPaintPlatform}, true);
+}
+
+// The editor and the bare window in turn, so that both see the same load; the time is the
+// editor's, and the ratios are of the sums of the pair's times and of their peaks.
+void BM_EditorFirstPaint(benchmark::State& state) {
+    static const test::TempFolder home;
+    double editorSeconds = 0, bareSeconds = 0, editorPeak = 0, barePeak = 0;
+    for (auto _ : state) {
+        ChildRun bare = runBareWindowToFirstPaint();
+        ChildRun editor = runEditorToFirstPaint(home);
+        if (!bare.succeeded || !editor.succeeded) {
+            state.SkipWithError(bare.succeeded ? "the editor failed" : "the bare window failed");
+            break;
+        }
+        state.SetIterationTime(editor.seconds);
+        editorSeconds += editor.seconds;
+        bareSeconds += bare.seconds;
+        editorPeak = std::max(editorPeak, editor.peakMegabytes);
+        barePeak = std::max(barePeak, bare.peakMegabytes);
+    }
+    if (bareSeconds == 0 || barePeak == 0)
+        return;
+    state.counters["peak_MB"] = editorPeak;
+    state.counters["bare_ms"] = 1000 * bareSeconds / double(state.iterations());
+    state.counters["bare_peak_MB"] = barePeak;
+    state.counters["time_ratio"] = editorSeconds / bareSeconds;
+    state.counters["peak_ratio"] = editorPeak / barePeak;
+}
+
+void BM_BareWindowFirstPaint(benchmark::State& state) {
+    timeChild(state, runBareWindowToFirstPaint);
 }
 
 // A generated scenario of the full 402 × 340 cells; its picture is 11,658 × 9,860 pixels.
@@ -190,7 +235,8 @@ void BM_CliExportPng_AgainstReference(benchmark::State& state, const char* refer
     return true;
 }();
 
-BENCHMARK(BM_EditorToFirstPaint)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorFirstPaint)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareWindowFirstPaint)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CliExportPng)
     ->Arg(1)
     ->Arg(6)

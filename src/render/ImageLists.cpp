@@ -5,6 +5,7 @@
 #include "core/map/CellCodes.h"
 #include "core/session/SharedDataFiles.h"
 #include "render/PictureFile.h"
+#include "render/WaitedThread.h"
 
 namespace terravik {
 
@@ -62,23 +63,32 @@ Status LoadFlags(const std::filesystem::path& path, ImageList& list) {
     return {};
 }
 
+// The sheets are decoded at once, each on a thread of its own, as the editor waits for them
+// before its first paint; the first file of the start-up order that fails is reported.
 Result<ImageLists> loadImageLists(const Session& session) {
     ImageLists lists;
-    if (Status s = LoadTileSheet(session.dataFile(session.Config.TerrainFile), lists.il1, 9, 20,
-                                 terrainImageMasked);
-        !s)
-        return s.error();
-    if (Status s = LoadTileSheet(session.dataFile(session.Config.UnitsFile), lists.UnitImage, 2, 10,
-                                 alwaysMasked);
-        !s)
-        return s.error();
+    Status terrain, units, flags, roads;
+    {
+        auto decode = [](Status& status, std::filesystem::path path, ImageList& list, int rows,
+                         int columns, bool (*isMasked)(int)) {
+            return WaitedThread([&status, path = std::move(path), &list, rows, columns, isMasked] {
+                status = LoadTileSheet(path, list, rows, columns, isMasked);
+            });
+        };
+        WaitedThread terrainThread = decode(terrain, session.dataFile(session.Config.TerrainFile),
+                                            lists.il1, 9, 20, terrainImageMasked);
+        WaitedThread unitsThread = decode(units, session.dataFile(session.Config.UnitsFile),
+                                          lists.UnitImage, 2, 10, alwaysMasked);
+        WaitedThread roadsThread =
+            decode(roads, session.dataFile(RoadsFileName), lists.Rl, 8, 20, alwaysMasked);
+        flags = LoadFlags(session.dataFile(FlagsFileName), lists.fl);
+    } // the threads are waited for here
+    const Status* sheets[] = {&terrain, &units, &flags, &roads};
+    for (const Status* sheet : sheets)
+        if (!*sheet)
+            return sheet->error();
     lists.UnitImage.addOpaque(lists.il1.image(codes::Land));
     lists.UnitImage.addOpaque(lists.il1.image(codes::Water));
-    if (Status s = LoadFlags(session.dataFile(FlagsFileName), lists.fl); !s)
-        return s.error();
-    if (Status s = LoadTileSheet(session.dataFile(RoadsFileName), lists.Rl, 8, 20, alwaysMasked);
-        !s)
-        return s.error();
     return lists;
 }
 

@@ -71,15 +71,15 @@ bool isEnter(int key) {
 } // namespace
 
 TUForm::TUForm(EditActions& actions, const ImageLists& lists, UserPrompts& prompts,
-               std::function<int()> unitBoxRow, QWidget* parent)
+               std::function<int()> unitBoxRow, const RaceNameLines& raceNames, QWidget* parent)
     : QDialog(parent), m_model(actions, prompts), m_lists(lists),
       m_unitBoxRow(std::move(unitBoxRow)) {
     setWindowTitle(tr("Вставка войска"));
     createControls();
     setFixedSize(344, 180);
 
-    auto names = readRaceNameFile(); // missing: the list stays empty
-    m_model.setRaces(names ? raceListItems(*names) : std::vector<std::string>{});
+    // Missing, the list stays empty.
+    m_model.setRaces(raceNames ? raceListItems(*raceNames) : std::vector<std::string>{});
     for (const std::string& race : m_model.raceNames())
         Rlistb->addItem(qt(race));
     Rlistb->setCurrentRow(m_model.raceSelection());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/dialogs/ArmyInsertForm.h"
+#include "core/dialogs/RaceNameFile.h"
 #include "render/ImageLists.h"
 #include "ui/CanvasWidget.h"
 
@@ -21,8 +22,10 @@ class TUForm final : public QDialog {
     Q_OBJECT
 public:
     // `unitBoxRow` gives the main window's selected army kind at each opening.
+    // Its races are the lines of race.nm given.
     TUForm(EditActions& actions, const ImageLists& lists, UserPrompts& prompts,
-           std::function<int()> unitBoxRow, QWidget* parent = nullptr);
+           std::function<int()> unitBoxRow, const RaceNameLines& raceNames,
+           QWidget* parent = nullptr);
 
     ArmyInsertForm& model() { return m_model; }
 

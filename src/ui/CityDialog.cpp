@@ -23,11 +23,12 @@ constexpr char LevelMask[] = "000; ";
 
 } // namespace
 
-TPTown::TPTown(Session& session, UserPrompts& prompts, CellPainter drawiconxy, QWidget* parent)
+TPTown::TPTown(Session& session, UserPrompts& prompts, CellPainter drawiconxy,
+               const RaceNameLines& raceNames, QWidget* parent)
     : QDialog(parent), m_session(session), m_prompts(prompts), m_drawiconxy(std::move(drawiconxy)) {
     setFixedSize(CityDialogWidth, CityDialogHeight);
     createControls();
-    if (Status loaded = m_form.loadOwners(); !loaded)
+    if (Status loaded = m_form.loadOwners(raceNames); !loaded)
         m_prompts.showError(loaded.message());
     push();
 }

@@ -22,7 +22,9 @@ class TPTown final : public QDialog {
     Q_OBJECT
 public:
     // The dialog places itself beside the current cell of the main window, its parent.
-    TPTown(Session& session, UserPrompts& prompts, CellPainter drawiconxy, QWidget* parent);
+    // Its owners are the lines of race.nm given.
+    TPTown(Session& session, UserPrompts& prompts, CellPainter drawiconxy,
+           const RaceNameLines& raceNames, QWidget* parent);
 
     CityForm& form() { return m_form; }
 

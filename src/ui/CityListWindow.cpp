@@ -18,12 +18,13 @@ constexpr int InitialGridRows = 10;
 
 } // namespace
 
-TListOCity::TListOCity(Session& session, UserPrompts& prompts, QWidget* parent)
+TListOCity::TListOCity(Session& session, UserPrompts& prompts, const RaceNameLines& raceNames,
+                       QWidget* parent)
     : QDialog(parent), m_session(session) {
     setWindowTitle(CityListCaption);
     setFixedSize(470, 320);
     createControls();
-    if (Status loaded = m_form.loadRaces(); !loaded)
+    if (Status loaded = m_form.loadRaces(raceNames); !loaded)
         prompts.showError(loaded.message());
     pushRaces();
 }

@@ -18,7 +18,9 @@ namespace terravik {
 class TListOCity final : public QDialog {
     Q_OBJECT
 public:
-    TListOCity(Session& session, UserPrompts& prompts, QWidget* parent);
+    // Its races are the lines of race.nm given.
+    TListOCity(Session& session, UserPrompts& prompts, const RaceNameLines& raceNames,
+               QWidget* parent);
 
     CityListForm& form() { return m_form; }
 

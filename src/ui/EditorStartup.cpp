@@ -9,6 +9,7 @@
 #include "core/session/DataFolder.h"
 #include "core/session/SharedDataFiles.h"
 #include "render/ImageLists.h"
+#include "render/WaitedThread.h"
 #include "translations/InterfaceTranslation.h"
 #include "ui/EditorApplication.h"
 #include "ui/MainWindow.h"
@@ -18,6 +19,7 @@
 #include "ui/WindowMemory.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
@@ -164,6 +166,9 @@ int runEditor(const EditorStart& start, char* program) {
     qInstallMessageHandler(refuseWithoutDisplay);
     QApplication application(qtArgc, qtArgv);
     qInstallMessageHandler(nullptr);
+    // Fontconfig reads its configuration and lists the fonts while the core starts: the first
+    // control with a text would wait for it otherwise. The database guards itself.
+    WaitedThread fonts([] { QFontDatabase::families(); });
     // The application's name first: it names the configuration folder the choice is kept in.
     QApplication::setApplicationName("Terravik");
     if (!prepareEditorApplication(application, chosenLanguage(languageSettingsFile())))
@@ -185,14 +190,24 @@ int runEditor(const EditorStart& start, char* program) {
     FirstScenario first = start.scenario ? FirstScenario::Default : FirstScenario::Configured;
     if (Status started = runCoreStartup(*session, homeDir, screenWidth, first, &prompts); !started)
         return failStartupIn(prompts, homeDir, installedDir, started.message());
-    auto lists = loadImageLists(*session);
-    if (!lists)
-        return failStartupIn(prompts, homeDir, installedDir, lists.message());
+    // The sheets are decoded while the window is made, which reads them only once it shows.
+    ImageLists lists;
+    Status decoded;
+    WaitedThread decoding([&session, &lists, &decoded] {
+        auto loaded = loadImageLists(*session);
+        if (loaded)
+            lists = std::move(*loaded);
+        else
+            decoded = loaded.error();
+    });
 
     FirstPaintWatch firstPaint;
     if (qEnvironmentVariableIsSet("TERRAVIK_QUIT_AFTER_FIRST_PAINT"))
         application.installEventFilter(&firstPaint);
-    TMainWin window(*session, *lists, prompts);
+    TMainWin window(*session, lists, prompts);
+    decoding.wait();
+    if (!decoded)
+        return failStartupIn(prompts, homeDir, installedDir, decoded.message());
     prompts.setParent(&window);
     const QString memory = windowMemoryFile();
     placeAtStart(window, readRememberedWindow(memory));

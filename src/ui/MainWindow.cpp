@@ -61,8 +61,10 @@ TMainWin::TMainWin(Session& session, const ImageLists& lists, UserPrompts& promp
     createMenu();
     placeForDisplayMode();
     keepControlsReachable();
-    FormBigmap = new TFormBigmap(
-        m_session, [this] { drawxy(m_session.View.ViewX, m_session.View.ViewY); }, this);
+    FormBigmap.makeWith([this] {
+        return new TFormBigmap(
+            m_session, [this] { drawxy(m_session.View.ViewX, m_session.View.ViewY); }, this);
+    });
     connectScrolling();
     connectNavigation();
     connectScenarioCommands();
@@ -127,20 +129,8 @@ void TMainWin::nameControls() {
         {pr, "pr"},
         {Pb, "Pb"},
         {Timer1, "Timer1"},
-        {FormBigmap, "FormBigmap"},
-        {Newscn, "Newscn"},
-        {f_us, "f_us"},
-        {Brus, "Brus"},
-        {PTown, "PTown"},
-        {FindCityDlg, "FindCityDlg"},
-        {ListOCity, "ListOCity"},
-        {chRaceform, "chRaceform"},
-        {UForm, "UForm"},
-        {Ued, "Ued"},
         {UndoItem, "UndoItem"},
         {RedoItem, "RedoItem"},
-        {ProblemsWin, "ProblemsWin"},
-        {CellInspector, "CellInspector"},
         {ViewStatus, "ViewStatus"},
         {N1, "N1"},
         {N2, "N2"},
@@ -170,6 +160,15 @@ void TMainWin::nameControls() {
     };
     for (const auto& [control, name] : controls)
         control->setObjectName(QString::fromLatin1(name));
+}
+
+void TMainWin::makeWindowNamed(const QString& name) const {
+    const LazyWindowSlot* windows[] = {&FormBigmap, &Newscn,      &f_us,        &Brus,
+                                       &PTown,      &FindCityDlg, &ListOCity,   &chRaceform,
+                                       &UForm,      &Ued,         &ProblemsWin, &CellInspector};
+    for (const LazyWindowSlot* window : windows)
+        if (window->name() == name)
+            window->make();
 }
 
 void TMainWin::drawxy(int x0, int y0) {

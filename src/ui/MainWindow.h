@@ -5,6 +5,7 @@
 #include "core/actions/PaintStroke.h"
 #include "core/dialogs/BrushForm.h"
 #include "core/dialogs/FindCityForm.h"
+#include "core/dialogs/RaceNameFile.h"
 #include "core/flows/UserPrompts.h"
 #include "core/session/Session.h"
 #include "core/text/InterfaceLanguage.h"
@@ -14,6 +15,8 @@
 #include "render/ZoomedView.h"
 #include "ui/CanvasWidget.h"
 #include "ui/EditorOptions.h"
+#include "ui/LazyWindow.h"
+#include "ui/NamedControl.h"
 
 #include <QMainWindow>
 #include <cstdint>
@@ -70,11 +73,15 @@ inline constexpr int MainWindowHeight = 559;
 
 // The main window: the map view drawn on its own surface, the minimap, the side panel and the
 // menu. It turns events into calls on the session and draws; the logic lives in the core.
-class TMainWin final : public QMainWindow {
+class TMainWin final : public QMainWindow, public WindowsMadeByName {
     Q_OBJECT
 public:
+    // The lists are read from the first showing on, not before: the editor's start decodes
+    // them while the window is made.
     TMainWin(Session& session, const ImageLists& lists, UserPrompts& prompts);
     ~TMainWin() override;
+    // The windows made at their first use, made now when one is asked for by name.
+    void makeWindowNamed(const QString& name) const override;
 
     // Draws the view with map cell (x0, y0) in its top-left corner.
     void drawxy(int x0, int y0);
@@ -361,18 +368,23 @@ private:
     QFrame* pr = nullptr;
     QProgressBar* Pb = nullptr;
     QTimer* Timer1 = nullptr;
-    TFormBigmap* FormBigmap = nullptr;
-    TNewscn* Newscn = nullptr;
-    Tf_us* f_us = nullptr;
-    TBrus* Brus = nullptr;
-    TPTown* PTown = nullptr;
-    TFindCityDlg* FindCityDlg = nullptr;
-    TListOCity* ListOCity = nullptr;
-    TchRaceform* chRaceform = nullptr;
-    TUForm* UForm = nullptr; // the army dialogs, created once and reused
-    TUed* Ued = nullptr;
-    TProblemsWin* ProblemsWin = nullptr;
-    TCellInspector* CellInspector = nullptr;
+    // race.nm as it was when the window was made, which the windows that list the races were
+    // made with when they were all made up front; read later, it would follow the folder the
+    // file dialogs left behind.
+    RaceNameLines m_raceNamesAtStart = readRaceNameFile();
+    // The windows, each made at its first use and reused.
+    LazyWindow<TFormBigmap> FormBigmap{"FormBigmap"};
+    LazyWindow<TNewscn> Newscn{"Newscn"};
+    LazyWindow<Tf_us> f_us{"f_us"};
+    LazyWindow<TBrus> Brus{"Brus"};
+    LazyWindow<TPTown> PTown{"PTown"};
+    LazyWindow<TFindCityDlg> FindCityDlg{"FindCityDlg"};
+    LazyWindow<TListOCity> ListOCity{"ListOCity"};
+    LazyWindow<TchRaceform> chRaceform{"chRaceform"};
+    LazyWindow<TUForm> UForm{"UForm"}; // the army dialogs
+    LazyWindow<TUed> Ued{"Ued"};
+    LazyWindow<TProblemsWin> ProblemsWin{"ProblemsWin"};
+    LazyWindow<TCellInspector> CellInspector{"CellInspector"};
     ViewStatusBar* ViewStatus = nullptr;
     THistoryWin* HistoryWin = nullptr; // "История", made at its first showing
 

@@ -17,9 +17,12 @@ constexpr int FirstWaterKind = 5; // kinds from here on are ships and stand on w
 } // namespace
 
 void TMainWin::createArmyDialogs() {
-    UForm = new TUForm(
-        m_actions, m_lists, m_prompts, [this] { return UnitBox->currentRow(); }, this);
-    Ued = new TUed(m_actions, m_lists, m_prompts, UForm, this);
+    UForm.makeWith([this] {
+        return new TUForm(
+            m_actions, m_lists, m_prompts, [this] { return UnitBox->currentRow(); },
+            m_raceNamesAtStart, this);
+    });
+    Ued.makeWith([this] { return new TUed(m_actions, m_lists, m_prompts, UForm, this); });
     connect(MaUn, &QPushButton::clicked, this, &TMainWin::switchArmyMode);
     connect(UnitBox, &QListWidget::itemClicked, this, &TMainWin::showChosenArmyKind);
     connect(UnitBox, &QListWidget::currentRowChanged, this, &TMainWin::showChosenArmyKind);

@@ -22,12 +22,15 @@ bool inspectorKeysHeld(Qt::KeyboardModifiers held) {
 } // namespace
 
 void TMainWin::connectChecking() {
-    ProblemsWin = new TProblemsWin(
-        m_session.document(), [this](const ProblemTarget& target) { goToProblem(target); }, this);
-    CellInspector = new TCellInspector(this);
+    ProblemsWin.makeWith([this] {
+        return new TProblemsWin(
+            m_session.document(), [this](const ProblemTarget& target) { goToProblem(target); },
+            this);
+    });
+    CellInspector.makeWith([this] { return new TCellInspector(this); });
     connect(CheckScenario, &QAction::triggered, this, &TMainWin::checkScenario);
     connect(Surface, &CanvasWidget::mouseLeft, this, [this] {
-        if (m_inspectorMoves)
+        if (m_inspectorMoves && CellInspector.made())
             CellInspector->hide();
     });
     m_flows->offerProblemsBeforeSave([this] { checkScenario(); });
@@ -41,9 +44,9 @@ void TMainWin::checkScenario() {
 }
 
 void TMainWin::scenarioChanged() {
-    if (ProblemsWin->isVisible())
+    if (ProblemsWin.made() && ProblemsWin->isVisible())
         ProblemsWin->refresh();
-    if (m_inspectorMoves && CellInspector->isVisible())
+    if (m_inspectorMoves && CellInspector.made() && CellInspector->isVisible())
         inspectAt(Surface->mapFromGlobal(QCursor::pos()), InspectorKeys);
 }
 
@@ -83,7 +86,8 @@ void TMainWin::inspectAt(QPoint at, Qt::KeyboardModifiers held) {
         return;
     }
     if (!m_session.View.inViewArea(at.x(), at.y())) {
-        CellInspector->hide();
+        if (CellInspector.made())
+            CellInspector->hide();
         return;
     }
     const ViewState& view = m_session.View;
@@ -96,7 +100,8 @@ void TMainWin::closeCellInspector() {
     if (m_inspectorMoves)
         disconnect(m_inspectorMoves);
     m_inspectorMoves = {};
-    CellInspector->hide();
+    if (CellInspector.made())
+        CellInspector->hide();
 }
 
 } // namespace terravik

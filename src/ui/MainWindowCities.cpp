@@ -46,13 +46,26 @@ private:
 } // namespace
 
 void TMainWin::createCityDialogs() {
-    PTown = new TPTown(
-        m_session, m_prompts,
-        [this](int rx, int ry, std::uint16_t code) { drawiconxy(rx, ry, code); }, this);
-    FindCityDlg = new TFindCityDlg(m_session, m_prompts, this);
-    ListOCity = new TListOCity(m_session, m_prompts, this);
-    chRaceform =
-        new TchRaceform(m_session, m_prompts, m_lists.fl, PTown->form(), ListOCity->form(), this);
+    PTown.makeWith([this] {
+        return new TPTown(
+            m_session, m_prompts,
+            [this](int rx, int ry, std::uint16_t code) { drawiconxy(rx, ry, code); },
+            m_raceNamesAtStart, this);
+    });
+    FindCityDlg.makeWith([this] { return new TFindCityDlg(m_session, m_prompts, this); });
+    ListOCity.makeWith(
+        [this] { return new TListOCity(m_session, m_prompts, m_raceNamesAtStart, this); });
+    // The players dialog passes its names on to the two others' forms, so it makes them.
+    chRaceform.makeWith([this] {
+        return new TchRaceform(m_session, m_prompts, m_lists.fl, m_raceNamesAtStart, PTown->form(),
+                               ListOCity->form(), this);
+    });
+    // The city dialog and the city list say when race.nm cannot be read: made at once then,
+    // they say it at start, where it has always been said.
+    if (!m_raceNamesAtStart) {
+        PTown.make();
+        ListOCity.make();
+    }
     connect(N11, &QAction::triggered, this, &TMainWin::findCity);
     connect(N12, &QAction::triggered, this, &TMainWin::listCities);
     connect(N14, &QAction::triggered, this, &TMainWin::choosePlayers);

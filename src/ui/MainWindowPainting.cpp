@@ -57,7 +57,7 @@ private:
 } // namespace
 
 void TMainWin::connectPainting() {
-    Brus = new TBrus(m_brushForm, m_prompts, this);
+    Brus.makeWith([this] { return new TBrus(m_brushForm, m_prompts, this); });
     connect(Surface, &CanvasWidget::mousePressed, this, [this](QMouseEvent* event) {
         QPoint at = event->position().toPoint();
         if (!toolPress(at.x(), at.y(), event->buttons(), event->modifiers()))

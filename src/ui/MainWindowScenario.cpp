@@ -19,9 +19,11 @@ TMainWin::~TMainWin() = default;
 void TMainWin::connectScenarioCommands() {
     m_flowsWindow = std::make_unique<FlowsWindow>(*this);
     m_flows = std::make_unique<ScenarioFlows>(m_session, m_prompts, *m_flowsWindow);
-    Newscn = new TNewscn(
-        m_session, m_prompts, [this] { return saveScenario(); }, this);
-    f_us = new Tf_us(m_actions, m_prompts, this);
+    Newscn.makeWith([this] {
+        return new TNewscn(
+            m_session, m_prompts, [this] { return saveScenario(); }, this);
+    });
+    f_us.makeWith([this] { return new Tf_us(m_actions, m_prompts, this); });
     m_recentScenarios = new RecentScenariosMenu(
         *RecentMenu, [this](const std::filesystem::path& path) { openScenarioFile(path); }, this);
 

@@ -41,7 +41,7 @@ void TMainWin::SurfaceWheel(QWheelEvent* event) {
     }
     event->accept();
     // With Ctrl and Alt held the inspector is open over the view: the wheel reads on in it.
-    if (m_inspectorMoves && CellInspector->isVisible())
+    if (m_inspectorMoves && CellInspector.made() && CellInspector->isVisible())
         CellInspector->scrollText(event->angleDelta().y());
     else if (event->modifiers().testFlag(Qt::ControlModifier))
         zoomByWheel(event->angleDelta().y(), at);

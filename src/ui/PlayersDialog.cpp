@@ -47,12 +47,13 @@ QIcon intoGridIcon() {
 } // namespace
 
 TchRaceform::TchRaceform(Session& session, UserPrompts& prompts, const ImageList& flags,
-                         CityForm& cityForm, CityListForm& cityList, QWidget* parent)
+                         const RaceNameLines& raceNames, CityForm& cityForm, CityListForm& cityList,
+                         QWidget* parent)
     : QDialog(parent), m_session(session), m_prompts(prompts), m_cityForm(cityForm),
       m_cityList(cityList) {
     setWindowTitle(PlayersCaption);
     createControls(flags);
-    m_form.load(m_session);
+    m_form.load(m_session, raceNames);
     push();
 }
 

@@ -25,8 +25,9 @@ class CityListForm;
 class TchRaceform final : public QDialog {
     Q_OBJECT
 public:
-    TchRaceform(Session& session, UserPrompts& prompts, const ImageList& flags, CityForm& cityForm,
-                CityListForm& cityList, QWidget* parent);
+    TchRaceform(Session& session, UserPrompts& prompts, const ImageList& flags,
+                const RaceNameLines& raceNames, CityForm& cityForm, CityListForm& cityList,
+                QWidget* parent);
 
     PlayersForm& form() { return m_form; }
     // Shows what the form holds; the open flow calls it after changing the marks.

@@ -67,6 +67,14 @@ TEST_F(ImageListsTest, AMissingOrTooSmallSheetIsRefusedByName) {
     ASSERT_FALSE(small.ok());
     EXPECT_NE(small.message().find("Roads.bmp"), std::string::npos);
     EXPECT_NE(small.message().find("меньше"), std::string::npos) << small.message();
+
+    // The sheets are decoded at once; of several bad ones the first of the start-up order is
+    // named, whichever is found bad first.
+    std::filesystem::remove(folder.file("flags.bmp"));
+    folder.write("terrain.bmp", "BM");
+    auto several = loadImageLists(*session);
+    ASSERT_FALSE(several.ok());
+    EXPECT_NE(several.message().find("terrain.bmp"), std::string::npos) << several.message();
 }
 
 TEST_F(ImageListsTest, FindsSheetsWhateverTheCaseOfTheirNames) {

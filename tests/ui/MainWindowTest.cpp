@@ -7,6 +7,7 @@
 #include "support/ScriptedPrompts.h"
 #include "support/TestSheets.h"
 #include "support/WindowControls.h"
+#include "support/WorkingDirectory.h"
 #include "ui/FittedList.h"
 #include "ui/PlayersDialog.h"
 
@@ -118,6 +119,55 @@ TEST_F(MainWindowTest, TheRacesMenuOpensThePlayersDialog) {
     });
     test::control<QAction>(*window, "N14")->trigger();
     EXPECT_EQ(shown, static_cast<QWidget*>(test::control<TchRaceform>(*window, "chRaceform")));
+}
+
+// The dialogs and windows are made when first used, not before the first paint; each is made
+// once, and found by its name from then on.
+TEST_F(MainWindowTest, MakesItsWindowsWhenFirstUsed) {
+    test::KeepWorkingDirectory keepDirectory;
+    std::filesystem::current_path(folder.path()); // race.nm is read where the editor stands
+    folder.write("race.nm", encodeCp1251("Северяне\r\nГорцы\r\n"));
+    start(1024);
+    window->show();
+    const char* windows[] = {"FormBigmap", "Newscn",      "f_us",        "Brus",
+                             "PTown",      "FindCityDlg", "ListOCity",   "chRaceform",
+                             "UForm",      "Ued",         "ProblemsWin", "CellInspector"};
+    for (const char* name : windows)
+        EXPECT_EQ(window->findChild<QWidget*>(name), nullptr) << name;
+
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    test::control<QAction>(*window, "N14")->trigger();
+    auto* players = window->findChild<TchRaceform*>("chRaceform");
+    ASSERT_NE(players, nullptr);
+    // The players dialog hands its names to the city dialog and the city list.
+    EXPECT_NE(window->findChild<QWidget*>("PTown"), nullptr);
+    EXPECT_NE(window->findChild<QWidget*>("ListOCity"), nullptr);
+    EXPECT_EQ(window->findChild<QWidget*>("Newscn"), nullptr);
+
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    test::control<QAction>(*window, "N14")->trigger();
+    EXPECT_EQ(window->findChildren<TchRaceform*>().size(), 1);
+    EXPECT_EQ(test::control<TchRaceform>(*window, "chRaceform"), players);
+    for (const char* name : windows)
+        EXPECT_NE(test::control<QWidget>(*window, name), nullptr) << name;
+}
+
+// Without race.nm the city dialog and the city list are made at start, and say so there.
+TEST_F(MainWindowTest, WithoutRaceNamesTheCityWindowsSaySoAtStart) {
+    test::KeepWorkingDirectory keepDirectory;
+    std::filesystem::current_path(folder.path());
+    start(1024);
+    EXPECT_NE(window->findChild<QWidget*>("PTown"), nullptr);
+    EXPECT_NE(window->findChild<QWidget*>("ListOCity"), nullptr);
+    EXPECT_EQ(window->findChild<QWidget*>("chRaceform"), nullptr);
+    ASSERT_EQ(prompts.errors.size(), 2u);
+    EXPECT_NE(prompts.errors[0].find("race.nm"), std::string::npos) << prompts.errors[0];
 }
 
 TEST_F(MainWindowTest, TheArmyKindListShowsWholeNamesWithoutASideScrollBar) {

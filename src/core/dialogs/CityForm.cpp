@@ -16,11 +16,10 @@ std::string nextIdText(const TCityTable& cities) {
 
 } // namespace
 
-Status CityForm::loadOwners() {
-    auto lines = readRaceNameFile();
+Status CityForm::loadOwners(const RaceNameLines& lines) {
     if (!lines)
         return lines.status();
-    owners = raceListItems(std::move(*lines));
+    owners = raceListItems(*lines);
     ownerRow = owners.empty() ? -1 : 0;
     return {};
 }

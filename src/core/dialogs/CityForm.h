@@ -3,6 +3,7 @@
 #include "core/common/InterfaceText.h"
 #include "core/common/Result.h"
 #include "core/dialogs/DialogPlacement.h"
+#include "core/dialogs/RaceNameFile.h"
 #include "core/flows/UserPrompts.h"
 #include "core/session/Session.h"
 
@@ -49,9 +50,9 @@ public:
     std::string originalName; // the name and level as the opening found them
     std::string originalLevel;
 
-    // FormCreate: loads the owners from race.nm; on failure the list keeps its items and has
-    // no selection.
-    Status loadOwners();
+    // FormCreate: loads the owners from the lines of race.nm (read when the main window was
+    // made, in the editor); on failure the list keeps its items and has no selection.
+    Status loadOwners(const RaceNameLines& lines = readRaceNameFile());
     // Replaces the owners, keeping the selected one where it still exists.
     void setOwnerItems(std::vector<std::string> items);
 

@@ -33,11 +33,10 @@ bool cityNameLess(const std::string& a, const std::string& b) {
     return collationKey(a) < collationKey(b);
 }
 
-Status CityListForm::loadRaces() {
-    auto lines = readRaceNameFile();
+Status CityListForm::loadRaces(const RaceNameLines& lines) {
     if (!lines)
         return lines.status();
-    races = raceListItems(std::move(*lines));
+    races = raceListItems(*lines);
     return {};
 }
 

@@ -3,6 +3,7 @@
 #include "core/common/InterfaceText.h"
 #include "core/common/Result.h"
 #include "core/dialogs/FindCityForm.h"
+#include "core/dialogs/RaceNameFile.h"
 #include "core/flows/UserPrompts.h"
 #include "core/session/Session.h"
 
@@ -32,8 +33,9 @@ public:
     int selectedRow = 0;
     bool cityChosen = false;
 
-    // FormCreate: loads the races from race.nm; on failure the race list stays empty.
-    Status loadRaces();
+    // FormCreate: loads the races from the lines of race.nm (read when the main window was
+    // made, in the editor); on failure the race list stays empty.
+    Status loadRaces(const RaceNameLines& lines = readRaceNameFile());
     // Replaces the races, keeping the selected one where it still exists.
     void setRaceItems(std::vector<std::string> items);
     // FormActivate: the chosen race's cities listed again, sorted as they were.

@@ -8,12 +8,12 @@
 
 namespace terravik {
 
-void PlayersForm::load(const Session& session) {
+void PlayersForm::load(const Session& session, const RaceNameLines& lines) {
     for (int r = 0; r < RaceCount; ++r)
         rows[std::size_t(r)][LabelColumn] = INTERFACE_TEXT("core", "Гос-во ") + std::to_string(r);
     showRaceMarks(session.Scn);
     // Without the file the grid simply starts without names.
-    (void)readNames();
+    (void)readNames(lines);
 }
 
 void PlayersForm::showRaceMarks(const ScenarioState& scn) {
@@ -21,8 +21,7 @@ void PlayersForm::showRaceMarks(const ScenarioState& scn) {
         rows[std::size_t(k)][MarkColumn] = scn.raceOn(k) ? PlayerMark : "";
 }
 
-Status PlayersForm::readNames() {
-    auto lines = readRaceNameFile();
+Status PlayersForm::readNames(const RaceNameLines& lines) {
     if (!lines)
         return lines.status();
     for (Row& row : rows)

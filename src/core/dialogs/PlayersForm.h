@@ -2,6 +2,7 @@
 
 #include "core/common/InterfaceText.h"
 #include "core/common/Result.h"
+#include "core/dialogs/RaceNameFile.h"
 #include "core/flows/UserPrompts.h"
 #include "core/scenario/CityNameBook.h"
 #include "core/session/Session.h"
@@ -32,15 +33,15 @@ public:
     int selectedColumn = 0;
     std::string typedName; // Edit3
 
-    // FormCreate: labels, marks from RaceOn and names from race.nm; an unreadable file leaves
-    // no names.
-    void load(const Session& session);
+    // FormCreate: labels, marks from RaceOn and names from the lines of race.nm (read when the
+    // main window was made, in the editor); an unreadable file leaves no names.
+    void load(const Session& session, const RaceNameLines& lines = readRaceNameFile());
     // Rows 1 to 10 show whether their race takes part. Also each time the dialog is shown,
     // since an undo or a redo may have changed the races taking part since the last opening.
     void showRaceMarks(const ScenarioState& scn);
     // Every non-empty line of race.nm into the first row still without a name; lines past
     // the last row are dropped. On failure the names stay as they were.
-    Status readNames();
+    Status readNames(const RaceNameLines& lines = readRaceNameFile());
 
     // SG1Click: a click on a name takes it into the field, one on a mark turns it over.
     void clickCell(Session& session, int row, int column);

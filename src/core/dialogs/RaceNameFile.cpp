@@ -13,7 +13,7 @@ std::filesystem::path raceNameFilePath() {
     return findIgnoringCase(std::filesystem::current_path(), RaceNameFileName);
 }
 
-Result<std::vector<std::string>> readRaceNameFile() {
+RaceNameLines readRaceNameFile() {
     auto bytes = readFileBytes(raceNameFilePath(), MaxTextFileSize);
     if (!bytes)
         return bytes.error();

@@ -14,7 +14,8 @@ namespace terravik {
 std::filesystem::path raceNameFilePath();
 
 // Every line of race.nm in UTF-8, empty lines included.
-Result<std::vector<std::string>> readRaceNameFile();
+using RaceNameLines = Result<std::vector<std::string>>;
+RaceNameLines readRaceNameFile();
 
 // The items of a race or owner list: item i stands for race index i, so lines past the
 // eleventh, which would name races that do not exist, are left out.
