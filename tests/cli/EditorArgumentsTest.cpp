@@ -1,4 +1,5 @@
 #include "cli/CliFixture.h"
+#include "core/session/EditorCommandLine.h"
 
 #include <csignal>
 #include <sys/stat.h>
@@ -35,7 +36,7 @@ TEST(EditorArguments, HelpAndVersionPrintToStandardOutputWithoutAWindow) {
 
     CliRun version = runEditor(folder, "QT_QPA_PLATFORM=xcb", {"--version"});
     EXPECT_EQ(version.status, 0) << version.err;
-    EXPECT_EQ(version.out, "Terravik 1.1\n");
+    EXPECT_EQ(version.out, std::string("Terravik ") + EditorVersion + "\n");
 }
 
 // Wrong arguments and a missing display end the same way: status 2, one line on standard

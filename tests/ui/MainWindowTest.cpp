@@ -3,6 +3,7 @@
 #include "core/flows/Startup.h"
 #include "core/text/Cp1251.h"
 #include "support/DataFolder.h"
+#include "support/FirstStartLayout.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestSheets.h"
 #include "support/WindowControls.h"
@@ -23,9 +24,14 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string_view>
 
 namespace terravik {
 namespace {
+
+QRect qrect(const PixelRect& rect) {
+    return QRect(rect.left, rect.top, rect.width, rect.height);
+}
 
 class MainWindowTest : public ::testing::Test {
 protected:
@@ -44,16 +50,41 @@ protected:
     }
 };
 
-TEST_F(MainWindowTest, LaysOutTheControlsOfThe800x600Mode) {
+// The first start lays the window out as designed, in both modes, and showing the window at
+// its design size moves nothing.
+TEST_F(MainWindowTest, TheFirstStartLaysOutEachModeAsDesigned) {
+    for (const test::FirstStartLayout& design : test::FirstStartLayouts) {
+        SCOPED_TRACE(design.name);
+        session = std::make_unique<Session>();
+        start(design.screenWidth);
+        EXPECT_EQ(window->size(), QSize(812, 559));
+        for (const char* when : {"made", "shown"}) {
+            SCOPED_TRACE(when);
+            EXPECT_EQ(session->View.ViewCols, design.viewCols);
+            EXPECT_EQ(session->View.ViewRows, design.viewRows);
+            EXPECT_EQ(test::control<CanvasWidget>(*window, "SmMap")->geometry(),
+                      qrect(design.minimap));
+            EXPECT_EQ(test::control<QFrame>(*window, "Panel1")->pos(),
+                      QPoint(design.panelLeft, design.panelTop));
+            EXPECT_EQ(test::control<QScrollBar>(*window, "SB2")->geometry(),
+                      qrect(design.verticalBar));
+            EXPECT_EQ(test::control<QScrollBar>(*window, "SB1")->geometry(),
+                      qrect(design.horizontalBar));
+            EXPECT_EQ(test::control<QToolButton>(*window, "SpeedButton7")->geometry(),
+                      qrect(design.exportButton));
+            for (const char* item : {"Video800", "Video640"})
+                EXPECT_EQ(test::control<QAction>(*window, item)->isChecked(),
+                          std::string_view(item) == design.modeItem)
+                    << item;
+            window->show();
+            window->resize(812, 559);
+            QApplication::processEvents();
+        }
+    }
+}
+
+TEST_F(MainWindowTest, TheFirstStartShowsTheTerrainBrushesInThePanel) {
     start(1024);
-    EXPECT_EQ(window->size(), QSize(812, 559));
-    EXPECT_EQ(window->windowTitle(), QString(82, ' ') + "Terravik v1.1");
-    EXPECT_EQ(test::control<CanvasWidget>(*window, "SmMap")->geometry(), QRect(590, 16, 200, 200));
-    EXPECT_EQ(test::control<QFrame>(*window, "Panel1")->pos(), QPoint(584, 232));
-    EXPECT_EQ(test::control<QScrollBar>(*window, "SB2")->geometry(), QRect(563, 17, 16, 481));
-    EXPECT_EQ(test::control<QScrollBar>(*window, "SB1")->geometry(), QRect(10, 482, 551, 16));
-    EXPECT_EQ(test::control<QToolButton>(*window, "SpeedButton7")->geometry(),
-              QRect(624, 0, 105, 25));
     EXPECT_EQ(test::control<QListWidget>(*window, "LB1")->geometry(), QRect(0, 88, 105, 177));
     EXPECT_EQ(test::control<QListWidget>(*window, "LB1")->count(), 9);
     EXPECT_EQ(test::control<QListWidget>(*window, "LB1")->item(0)->text(), "Вода           W");
@@ -63,17 +94,6 @@ TEST_F(MainWindowTest, LaysOutTheControlsOfThe800x600Mode) {
     EXPECT_EQ(test::control<QPushButton>(*window, "MaUn")->text(), "Войска");
     EXPECT_EQ(test::control<QScrollBar>(*window, "SB1")->toolTip(),
               "Скрол-бар собственно (лево-право)");
-    EXPECT_TRUE(test::control<QAction>(*window, "Video800")->isChecked());
-    EXPECT_FALSE(test::control<QAction>(*window, "Video640")->isChecked());
-}
-
-TEST_F(MainWindowTest, The640x480ModeMovesThePanelAndShrinksTheView) {
-    start(640);
-    EXPECT_EQ(test::control<CanvasWidget>(*window, "SmMap")->pos(), QPoint(435, 16));
-    EXPECT_EQ(test::control<QFrame>(*window, "Panel1")->pos(), QPoint(424, 232));
-    EXPECT_EQ(test::control<QScrollBar>(*window, "SB2")->geometry(), QRect(410, 17, 16, 394));
-    EXPECT_EQ(test::control<QScrollBar>(*window, "SB1")->geometry(), QRect(2, 395, 406, 16));
-    EXPECT_TRUE(test::control<QAction>(*window, "Video640")->isChecked());
 }
 
 TEST_F(MainWindowTest, MenusCarryTheirShortcutsAndOnlyTheVideoMenuIsDisabled) {

@@ -1,5 +1,6 @@
 #include "NavigationFixture.h"
 #include "core/map/CellCodes.h"
+#include "support/FirstStartLayout.h"
 #include "support/WindowControls.h"
 #include "ui/WindowMemory.h"
 
@@ -81,27 +82,6 @@ TEST_F(WindowSizeTest, TheViewsSizeFollowsTheWindowAndTheZoom) {
         EXPECT_TRUE(surface().rect().contains(bar("SB1").geometry()));
         expectOneFrameAtTheOrigin();
     }
-}
-
-TEST_F(WindowSizeTest, TheFirstStartShowsTheDesignLayoutInBothModes) {
-    for (int screenWidth : {1024, 640}) {
-        SCOPED_TRACE(screenWidth);
-        session = std::make_unique<Session>();
-        start(100, 100, screenWidth);
-        showAt(812, 559);
-        ViewLayout design = layoutFor(session->View.Mode);
-        EXPECT_EQ(window->size(), QSize(812, 559));
-        EXPECT_EQ(view().ViewCols, design.ViewCols);
-        EXPECT_EQ(view().ViewRows, design.ViewRows);
-        EXPECT_EQ(bar("SB1").geometry(), qrect(design.horizontalBar));
-        EXPECT_EQ(bar("SB2").geometry(), qrect(design.verticalBar));
-        EXPECT_EQ(minimap().geometry(), qrect(design.minimap));
-        EXPECT_EQ(test::control<QFrame>(*window, "Panel1")->pos(),
-                  QPoint(design.panelLeft, design.panelTop));
-        EXPECT_EQ(test::control<QToolButton>(*window, "SpeedButton7")->geometry(),
-                  qrect(design.exportButton));
-    }
-    EXPECT_EQ(layoutFor(DisplayMode::Mode800x600).exportButton, (PixelRect{624, 0, 105, 25}));
 }
 
 TEST_F(WindowSizeTest, AtTheFarCornerOfALargeWindowTheClampBarsAndFrameAgree) {
@@ -232,15 +212,16 @@ TEST_F(WindowSizeTest, The640ModeOnA640ScreenKeepsTheLayoutAndThePanelScrolls) {
     start(100, 100, 640);
     showAt(640, 456);
     ASSERT_EQ(window->size(), QSize(640, 456));
-    EXPECT_EQ(view().ViewCols, 13);
-    EXPECT_EQ(view().ViewRows, 12);
-    EXPECT_EQ(minimap().geometry(), QRect(435, 16, 200, 200));
+    const test::FirstStartLayout& design = test::firstStartLayout(DisplayMode::Mode640x480);
+    EXPECT_EQ(view().ViewCols, design.viewCols);
+    EXPECT_EQ(view().ViewRows, design.viewRows);
+    EXPECT_EQ(minimap().geometry(), qrect(design.minimap));
     auto* panel = test::control<QScrollArea>(*window, "Panel1");
-    EXPECT_EQ(panel->pos(), QPoint(424, 232));
-    EXPECT_EQ(bar("SB1").geometry(), QRect(2, 395, 406, 16));
-    EXPECT_EQ(bar("SB2").geometry(), QRect(410, 17, 16, 394));
+    EXPECT_EQ(panel->pos(), QPoint(design.panelLeft, design.panelTop));
+    EXPECT_EQ(bar("SB1").geometry(), qrect(design.horizontalBar));
+    EXPECT_EQ(bar("SB2").geometry(), qrect(design.verticalBar));
     EXPECT_EQ(test::control<QToolButton>(*window, "SpeedButton7")->geometry(),
-              QRect(469, 0, 105, 25));
+              qrect(design.exportButton));
     expectEveryControlOnTheSurface(surface(), {"SmMap", "Panel1", "SB1", "SB2", "SpeedButton7"},
                                    *window);
     ASSERT_GT(panel->verticalScrollBar()->maximum(), 0);

@@ -1,3 +1,4 @@
+#include "core/session/EditorCommandLine.h"
 #include "support/WindowControls.h"
 #include "ui/AboutBox.h"
 #include "ui/ArmyEditDialog.h"
@@ -42,7 +43,7 @@ TEST_F(WindowTextsTest, EveryWindowCarriesItsOwnCaption) {
         QString caption;
     };
     const Case cases[] = {
-        {window.get(), QString(82, ' ') + "Terravik v1.1"},
+        {window.get(), QString(82, ' ') + "Terravik v" + EditorVersion},
         {test::control<TPTown>(*window, "PTown"), "                   Параметры города"},
         {test::control<TFindCityDlg>(*window, "FindCityDlg"), "                      Поиск города"},
         {test::control<TListOCity>(*window, "ListOCity"), "ListOCity"},

@@ -1,26 +1,46 @@
 #include "core/check/ProblemCode.h"
 
 #include <gtest/gtest.h>
-#include <set>
 #include <string>
+#include <vector>
 
 namespace terravik {
 namespace {
 
-// The codes are read by scripts and by the editor: each kind has its own, and the table
-// that gives them is in step with the enum it is indexed by.
-TEST(ProblemCode, EveryKindHasItsOwnCode) {
-    std::set<std::string_view> seen;
-    for (std::size_t i = 0; i < problemCodeNames().size(); ++i) {
-        const ProblemCodeName& entry = problemCodeNames()[i];
-        SCOPED_TRACE(std::string(entry.name));
-        EXPECT_EQ(std::size_t(entry.code), i);
-        EXPECT_EQ(problemCodeName(entry.code), entry.name);
-        EXPECT_TRUE(seen.insert(entry.name).second);
-        EXPECT_EQ(entry.name.find_first_not_of("abcdefghijklmnopqrstuvwxyz-"),
-                  std::string_view::npos);
+// The spellings docs/cli.md promises scripts and the editor, in the order of its table: a code
+// never changes its spelling, and each kind keeps its own.
+TEST(ProblemCode, EveryKindHasTheSpellingTheToolsPagePromises) {
+    struct Promised {
+        ProblemCode code;
+        const char* spelling;
+    };
+    using enum ProblemCode;
+    const std::vector<Promised> promised = {
+        {NoMapFile, "no-map-file"},
+        {FileNameWithFolder, "file-name-with-folder"},
+        {MapSizeMismatch, "map-size-mismatch"},
+        {CityCellWithoutCity, "city-cell-without-city"},
+        {CityOffMap, "city-off-map"},
+        {CityOffCityCell, "city-off-city-cell"},
+        {CityOwnerOutOfRange, "city-owner-out-of-range"},
+        {CityLevelOutOfRange, "city-level-out-of-range"},
+        {DuplicateCityName, "duplicate-city-name"},
+        {TooManyArmies, "too-many-armies"},
+        {ArmyNumberOutOfRange, "army-number-out-of-range"},
+        {DuplicateArmyNumber, "duplicate-army-number"},
+        {ArmyOwnerOutOfRange, "army-owner-out-of-range"},
+        {ArmyLevelOutOfRange, "army-level-out-of-range"},
+        {UnitTypeOutOfRange, "unit-type-out-of-range"},
+        {ArmyOffMap, "army-off-map"},
+        {CrowdedCell, "crowded-cell"},
+    };
+    ASSERT_EQ(problemCodeNames().size(), promised.size());
+    for (std::size_t i = 0; i < promised.size(); ++i) {
+        SCOPED_TRACE(promised[i].spelling);
+        EXPECT_EQ(problemCodeName(promised[i].code), promised[i].spelling);
+        EXPECT_EQ(problemCodeNames()[i].code, promised[i].code);
+        EXPECT_EQ(problemCodeNames()[i].name, promised[i].spelling);
     }
-    EXPECT_EQ(problemCodeNames().size(), std::size_t(ProblemCode::CrowdedCell) + 1);
 }
 
 } // namespace

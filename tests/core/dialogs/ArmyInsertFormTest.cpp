@@ -184,33 +184,5 @@ TEST_F(InsertRefusals, NumbersUsedUp) {
     expectRefused("3000");
 }
 
-TEST(DialogPlacement, BelowRightOfTheCellUnlessAnEdgeIsCrossed) {
-    struct Case {
-        const char* name;
-        int cellX, cellY;
-        PixelSize screen;
-        PixelPoint expected;
-    };
-    // View at (2, 3), cells of 29 pixels, a dialog of 200 × 150.
-    const Case cases[] = {
-        {"room on both sides", 4, 6, {1280, 1024}, {(2 + 1) * 29 + 1, (3 + 2) * 30}},
-        {"bottom edge", 4, 6, {1280, 299}, {88, 150 - 150 - 29 + 1}},
-        {"exactly fits the bottom", 4, 6, {1280, 300}, {88, 150}},
-        {"right edge", 10, 6, {461, 1024}, {(8 + 1) * 29 + 1 - 200 - 29 + 1, 150}},
-        {"exactly fits the right", 10, 6, {462, 1024}, {262, 150}},
-        {"both edges", 10, 6, {400, 200}, {262 - 228, 150 - 178}},
-    };
-    for (const Case& c : cases) {
-        ViewState view;
-        view.ViewX = 2;
-        view.ViewY = 3;
-        view.CellX = c.cellX;
-        view.CellY = c.cellY;
-        EXPECT_EQ(placeNearCurrentCell(view, {200, 150}, c.screen), c.expected) << c.name;
-        EXPECT_EQ(view.ViewCellX, c.cellX - 2) << c.name;
-        EXPECT_EQ(view.ViewCellY, c.cellY - 3) << c.name;
-    }
-}
-
 } // namespace
 } // namespace terravik

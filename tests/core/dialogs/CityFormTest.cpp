@@ -231,20 +231,5 @@ TEST_F(CityFormTest, OwnerListComesFromRaceNamesAndAlwaysHasASelection) {
     EXPECT_EQ(form.ownerRow, 2);
 }
 
-TEST(DialogPlacement, CountsFromTheWindowsPlaceAndMovesAtTheScreensEdges) {
-    ViewState view;
-    view.CellPx = 29;
-    view.CellX = 18;
-    view.CellY = 16;
-    EXPECT_EQ(placeNearCurrentCell(view, {250, 210}, {1280, 1024}), (PixelPoint{523, 510}));
-    EXPECT_EQ(view.ViewCellX, 17);
-    // 18 × 29 + 1 = 523 and 17 × 30 = 510 overflow a 640 × 480 screen.
-    EXPECT_EQ(placeNearCurrentCell(view, {250, 210}, {640, 480}),
-              (PixelPoint{523 - 250 - 28, 272}));
-    // Counted from the main window's place, the edge test uses the place on the screen.
-    EXPECT_EQ(placeNearCurrentCell(view, {250, 210}, {1280, 1024}, {200, 400}),
-              (PixelPoint{723, 910 - 210 - 28}));
-}
-
 } // namespace
 } // namespace terravik

@@ -4,6 +4,7 @@
 #include "support/RenderFixtures.h"
 
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
 #include <set>
 #include <vector>
@@ -74,21 +75,49 @@ TEST(Diversify, PlainTerrainBecomesAnEvenMixOfItsGroupAndEachRunAnotherOne) {
     }
 }
 
-TEST(Diversify, OneDrawPerGroupCellInScanOrder) {
-    auto grid = newGrid(2, 3, codes::City);
-    grid->SetCell(2, 1, codes::Mountains);
-    grid->SetCell(1, 3, codes::Desert);
-    grid->SetCell(2, 3, codes::Land);
+// Each group's codes in the order its draw picks them: draw r gives the r-th.
+struct DrawnGroup {
+    const char* terrain;
+    std::vector<int> codes;
+};
+const DrawnGroup DrawnGroups[] = {
+    {"water", {0, 67}},       {"land", {1, 66}},
+    {"forest", {68, 69}},     {"desert", {46, 47, 48}},
+    {"arctic", {85, 86, 87}}, {"mountains", {104, 105, 106, 107, 108, 109}},
+};
+
+// Column k holds the plain code of group k, the last column cities, and a transition tile
+// stands among the water: one draw for each group cell, columns outer, rows inner.
+TEST(Diversify, EachGroupCellTakesOneDrawInScanOrderAndTheDrawPicksItsCode) {
+    const int groups = int(std::size(DrawnGroups)), rows = 30;
+    auto grid = newGrid(groups + 1, rows, codes::City);
+    for (int g = 0; g < groups; ++g)
+        for (int y = 1; y <= rows; ++y)
+            grid->SetCell(g + 1, y, std::uint8_t(DrawnGroups[g].codes.front()));
+    grid->SetCell(1, 15, 2); // a coast tile: of the water class, in no group
     RandomSource random, replay;
     random.seed(9);
     replay.seed(9);
 
-    Diversify(*grid, {2, 3}, random, {});
+    Diversify(*grid, {groups + 1, rows}, random, {});
 
-    EXPECT_EQ(grid->GetBase(1, 3), 46 + replay.below(3));
-    EXPECT_EQ(grid->GetBase(2, 1), 104 + replay.below(6));
-    EXPECT_EQ(grid->GetBase(2, 3), replay.below(2) ? 66 : 1);
-    EXPECT_EQ(grid->GetBase(1, 1), codes::City);
+    for (int g = 0; g < groups; ++g) {
+        const DrawnGroup& group = DrawnGroups[g];
+        SCOPED_TRACE(group.terrain);
+        std::set<int> drawn;
+        for (int y = 1; y <= rows; ++y) {
+            if (g == 0 && y == 15) {
+                EXPECT_EQ(grid->GetBase(1, 15), 2);
+                continue;
+            }
+            int draw = replay.below(int(group.codes.size()));
+            drawn.insert(draw);
+            ASSERT_EQ(grid->GetBase(g + 1, y), group.codes[std::size_t(draw)]) << "row " << y;
+        }
+        EXPECT_EQ(drawn.size(), group.codes.size()); // every draw, and so every code, was seen
+    }
+    for (int y = 1; y <= rows; ++y)
+        EXPECT_EQ(grid->GetBase(groups + 1, y), codes::City);
     EXPECT_EQ(random.below(1000), replay.below(1000));
 }
 

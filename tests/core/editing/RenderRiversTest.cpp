@@ -44,10 +44,20 @@ TEST(RenderRivers, VariantsAreDrawnInViewOnlyAlsoOnAWholeMapRun) {
     EXPECT_EQ(seenFrom113, (std::set<int>{111, 113}));
 }
 
-TEST(RenderRivers, OneDrawPerVariantCellDecidesItsCode) {
+// A river variant cell's draw picks its code: 1 gives 110 (or 111), 0 gives 112 (or 113).
+// Column 2 holds cells of the first pair, column 3 of the second, one draw each, in scan order.
+TEST(RenderRivers, OneDrawPerVariantCellPicksItsCode) {
+    struct Pair {
+        int column;
+        int byDraw[2];
+    };
+    const Pair pairs[] = {{2, {112, 110}}, {3, {113, 111}}};
     auto grid = newGrid(10, 10, codes::Land);
-    grid->SetCell(2, 2, 110);
-    grid->SetCell(2, 3, 113);
+    for (int y = 1; y <= 10; ++y) {
+        grid->SetCell(2, y, y % 2 ? 110 : 112);
+        grid->SetCell(3, y, y % 2 ? 113 : 111);
+    }
+    grid->SetCell(4, 4, 115); // no variant: no draw
     RandomSource random, replay;
     random.seed(7);
     replay.seed(7);
@@ -55,8 +65,17 @@ TEST(RenderRivers, OneDrawPerVariantCellDecidesItsCode) {
 
     RenderRivers(*grid, neverFittingRules(), viewArea(view), viewArea(view), random);
 
-    EXPECT_EQ(grid->GetOverlay(2, 2), replay.below(2) == 1 ? 110 : 112);
-    EXPECT_EQ(grid->GetOverlay(2, 3), replay.below(2) == 1 ? 111 : 113);
+    for (const Pair& pair : pairs) {
+        std::set<int> drawn;
+        for (int y = 1; y <= 10; ++y) {
+            int draw = replay.below(2);
+            drawn.insert(draw);
+            EXPECT_EQ(grid->GetOverlay(pair.column, y), pair.byDraw[draw])
+                << pair.column << "," << y;
+        }
+        EXPECT_EQ(drawn.size(), 2u) << pair.column; // both codes were seen
+    }
+    EXPECT_EQ(grid->GetOverlay(4, 4), 115);
     EXPECT_EQ(random.below(1000), replay.below(1000)); // and no other draw was spent
 }
 

@@ -6,6 +6,7 @@
 #include "core/map/CellCodes.h"
 #include "core/map/MapFile.h"
 #include "core/text/Cp1251.h"
+#include "support/FreshDescriptor.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
 #include "support/WorkingDirectory.h"
@@ -117,17 +118,7 @@ TEST_F(ScenarioFlowsTest, SaveAsWritesAFreshDescriptorAndDataFilesNamedAfterTheB
     EXPECT_EQ(prompts.fileRequests[0].title, "Имя сценария(без расширения)");
     EXPECT_EQ(prompts.fileRequests[0].filter, "Нужно дать имя сценарию|*.SCN");
     EXPECT_EQ(prompts.fileRequests[0].startFolder, home.file("Scenario"));
-    std::string races;
-    for (int k = 1; k <= 10; ++k)
-        races += std::to_string(k) + (k == 2 ? "=yes\r\n" : "=no\r\n");
-    EXPECT_EQ(read("north.scn"), encodeCp1251("[Files]\r\nMap=north.map\r\nCities=north.cts\r\n"
-                                              "Units=north.uts\r\nArmies=Armies.dat\r\n"
-                                              "Races=race.nm\r\nCaptains=Captain.nm\r\n"
-                                              "Randomnames=rnames.dat\r\nAutor=Народ\r\n"
-                                              "Description=Просто еще один сценарий...\r\n"
-                                              "Money=10000\r\n[MapSize]\r\nX=20\r\nY=20\r\n"
-                                              "[Races]\r\n") +
-                                     races);
+    EXPECT_EQ(read("north.scn"), test::freshDescriptor("north", 20, 20, 2));
     EXPECT_EQ(std::filesystem::file_size(scenario("north.map")), 12u + 3u * 400u);
     EXPECT_EQ(std::filesystem::file_size(scenario("north.cts")), 36u);
     EXPECT_EQ(std::filesystem::file_size(scenario("north.uts")), 84u);

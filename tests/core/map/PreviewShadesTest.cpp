@@ -1,5 +1,6 @@
 #include "core/map/PreviewShades.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -30,6 +31,41 @@ std::vector<std::uint8_t> randomShades(std::mt19937& random, std::size_t count) 
     return shades;
 }
 
+// What storing does for one index: keep the cell's byte, or put a code of a shade there.
+struct Effect {
+    bool keeps = true;
+    std::uint8_t put = 0;
+    std::uint8_t shade = KeepShade;
+};
+
+// The entry as the store looks it up: keep mask in the low byte, the put code in the next, the
+// shade in the third.
+std::uint32_t entryOf(const Effect& effect) {
+    return effect.keeps ? std::uint32_t(KeepShade) << 16 | 0xFF
+                        : std::uint32_t(effect.shade) << 16 | std::uint32_t(effect.put) << 8;
+}
+
+// Entries spelled out: index 0 keeps its cell, index 1 puts 0x2A of shade 3, index 2 puts
+// 0x07 of shade 0; index 3, past the three the store uses, keeps its cell as every entry left
+// at keeping does.
+TEST(PreviewShades, ColumnStorePutsTheEntrysCodeAndShadeAndKeepsTheRest) {
+    StoreEffects effects;
+    effects.fill(0x000800FF);
+    effects[1] = 0x00032A00;
+    effects[2] = 0x00000700;
+    for (ShadeMoves moves : movesToTry()) {
+        SCOPED_TRACE(nameOf(moves));
+        std::vector<std::uint8_t> cells = {0x11, 0x22, 0x33, 0x44, 0x55, 0x66};
+        std::vector<std::uint8_t> shades(6, 99);
+        const std::vector<std::uint8_t> indices = {0, 1, 2, 3, 1, 0};
+        const ColumnStore store(effects, 3, moves);
+        EXPECT_TRUE(store.store(cells.data(), shades.data(), indices.data(), 5));
+        EXPECT_EQ(cells, (std::vector<std::uint8_t>{0x11, 0x2A, 0x07, 0x44, 0x2A, 0x66}));
+        EXPECT_EQ(shades, (std::vector<std::uint8_t>{8, 3, 0, 8, 3, 99}));
+        EXPECT_FALSE(store.store(cells.data(), shades.data(), indices.data(), 1));
+    }
+}
+
 // Columns of every length around the 32 cells a wide move takes and the 8 below which a
 // column goes cell by cell, with indices in the groups the block uses, past them, and
 // without a code.
@@ -40,12 +76,14 @@ TEST(PreviewShades, ColumnStoreStoresEachCellsEffectAndItsShade) {
             for (int count : {0, 1, 7, 8, 16, 31, 32, 33, 64, 95, 340}) {
                 SCOPED_TRACE(nameOf(moves) + ", " + std::to_string(indexCount) + " indices, " +
                              std::to_string(count) + " cells");
+                std::array<Effect, 256> effectOf{};
                 StoreEffects effects;
-                effects.fill(std::uint32_t(KeepShade) << 16 | 0xFF);
-                for (int i = 0; i < indexCount; ++i)
-                    if (random() % 4 != 0)
-                        effects[std::size_t(i)] = (random() % KeepShade) << 16 | (random() % 256)
-                                                                                     << 8;
+                for (int i = 0; i < 256; ++i) {
+                    if (i < indexCount && random() % 4 != 0)
+                        effectOf[std::size_t(i)] = {false, std::uint8_t(random() % 256),
+                                                    std::uint8_t(random() % KeepShade)};
+                    effects[std::size_t(i)] = entryOf(effectOf[std::size_t(i)]);
+                }
                 std::vector<std::uint8_t> indices(std::size_t(count) + 1);
                 for (std::uint8_t& index : indices)
                     index = std::uint8_t(random() % 8 == 0 ? random() % 256
@@ -56,12 +94,14 @@ TEST(PreviewShades, ColumnStoreStoresEachCellsEffectAndItsShade) {
                 std::vector<std::uint8_t> expectedCells = cells, expectedShades = shades;
                 bool expectedStored = false;
                 for (int r = 0; r < count; ++r) {
-                    const std::uint32_t e = effects[indices[std::size_t(r)]];
-                    if ((e & 0xFF) == 0) {
-                        expectedCells[std::size_t(r)] = std::uint8_t(e >> 8);
+                    const std::size_t index = indices[std::size_t(r)];
+                    // Indices past the store's count keep their cells, whatever their entry.
+                    const Effect effect = int(index) < indexCount ? effectOf[index] : Effect{};
+                    if (!effect.keeps) {
+                        expectedCells[std::size_t(r)] = effect.put;
                         expectedStored = true;
                     }
-                    expectedShades[std::size_t(r)] = std::uint8_t(e >> 16);
+                    expectedShades[std::size_t(r)] = effect.shade;
                 }
                 std::vector<std::uint8_t> cellsWithoutShades = cells;
 

@@ -1,13 +1,11 @@
 #include "core/operations/RenderMap.h"
 
-#include "core/editing/RenderRivers.h"
-#include "core/editing/RenderRoads.h"
-#include "core/editing/RenderTerrain.h"
 #include "core/map/CellCodes.h"
 #include "support/RenderFixtures.h"
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
 
 namespace terravik {
 namespace {
@@ -38,7 +36,14 @@ protected:
     }
 };
 
-// What each caller rendered before the passes were gathered, run by hand on a copy.
+// The view shows columns 5 to 23 and rows 1 to 16 of the map.
+bool inView(int x, int y) {
+    return x >= 5 && x <= 23 && y >= 1 && y <= 16;
+}
+
+// What each caller renders. The terrain rule makes every cell of its area desert, the road
+// rule gives each road cell of its area the tile 5, and each river variant cell takes one
+// draw.
 struct PassCase {
     const char* caller;
     bool terrain, rivers, roads;
@@ -58,19 +63,6 @@ TEST_F(RenderMapTest, RunsExactlyThePassesACallerNames) {
     for (const PassCase& c : cases) {
         SCOPED_TRACE(c.caller);
         SetUp();
-        auto expected = std::make_unique<TMapGrid>(session->Map);
-        RandomSource random;
-        random.seed(7);
-        RenderArea area = c.wholeMap ? wholeMapArea(*expected) : viewArea(session->View);
-        RenderArea variants =
-            c.variantsEverywhere ? wholeMapArea(*expected) : viewArea(session->View);
-        if (c.terrain)
-            RenderTerrain(*expected, session->TileRules, area);
-        if (c.rivers)
-            RenderRivers(*expected, session->TileRules, area, variants, random);
-        if (c.roads)
-            RenderRoads(*expected, session->TileRules, area);
-
         MapPasses passes = c.wholeMap ? wholeMapPasses(session->Map) : viewPasses(session->View);
         passes.terrain = c.terrain;
         passes.rivers = c.rivers;
@@ -79,10 +71,37 @@ TEST_F(RenderMapTest, RunsExactlyThePassesACallerNames) {
             passes.riverVariants = viewArea(session->View);
         RenderMap(*session, passes);
 
-        EXPECT_EQ(session->Map.Base, expected->Base);
-        EXPECT_EQ(session->Map.Overlay, expected->Overlay);
-        EXPECT_EQ(session->Map.Road, expected->Road);
-        EXPECT_EQ(session->Random.below(1000), random.below(1000)); // the same draws were made
+        const TMapGrid& map = session->Map;
+        for (int x = 1; x <= 40; ++x)
+            for (int y = 1; y <= 30; ++y) {
+                bool rendered = c.terrain && (c.wholeMap || inView(x, y));
+                ASSERT_EQ(map.GetBase(x, y), rendered ? codes::Desert : codes::Land)
+                    << x << "," << y;
+            }
+        std::set<int> fromInView = c.rivers ? std::set<int>{110, 112} : std::set<int>{112};
+        std::set<int> fromOutside =
+            c.rivers && c.variantsEverywhere ? std::set<int>{111, 113} : std::set<int>{113};
+        EXPECT_TRUE(fromInView.count(map.GetOverlay(6, 3))) << map.GetOverlay(6, 3);
+        EXPECT_TRUE(fromOutside.count(map.GetOverlay(30, 3))) << map.GetOverlay(30, 3);
+        EXPECT_EQ(map.GetRoad(8, 5), c.roads ? 5 : codes::RoadMark);
+        EXPECT_EQ(map.GetRoad(35, 5), c.roads && c.wholeMap ? 5 : codes::RoadMark);
+        for (int x = 1; x <= 40; ++x)
+            for (int y = 1; y <= 30; ++y) {
+                if ((x == 6 || x == 30) && y == 3)
+                    continue;
+                if ((x == 8 || x == 35) && y == 5)
+                    continue;
+                ASSERT_EQ(map.GetOverlay(x, y), 0) << x << "," << y;
+                ASSERT_EQ(map.GetRoad(x, y), 0) << x << "," << y;
+            }
+
+        // One draw for each river variant cell of the variants' area, and no other.
+        RandomSource replay;
+        replay.seed(7);
+        int draws = c.rivers ? (c.variantsEverywhere ? 2 : 1) : 0;
+        for (int i = 0; i < draws; ++i)
+            replay.below(2);
+        EXPECT_EQ(session->Random.below(1000), replay.below(1000));
     }
 }
 

@@ -1,7 +1,7 @@
 #include "core/scenario/ScnDescriptor.h"
 
 #include "core/text/Cp1251.h"
-#include "core/text/TextLines.h"
+#include "support/FreshDescriptor.h"
 #include "support/TempFolderTest.h"
 
 #include <gtest/gtest.h>
@@ -30,27 +30,7 @@ TEST_F(ScnDescriptor, FreshFileMatchesTheExampleByteForByte) {
     ASSERT_EQ(armies.AddArmy(0, 1, 1, 1, 0, "Отряд"), AddArmyResult::Added);
     ASSERT_TRUE(WriteScnDescriptor(scn, "north", cities, armies).ok());
 
-    std::vector<std::string> lines = {
-        "[Files]",
-        "Map=north.map",
-        "Cities=north.cts",
-        "Units=north.uts",
-        "Armies=Armies.dat",
-        "Races=race.nm",
-        "Captains=Captain.nm",
-        "Randomnames=rnames.dat",
-        "Autor=Народ",
-        "Description=Просто еще один сценарий...",
-        "Money=10000",
-        "[MapSize]",
-        "X=100",
-        "Y=100",
-        "[Races]",
-        "1=yes",
-    };
-    for (int k = 2; k <= 10; ++k)
-        lines.push_back(std::to_string(k) + "=no");
-    EXPECT_EQ(readText("north.scn"), encodeCp1251(joinLinesCrLf(lines)));
+    EXPECT_EQ(readText("north.scn"), test::freshDescriptor("north", 100, 100, 1));
     EXPECT_EQ(scn.MapFileName, "north.map");
     EXPECT_EQ(scn.CitiesFileName, "north.cts");
     EXPECT_EQ(scn.ArmiesFileName, "north.uts");

@@ -80,7 +80,7 @@ TEST(EditorCommandLine, TheUsageFitsATerminalAndTheVersionNamesTheProgram) {
     for (std::size_t end; (end = usage.find('\n', start)) != std::string::npos; start = end + 1)
         EXPECT_LE(textColumns(usage.substr(start, end - start)), HelpColumns)
             << usage.substr(start, end - start);
-    EXPECT_EQ(editorVersionLine(), "Terravik 1.1\n");
+    EXPECT_EQ(editorVersionLine(), std::string("Terravik ") + EditorVersion + "\n");
 }
 
 } // namespace

@@ -20,26 +20,27 @@ const IniDocument Sample = IniDocument::parse(encodeCp1251("; comment line\r\n"
                                                            "[files]\r\n"
                                                            "Map=ignored.map\r\n"));
 
-TEST(IniDocumentRead, MatchesNamesWithoutCaseAndTrimsBlanks) {
-    EXPECT_EQ(Sample.readString("FILES", "map", "x"), "north.map");
-    EXPECT_EQ(Sample.readString("mapsize", "x", "x"), "0x20");
-}
-
-TEST(IniDocumentRead, StripsQuotesAndKeepsEmptyValues) {
-    EXPECT_EQ(Sample.readString("Files", "Autor", "x"), "Иван");
-    EXPECT_EQ(Sample.readString("Files", "Empty", "x"), "");
-}
-
-TEST(IniDocumentRead, MissingSectionOrKeyGivesDefault) {
-    EXPECT_EQ(Sample.readString("Races", "1", "yes"), "yes");
-    EXPECT_EQ(Sample.readString("Files", "Cities", ""), "");
+// Names match without case and values lose their blanks and quotes; a missing section or key,
+// or an integer that is neither decimal nor hex with its prefix, gives the default.
+TEST(IniDocumentRead, EachReadOfTheSampleGivesItsValueOrTheDefault) {
+    struct StringCase {
+        const char *section, *key, *fallback, *expected;
+    };
+    const StringCase strings[] = {
+        {"FILES", "map", "x", "north.map"}, {"mapsize", "x", "x", "0x20"},
+        {"Files", "Autor", "x", "Иван"},    {"Files", "Empty", "x", ""},
+        {"Races", "1", "yes", "yes"},       {"Files", "Cities", "", ""},
+    };
+    for (const StringCase& c : strings)
+        EXPECT_EQ(Sample.readString(c.section, c.key, c.fallback), c.expected)
+            << c.section << "/" << c.key;
+    struct IntegerCase {
+        const char* key;
+        int expected;
+    };
+    for (const IntegerCase& c : {IntegerCase{"X", 32}, IntegerCase{"Y", 30}, IntegerCase{"Z", -7}})
+        EXPECT_EQ(Sample.readInteger("MapSize", c.key, 30), c.expected) << c.key;
     EXPECT_EQ(IniDocument().readInteger("A", "B", 30), 30);
-}
-
-TEST(IniDocumentRead, IntegersAreDecimalOrHexWithPrefix) {
-    EXPECT_EQ(Sample.readInteger("MapSize", "X", 30), 32);
-    EXPECT_EQ(Sample.readInteger("MapSize", "Y", 30), 30);
-    EXPECT_EQ(Sample.readInteger("MapSize", "Z", 30), -7);
     for (const char* bad : {"12abc", "", "0x", "99999999999", "1 2"})
         EXPECT_FALSE(parseProfileInteger(bad).has_value()) << bad;
     EXPECT_EQ(parseProfileInteger(" 0XfF "), 255);

@@ -1,6 +1,7 @@
 #include "core/view/ViewZoom.h"
 
 #include "core/view/ViewNavigation.h"
+#include "support/FirstStartLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -99,9 +100,6 @@ TEST(ViewLayout, TheViewTakesWhatTheWindowGrowsByAtEveryZoom) {
     using enum DisplayMode;
     // clang-format off
     const LayoutCase cases[] = {
-        // The design size at 100 %: exactly the first start's layout of both modes.
-        {Mode800x600, {0, 0},      100, 18, 15,  {563, 17, 16, 481},  {10, 482, 551, 16},  590,  584},
-        {Mode640x480, {0, 0},      100, 13, 12,  {410, 17, 16, 394},  {2, 395, 406, 16},   435,  424},
         // One pixel short of another cell, and the cell itself.
         {Mode800x600, {28, 28},    100, 18, 15,  {563, 17, 16, 481},  {10, 482, 551, 16},  618,  612},
         {Mode800x600, {29, 29},    100, 19, 16,  {592, 17, 16, 510},  {10, 511, 580, 16},  619,  613},
@@ -129,6 +127,19 @@ TEST(ViewLayout, TheViewTakesWhatTheWindowGrowsByAtEveryZoom) {
         EXPECT_EQ(layout.panelLeft, c.panelLeft);
         EXPECT_EQ(layout.panelTop, 232);
     }
+    // The design size at 100 %: exactly the first start's layout of both modes.
+    for (const test::FirstStartLayout& design : test::FirstStartLayouts)
+        for (const ViewLayout& layout : {layoutFor(design.mode), layoutFor(design.mode, {}, 100)}) {
+            SCOPED_TRACE(design.name);
+            EXPECT_EQ(layout.ViewCols, design.viewCols);
+            EXPECT_EQ(layout.ViewRows, design.viewRows);
+            EXPECT_EQ(layout.verticalBar, design.verticalBar);
+            EXPECT_EQ(layout.horizontalBar, design.horizontalBar);
+            EXPECT_EQ(layout.minimap, design.minimap);
+            EXPECT_EQ(layout.panelLeft, design.panelLeft);
+            EXPECT_EQ(layout.panelTop, design.panelTop);
+            EXPECT_EQ(layout.exportButton, design.exportButton);
+        }
     EXPECT_EQ(layoutFor(DisplayMode::Mode800x600, {0, 0}, 150).ZoomPercent, 100);
     // On a screen scaled by 1.5 the design view keeps its 19 × 16 cells, of 43 device pixels:
     // 545 × 459 window pixels, which its bars hug.
@@ -203,11 +214,12 @@ TEST(ViewLayout, OnlyAWindowSmallerThanTheLayoutsExtentShrinksTheView) {
             << c.surface.width << "x" << c.surface.height;
     // The 640 × 480 mode in a window of a 640-pixel screen: as designed, inside 640 pixels.
     ViewLayout narrow = layoutFor(Mode640x480, growthFor(Mode640x480, {640, 437}, design), 100);
-    EXPECT_EQ(narrow.ViewCols, 13);
-    EXPECT_EQ(narrow.ViewRows, 12);
-    EXPECT_EQ(narrow.minimap, (PixelRect{435, 16, 200, 200}));
-    EXPECT_EQ(narrow.panelLeft, 424);
-    EXPECT_EQ(narrow.exportButton, (PixelRect{469, 0, 105, 25}));
+    const test::FirstStartLayout& first = test::firstStartLayout(Mode640x480);
+    EXPECT_EQ(narrow.ViewCols, first.viewCols);
+    EXPECT_EQ(narrow.ViewRows, first.viewRows);
+    EXPECT_EQ(narrow.minimap, first.minimap);
+    EXPECT_EQ(narrow.panelLeft, first.panelLeft);
+    EXPECT_EQ(narrow.exportButton, first.exportButton);
 }
 
 TEST(ViewLayout, TheLeastSurfaceHoldsACellOfTheLargestStepAndThePanelsTopPart) {
