@@ -11,7 +11,8 @@ struct PixelPoint {
 };
 
 // Where a cell's dialog goes on the screen: just below and right of the current cell, moved
-// above it or to its left where it would cross the screen's bottom or right edge. Recomputes
+// above it or to its left where it would cross the screen's bottom or right edge, and always
+// on the screen without covering the cell where the screen has room for that. Recomputes
 // the cell's view position on the way, as every dialog that needs it does. The cell counts
 // from `viewOrigin`, the screen place of the main window's client area, so that the dialog
 // stays beside the cell wherever the window lies.

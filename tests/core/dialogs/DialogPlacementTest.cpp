@@ -1,9 +1,6 @@
 #include "core/dialogs/DialogPlacement.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
-#include <iterator>
-#include <string_view>
 
 namespace terravik {
 namespace {
@@ -26,16 +23,17 @@ struct PlacementCase {
 };
 
 // Each case with the place the dialog takes. Where the room below or to the right runs out it
-// goes above or to the left; the cell's view position is worked out on the way.
+// goes above or to the left, and where that would cover the cell or cross the screen's edge,
+// flush beside the cell; the cell's view position is worked out on the way.
 const PlacementCase Cases[] = {
     {"room on both sides", 2, 3, 4, 6, {200, 150}, {1280, 1024}, {}, {88, 150}},
-    {"bottom edge", 2, 3, 4, 6, {200, 150}, {1280, 299}, {}, {88, -28}},
+    {"bottom edge", 2, 3, 4, 6, {200, 150}, {1280, 299}, {}, {88, 132}},
     {"exactly fits the bottom", 2, 3, 4, 6, {200, 150}, {1280, 300}, {}, {88, 150}},
     {"right edge", 2, 3, 10, 6, {200, 150}, {461, 1024}, {}, {34, 150}},
     {"exactly fits the right", 2, 3, 10, 6, {200, 150}, {462, 1024}, {}, {262, 150}},
-    {"both edges", 2, 3, 10, 6, {200, 150}, {400, 200}, {}, {34, -28}},
+    {"both edges", 2, 3, 10, 6, {200, 150}, {400, 200}, {}, {34, 50}},
     {"the view's last cell", 1, 1, 18, 16, {250, 210}, {1280, 1024}, {}, {523, 510}},
-    {"the last cell on a 640 × 480 screen", 1, 1, 18, 16, {250, 210}, {640, 480}, {}, {245, 272}},
+    {"the last cell on a 640 × 480 screen", 1, 1, 18, 16, {250, 210}, {640, 480}, {}, {245, 241}},
     // The edge test uses the place on the screen, counted from the main window's place.
     {"a window away from the screen's corner",
      1,
@@ -45,7 +43,7 @@ const PlacementCase Cases[] = {
      {250, 210},
      {1280, 1024},
      {200, 400},
-     {723, 672}},
+     {445, 672}},
 };
 
 PixelPoint placed(const PlacementCase& c, ViewState& view) {
@@ -66,16 +64,11 @@ TEST(DialogPlacement, EachCaseTakesItsPlaceAndNotesTheCellsViewPosition) {
     }
 }
 
-// Where the screen has room beside the cell, the dialog lies on the screen and leaves the cell
-// it is about in sight.
-TEST(DialogPlacement, WithRoomTheDialogIsOnTheScreenAndLeavesTheCellInSight) {
-    for (const char* name : {"room on both sides", "exactly fits the bottom", "right edge",
-                             "exactly fits the right", "the view's last cell"}) {
-        SCOPED_TRACE(name);
-        const PlacementCase& c =
-            *std::find_if(std::begin(Cases), std::end(Cases), [&](const PlacementCase& known) {
-                return std::string_view(known.name) == name;
-            });
+// Wherever the window and the cell are, the dialog lies on the screen and leaves the cell it is
+// about in sight: each of these screens has room beside the cell for it.
+TEST(DialogPlacement, TheDialogIsOnTheScreenAndLeavesTheCellInSight) {
+    for (const PlacementCase& c : Cases) {
+        SCOPED_TRACE(c.name);
         ViewState view;
         PixelPoint place = placed(c, view);
         ScreenRect dialog{place.x, place.y, place.x + c.dialog.width, place.y + c.dialog.height};
