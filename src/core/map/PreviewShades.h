@@ -32,7 +32,8 @@ using StoreEffects = std::array<std::uint32_t, 256>;
 // a time, one byte shuffle for each sixteen the block uses.
 class ColumnStore {
 public:
-    // Indices from `indexCount` on keep their cells.
+    // The block's indices run below `indexCount`; an index past it still takes its entry's
+    // effect, so the caller leaves those entries keeping their cells.
     ColumnStore(const StoreEffects& effects, int indexCount, ShadeMoves moves);
     // Stores `count` cells of a column, cell r taking the effect of indices[r], and notes
     // their shades in shades[r] unless shades is null. Says whether any cell took a code.
