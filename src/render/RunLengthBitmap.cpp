@@ -46,13 +46,13 @@ public:
     std::string read() {
         while (true) {
             if (!has(2))
-                return "файл кончается раньше конца сжатого рисунка";
+                return MARKED_TEXT("core", "файл кончается раньше конца сжатого рисунка");
             int count = m_bytes[m_at];
             std::uint8_t value = m_bytes[m_at + 1];
             m_at += 2;
             if (count > 0) {
                 if (!fits(count))
-                    return "серия выходит за край рисунка";
+                    return MARKED_TEXT("core", "серия выходит за край рисунка");
                 for (int i = 0; i < count; ++i)
                     put(m_fourBits ? nibble(value, i) : value);
             } else if (value == EndOfLine) {
@@ -62,12 +62,12 @@ public:
                 return {};
             } else if (value == Jump) {
                 if (!has(2))
-                    return "файл кончается раньше конца сжатого рисунка";
+                    return MARKED_TEXT("core", "файл кончается раньше конца сжатого рисунка");
                 m_x += m_bytes[m_at];
                 m_y += m_bytes[m_at + 1];
                 m_at += 2;
                 if (m_x > m_width || m_y > m_height || (m_y == m_height && m_x > 0))
-                    return "переход за край рисунка";
+                    return MARKED_TEXT("core", "переход за край рисунка");
             } else if (std::string wrong = readAbsolute(value); !wrong.empty()) {
                 return wrong;
             }
@@ -79,9 +79,9 @@ private:
     std::string readAbsolute(int count) {
         std::size_t length = m_fourBits ? std::size_t(count + 1) / 2 : std::size_t(count);
         if (!has(length + length % 2))
-            return "файл кончается раньше конца сжатого рисунка";
+            return MARKED_TEXT("core", "файл кончается раньше конца сжатого рисунка");
         if (!fits(count))
-            return "серия выходит за край рисунка";
+            return MARKED_TEXT("core", "серия выходит за край рисунка");
         for (int i = 0; i < count; ++i) {
             std::uint8_t packed = m_bytes[m_at + std::size_t(m_fourBits ? i / 2 : i)];
             put(m_fourBits ? nibble(packed, i) : packed);
@@ -124,7 +124,7 @@ Result<QImage> decodeRunLengthBitmap(const Bytes& bytes, const BmpHeader& header
     image.setColorTable(*palette);
     RunLengthReader reader(bytes, header, image);
     if (std::string wrong = reader.read(); !wrong.empty())
-        return notABitmap(path, wrong);
+        return notABitmap(path, interfaceText("core", wrong.c_str()));
     return image;
 }
 

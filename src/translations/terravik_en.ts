@@ -2314,6 +2314,30 @@ In Terravik&apos;s sources ./setup editor does both (the folder build/data).</tr
         <source>таблица цветов обрезана</source>
         <translation>the colour table is cut short</translation>
     </message>
+    <message>
+        <source>это не запись Terravik &quot;%1&quot;</source>
+        <translation>not a Terravik &quot;%1&quot; record</translation>
+    </message>
+    <message>
+        <source>запись оборвана на строке %1</source>
+        <translation>the record breaks off at line %1</translation>
+    </message>
+    <message>
+        <source>строка %1 не читается</source>
+        <translation>line %1 cannot be read</translation>
+    </message>
+    <message>
+        <source>файл кончается раньше конца сжатого рисунка</source>
+        <translation>the file ends before the end of the compressed picture</translation>
+    </message>
+    <message>
+        <source>серия выходит за край рисунка</source>
+        <translation>a run goes past the edge of the picture</translation>
+    </message>
+    <message>
+        <source>переход за край рисунка</source>
+        <translation>a jump past the edge of the picture</translation>
+    </message>
 </context>
 <context>
     <name>editor</name>

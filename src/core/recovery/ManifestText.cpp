@@ -1,6 +1,7 @@
 #include "core/recovery/ManifestText.h"
 
 #include "core/common/FileIo.h"
+#include "core/common/InterfaceText.h"
 
 namespace terravik {
 
@@ -60,20 +61,23 @@ Result<std::map<std::string, std::string>>
 parseManifest(std::string_view text, std::string_view kind, const std::filesystem::path& file) {
     std::size_t end = text.find('\n');
     if (end == std::string_view::npos || text.substr(0, end) != kind)
-        return unreadable(file, "это не запись Terravik \"" + std::string(kind) + "\"");
+        return unreadable(file, fillText(INTERFACE_TEXT("core", "это не запись Terravik \"%1\""),
+                                         {std::string(kind)}));
     std::map<std::string, std::string> fields;
     int lineNumber = 1;
     for (std::size_t start = end + 1; start < text.size(); start = end + 1) {
         ++lineNumber;
         end = text.find('\n', start);
         if (end == std::string_view::npos)
-            return unreadable(file, "запись оборвана на строке " + std::to_string(lineNumber));
+            return unreadable(file, fillText(INTERFACE_TEXT("core", "запись оборвана на строке %1"),
+                                             {std::to_string(lineNumber)}));
         std::string_view line = text.substr(start, end - start);
         std::size_t equals = line.find('=');
         auto value =
             equals == std::string_view::npos ? std::nullopt : unescaped(line.substr(equals + 1));
         if (equals == 0 || !value)
-            return unreadable(file, "строка " + std::to_string(lineNumber) + " не читается");
+            return unreadable(file, fillText(INTERFACE_TEXT("core", "строка %1 не читается"),
+                                             {std::to_string(lineNumber)}));
         fields[std::string(line.substr(0, equals))] = *value;
     }
     return fields;
