@@ -210,20 +210,12 @@
         <translation>FILLING</translation>
     </message>
     <message>
-        <source>water, land, forest, desert, arctic или mountains (по умолчанию water)</source>
-        <translation>water, land, forest, desert, arctic or mountains (default water)</translation>
-    </message>
-    <message>
         <source>новый размер карты, от 1x1 до 402x340</source>
         <translation>the map&apos;s new size, from 1x1 to 402x340</translation>
     </message>
     <message>
         <source>куда сдвинуть прежнюю карту: клетка (x, y) встанет на (x + X, y + Y); отрицательный сдвиг обрезает слева или сверху (по умолчанию 0,0)</source>
         <translation>where to move the old map: cell (x, y) goes to (x + X, y + Y); a negative offset crops on the left or the top (default 0,0)</translation>
-    </message>
-    <message>
-        <source>местность новых клеток: water, land, forest, desert, arctic или mountains (по умолчанию water)</source>
-        <translation>the terrain of the new cells: water, land, forest, desert, arctic or mountains (default water)</translation>
     </message>
     <message>
         <source>удалить города и войска, оказавшиеся вне новой карты, и перечислить их</source>
@@ -410,10 +402,6 @@ number	name	owner	owner&apos;s name	type	type&apos;s name	level	x	y
         <translation>a colour RRGGBB is needed, six hexadecimal digits</translation>
     </message>
     <message>
-        <source>нужно water, land, forest, desert, arctic или mountains</source>
-        <translation>water, land, forest, desert, arctic or mountains is needed</translation>
-    </message>
-    <message>
         <source> и ещё </source>
         <translation> and </translation>
     </message>
@@ -448,6 +436,18 @@ number	name	owner	owner&apos;s name	type	type&apos;s name	level	x	y
     <message>
         <source>нужна длина стороны от 1 до 1024 точек</source>
         <translation>a side length from 1 to 1024 pixels is needed</translation>
+    </message>
+    <message>
+        <source>water, land, forest, desert, arctic или mountains, или код местности (0, 1, 68, 46, 85, 104; по умолчанию water)</source>
+        <translation>water, land, forest, desert, arctic or mountains, or the terrain&apos;s code (0, 1, 68, 46, 85, 104; water by default)</translation>
+    </message>
+    <message>
+        <source>местность новых клеток: water, land, forest, desert, arctic или mountains, или её код (0, 1, 68, 46, 85, 104; по умолчанию water)</source>
+        <translation>the terrain of the new cells: water, land, forest, desert, arctic or mountains, or its code (0, 1, 68, 46, 85, 104; water by default)</translation>
+    </message>
+    <message>
+        <source>нужно water, land, forest, desert, arctic или mountains, или код 0, 1, 68, 46, 85 или 104</source>
+        <translation>water, land, forest, desert, arctic or mountains is needed, or the code 0, 1, 68, 46, 85 or 104</translation>
     </message>
 </context>
 <context>

@@ -421,10 +421,15 @@ TEST(CliResize, DoesWhatTheEditorsResizeDoesAndLeavesTheOriginal) {
     auto expected = opened(folder, "s.scn");
     ASSERT_TRUE(ResizeMap(*expected, resize));
 
+    // The filling named by its word or by its plain code.
     CliRun run = runCli(folder, {"resize", "s.scn", "grown.scn", "--size", "14x11", "--offset",
                                  "3,2", "--fill", "forest"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "");
+    CliRun byCode = runCli(folder, {"resize", "s.scn", "coded.scn", "--size", "14x11", "--offset",
+                                    "3,2", "--fill", "68"});
+    ASSERT_EQ(byCode.status, 0) << byCode.err;
+    EXPECT_EQ(folder.read("coded.map"), folder.read("grown.map"));
     auto grown = opened(folder, "grown.scn");
     ASSERT_EQ(grown->Scn.MapW, 14);
     ASSERT_EQ(grown->Scn.MapH, 11);

@@ -60,7 +60,8 @@ constexpr OptionDescriptor ImportOptions[] = {
 constexpr OptionDescriptor NewOptions[] = {
     {"--size", "WxH", MARKED_TEXT("cli", "размер карты, не больше 402x340")},
     {"--fill", MARKED_TEXT("cli", "ЗАПОЛНЕНИЕ"),
-     MARKED_TEXT("cli", "water, land, forest, desert, arctic или mountains (по умолчанию water)")},
+     MARKED_TEXT("cli", "water, land, forest, desert, arctic или mountains, или код местности "
+                        "(0, 1, 68, 46, 85, 104; по умолчанию water)")},
     {"--force", "", MARKED_TEXT("cli", "записать поверх существующего сценария")},
 };
 constexpr OptionDescriptor ResizeOptions[] = {
@@ -73,8 +74,8 @@ constexpr OptionDescriptor ResizeOptions[] = {
     {"--fill", MARKED_TEXT("cli", "ЗАПОЛНЕНИЕ"),
      MARKED_TEXT(
          "cli",
-         "местность новых клеток: water, land, forest, desert, arctic или mountains (по умолчанию "
-         "water)")},
+         "местность новых клеток: water, land, forest, desert, arctic или mountains, или её код "
+         "(0, 1, 68, 46, 85, 104; по умолчанию water)")},
     {"--drop-outside", "",
      MARKED_TEXT("cli", "удалить города и войска, оказавшиеся вне новой карты, и перечислить их")},
     {"--force", "", MARKED_TEXT("cli", "записать поверх существующего сценария")},

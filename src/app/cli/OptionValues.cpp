@@ -1,6 +1,7 @@
 #include "app/cli/OptionValues.h"
 
 #include "core/common/InterfaceText.h"
+#include "core/dialogs/NewScenarioForm.h"
 #include "core/map/MapGrid.h"
 
 #include <array>
@@ -112,9 +113,14 @@ Result<int> fillOption(const CommandLine& line, std::string_view option) {
     for (std::size_t i = 0; i < FillWords.size(); ++i)
         if (FillWords[i] == *text)
             return int(i);
-    return badValue(
-        option, *text,
-        INTERFACE_TEXT("cli", "нужно water, land, forest, desert, arctic или mountains"));
+    // A script that already holds the map's codes may name the filling by its plain code.
+    if (auto code = wholeNumber<int>(*text, 10))
+        for (std::size_t i = 0; i < FillerCodes.size(); ++i)
+            if (FillerCodes[i] == *code)
+                return int(i);
+    return badValue(option, *text,
+                    INTERFACE_TEXT("cli", "нужно water, land, forest, desert, arctic или "
+                                          "mountains, или код 0, 1, 68, 46, 85 или 104"));
 }
 
 std::filesystem::path operandPath(const CommandLine& line, std::size_t index) {
