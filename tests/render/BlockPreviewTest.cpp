@@ -3,8 +3,7 @@
 #include "core/map/CellCodes.h"
 #include "render/ViewComposer.h"
 #include "render/ZoomedView.h"
-#include "support/TempFolder.h"
-#include "support/TestSheets.h"
+#include "support/PatternedMapFixture.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -12,23 +11,10 @@
 namespace terravik {
 namespace {
 
-class BlockPreviewTest : public ::testing::Test {
+class BlockPreviewTest : public test::PatternedMapFixture {
 protected:
-    std::unique_ptr<Session> session = std::make_unique<Session>();
-    ImageLists lists;
-    ZoomedViewComposer composer;
-
     void SetUp() override {
-        test::TempFolder folder;
-        test::writeTestSheets(folder.path());
-        session->HomeDir = folder.path();
-        lists = *loadImageLists(*session);
-        session->Scn.MapW = session->Scn.MapH = 60;
-        session->Map.NewMap(60, 60, codes::Land, {60, 60});
-        for (int x = 1; x <= 60; ++x)
-            for (int y = 1; y <= 60; ++y)
-                session->Map.SetCell(x, y, std::uint16_t((x * 7 + y * 3) % 100));
-        session->Map.SetCell(3, 2, 112);
+        PatternedMapFixture::SetUp();
         session->Map.SetCell(5, 6, codes::RoadBrush);
         session->Map.SetCell(6, 6, codes::City);
         session->Cities.AddCity(6, 6, "Град", 2, 10, 0);
@@ -76,11 +62,10 @@ TEST_F(BlockPreviewTest, IsTheBlockInPlaceSeenThroughOverTheView) {
                         QPoint(session->View.ViewLeft, session->View.ViewTop));
         const QImage& picture = preview.picture();
         ASSERT_FALSE(picture.isNull());
-        // At 50 % a pixel on the block's edge takes half of a cell outside it in the view.
-        const int margin = percent == 50 ? 1 : 0;
+        // Every cell is a whole number of pixels at every zoom, so the edges match too.
         int mismatches = 0;
-        for (int y = margin; y < picture.height() - margin; ++y)
-            for (int x = margin; x < picture.width() - margin; ++x) {
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
                 const QPoint at = preview.topLeft() + QPoint(x, y);
                 const QRgb a = under.pixel(at), b = withBlock.pixel(at);
                 const QRgb half = (a | b) - (((a ^ b) & 0xfefefefeu) >> 1);

@@ -2,8 +2,7 @@
 
 #include "core/map/CellCodes.h"
 #include "render/ViewComposer.h"
-#include "support/TempFolder.h"
-#include "support/TestSheets.h"
+#include "support/PatternedMapFixture.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -16,24 +15,11 @@ using test::tileColour;
 
 constexpr QRgb Black = qRgb(0, 0, 0);
 
-class ZoomedViewTest : public ::testing::Test {
+class ZoomedViewTest : public test::PatternedMapFixture {
 protected:
-    std::unique_ptr<Session> session = std::make_unique<Session>();
-    ImageLists lists;
-    ZoomedViewComposer composer;
-
     void SetUp() override {
-        test::TempFolder folder;
-        test::writeTestSheets(folder.path());
-        session->HomeDir = folder.path();
-        lists = *loadImageLists(*session);
-        session->Scn.MapW = session->Scn.MapH = 60;
-        session->Map.NewMap(60, 60, codes::Land, {60, 60});
-        // Every cell its own ground, a river and a road here and there.
-        for (int x = 1; x <= 60; ++x)
-            for (int y = 1; y <= 60; ++y)
-                session->Map.SetCell(x, y, std::uint16_t((x * 7 + y * 3) % 100));
-        session->Map.SetCell(3, 2, 112);
+        PatternedMapFixture::SetUp();
+        // A road beside the river.
         session->Map.SetCell(4, 4, codes::RoadBrush);
     }
     void zoomTo(int percent, double scale = 1.0) {
