@@ -51,6 +51,8 @@ public:
     // The picture as the list holds it: transparent pixels have alpha 0. The image reads the
     // list's own pixels, without a copy, and is valid while the list lives.
     QImage image(int index) const;
+    // The same pixels as rows of width() pixels, for loops that would rather not ask a QImage.
+    const QRgb* pixels(int index) const { return m_pixels[std::size_t(index)].data(); }
 
 private:
     // A run of drawn pixels in one row of a picture, columns [from, to).
