@@ -43,8 +43,7 @@ Error notAPicture(const std::filesystem::path& path, const QByteArray& format,
 }
 
 // Qt's reader on bytes held in memory, with the format told from the contents when none is
-// given. A format given is taken as it is: asked to find out, the reader would load every image
-// plugin installed to ask it whether it reads that format too, and keep them for the run.
+// given.
 class MemoryPictureReader {
 public:
     MemoryPictureReader(const Bytes& bytes, const char* format, int allocationLimitMb)
@@ -53,10 +52,8 @@ public:
           m_buffer(&m_data) {
         m_buffer.open(QIODevice::ReadOnly);
         m_reader.setDevice(&m_buffer);
-        if (format) {
+        if (format)
             m_reader.setFormat(format);
-            m_reader.setAutoDetectImageFormat(false);
-        }
         m_reader.setAllocationLimit(allocationLimitMb);
     }
     QImageReader& reader() { return m_reader; }
