@@ -130,30 +130,41 @@ ChildRun runBareWindowToFirstPaint() {
     return runChild({TERRAVIK_BENCH_BARE_WINDOW_PROGRAM, "812", "559"}, {FirstPaintPlatform}, true);
 }
 
-// The editor and the bare window in turn, so that both see the same load; the time is the
-// editor's, and the ratios are of the sums of the pair's times and of their peaks.
+// The same window with one label: what any window with a text pays before its first paint.
+ChildRun runTextWindowToFirstPaint() {
+    return runChild({TERRAVIK_BENCH_BARE_WINDOW_PROGRAM, "812", "559", "Кисть - Загрузить"},
+                    {FirstPaintPlatform}, true);
+}
+
+// The editor, the bare window and the window with a text in turn, so that all see the same
+// load; the time is the editor's, and the ratios are of the sums of the times and of the
+// peaks.
 void BM_EditorFirstPaint(benchmark::State& state) {
     static const test::TempFolder home;
-    double editorSeconds = 0, bareSeconds = 0, editorPeak = 0, barePeak = 0;
+    double editorSeconds = 0, bareSeconds = 0, textSeconds = 0, editorPeak = 0, barePeak = 0;
     for (auto _ : state) {
         ChildRun bare = runBareWindowToFirstPaint();
         ChildRun editor = runEditorToFirstPaint(home);
-        if (!bare.succeeded || !editor.succeeded) {
-            state.SkipWithError(bare.succeeded ? "the editor failed" : "the bare window failed");
+        ChildRun text = runTextWindowToFirstPaint();
+        if (!bare.succeeded || !editor.succeeded || !text.succeeded) {
+            state.SkipWithError(editor.succeeded ? "the bare window failed" : "the editor failed");
             break;
         }
         state.SetIterationTime(editor.seconds);
         editorSeconds += editor.seconds;
         bareSeconds += bare.seconds;
+        textSeconds += text.seconds;
         editorPeak = std::max(editorPeak, editor.peakMegabytes);
         barePeak = std::max(barePeak, bare.peakMegabytes);
     }
-    if (bareSeconds == 0 || barePeak == 0)
+    if (bareSeconds == 0 || textSeconds == 0 || barePeak == 0)
         return;
     state.counters["peak_MB"] = editorPeak;
     state.counters["bare_ms"] = 1000 * bareSeconds / double(state.iterations());
     state.counters["bare_peak_MB"] = barePeak;
+    state.counters["text_window_ms"] = 1000 * textSeconds / double(state.iterations());
     state.counters["time_ratio"] = editorSeconds / bareSeconds;
+    state.counters["text_window_ratio"] = textSeconds / bareSeconds;
     state.counters["peak_ratio"] = editorPeak / barePeak;
 }
 

@@ -16,6 +16,7 @@ CanvasWidget::CanvasWidget(QSize size, QColor background, QWidget* parent)
 
 void CanvasWidget::followLayoutSize() {
     m_followsLayout = true;
+    m_pixels = m_canvas;
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
@@ -37,13 +38,36 @@ bool CanvasWidget::fitCanvas() {
     QSize wanted(int(std::ceil(width() * m_scale)), int(std::ceil(height() * m_scale)));
     if (wanted == m_canvas.size())
         return false;
+    if (m_followsLayout)
+        refitForRedrawing(wanted);
+    else
+        growKeepingPicture(wanted);
+    return true;
+}
+
+void CanvasWidget::growKeepingPicture(QSize wanted) {
     QImage grown(wanted, QImage::Format_RGB32);
     grown.fill(m_background);
     QPainter painter(&grown);
     painter.drawImage(0, 0, m_canvas);
     painter.end();
     m_canvas = std::move(grown);
-    return true;
+}
+
+// A window's surface changes its size several times on its way to the screen and with every
+// drag of the window's edge: each new picture over the pixels already held (the system hands
+// out fresh memory a page fault at a time) and nothing copied, as all is drawn again.
+void CanvasWidget::refitForRedrawing(QSize wanted) {
+    const qsizetype bytesPerLine = qsizetype(wanted.width()) * 4;
+    const qsizetype needed = bytesPerLine * wanted.height();
+    m_canvas = QImage(); // the pixels' only holder then, so that writing them copies nothing
+    // Kept while it is no more than twice what is needed, so a window made small gives back
+    // what a maximised one took.
+    if (needed > m_pixels.sizeInBytes() || 2 * needed < m_pixels.sizeInBytes())
+        m_pixels = QImage(wanted, QImage::Format_RGB32);
+    m_canvas = QImage(m_pixels.bits(), wanted.width(), wanted.height(), bytesPerLine,
+                      QImage::Format_RGB32);
+    m_canvas.fill(m_background);
 }
 
 void CanvasWidget::paintEvent(QPaintEvent* event) {

@@ -13,8 +13,9 @@ class CanvasWidget : public QWidget {
 public:
     CanvasWidget(QSize size, QColor background, QWidget* parent = nullptr);
 
-    // From now on the widget takes the size its layout gives it; the picture grows and shrinks
-    // with it, keeping what its top-left part showed, new parts filled with the background.
+    // From now on the widget takes the size its layout gives it; at each change of its size
+    // (or its scale) the picture is made anew, filled with the background, and `resized`
+    // asks for all of it to be drawn again.
     void followLayoutSize();
     // From now on the picture holds the screen's own pixels, `scale` of them to a widget pixel
     // (the screen's device pixel ratio), and shows them one to one; at 1, as at first, a picture
@@ -50,8 +51,11 @@ protected:
 private:
     // The picture sized to the widget at the scale; true when it changed.
     bool fitCanvas();
+    void growKeepingPicture(QSize wanted);
+    void refitForRedrawing(QSize wanted);
 
     QImage m_canvas;
+    QImage m_pixels; // the memory a surface following its layout draws its pictures in
     QColor m_background;
     bool m_followsLayout = false;
     qreal m_scale = 1.0;

@@ -1,5 +1,6 @@
 #include "ui/FittedList.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QStyle>
@@ -24,6 +25,26 @@ bool rowsOverflow(const QListWidget& list) {
     return list.count() > 0 && list.sizeHintForRow(0) * list.count() > inside;
 }
 
+class FitAtFirstShow final : public QObject {
+public:
+    explicit FitAtFirstShow(QListWidget& list) : QObject(&list), m_list(list) {
+        list.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &m_list && event->type() == QEvent::Show) {
+            m_list.removeEventFilter(this);
+            fitFontToItems(m_list);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QListWidget& m_list;
+};
+
 } // namespace
 
 int roomForItemText(const QListWidget& list) {
@@ -45,6 +66,14 @@ void fitFontToItems(QListWidget& list) {
         font.setPointSizeF(font.pointSizeF() - PointStep);
         list.setFont(font);
     }
+}
+
+void fitFontToItemsWhenShown(QListWidget& list) {
+    list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (list.isVisible())
+        fitFontToItems(list);
+    else
+        new FitAtFirstShow(list);
 }
 
 } // namespace terravik

@@ -84,7 +84,7 @@ TMainWin::TMainWin(Session& session, const ImageLists& lists, UserPrompts& promp
     UnitBox->clear();
     for (const std::string& kind : m_session.UnitKindNames)
         UnitBox->addItem(qt(kind));
-    fitFontToItems(*UnitBox);
+    fitFontToItemsWhenShown(*UnitBox);
     UnitBox->setCurrentRow(0);
     LB1->setCurrentRow(1);
     createArmyDialogs();

@@ -2,6 +2,7 @@
 #include "core/map/CellCodes.h"
 #include "support/FirstStartLayout.h"
 #include "support/WindowControls.h"
+#include "ui/ButtonFace.h"
 #include "ui/WindowMemory.h"
 
 #include <QAction>
@@ -80,6 +81,11 @@ TEST_F(WindowSizeTest, TheViewsSizeFollowsTheWindowAndTheZoom) {
         int minimapRight = c.window.width() >= 812 ? c.window.width() - 22 : c.window.width();
         EXPECT_EQ(minimap().geometry().right() + 1, minimapRight);
         EXPECT_TRUE(surface().rect().contains(bar("SB1").geometry()));
+        // The picture is made anew over the memory of the one before, grown or shrunk: nothing
+        // of a larger window's picture may stay in the corner.
+        EXPECT_EQ(surface().canvas().size(), surface().size());
+        EXPECT_EQ(surface().canvas().pixel(surface().width() - 1, surface().height() - 1),
+                  buttonFaceColour().rgb());
         expectOneFrameAtTheOrigin();
     }
 }

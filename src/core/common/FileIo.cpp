@@ -281,16 +281,34 @@ Status writeFileBytes(const std::filesystem::path& path, const Bytes& bytes) {
     return {};
 }
 
-Status writeFileAtomically(const std::filesystem::path& path, const Bytes& bytes) {
+namespace {
+
+class CallsWithoutFlush final : public FileCalls {
+public:
+    int flush(int) override { return 0; }
+};
+
+Status writeByRenaming(const std::filesystem::path& path, const Bytes& bytes, FileCalls& calls) {
     auto temporary = TemporaryFile::createBeside(path, path, 0666, false);
     if (!temporary)
         return temporary.error();
     ByteSpan whole(bytes);
     if (Status written = temporary->write({&whole, 1}); !written)
         return written;
-    if (Status finished = temporary->finish(systemFileCalls()); !finished)
+    if (Status finished = temporary->finish(calls); !finished)
         return finished;
-    return temporary->moveIntoPlace(systemFileCalls());
+    return temporary->moveIntoPlace(calls);
+}
+
+} // namespace
+
+Status writeFileAtomically(const std::filesystem::path& path, const Bytes& bytes) {
+    return writeByRenaming(path, bytes, systemFileCalls());
+}
+
+Status writeCacheFile(const std::filesystem::path& path, const Bytes& bytes) {
+    CallsWithoutFlush calls;
+    return writeByRenaming(path, bytes, calls);
 }
 
 } // namespace terravik

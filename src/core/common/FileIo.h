@@ -72,6 +72,11 @@ Status writeAll(int fd, ByteSpan bytes);
 // file. For the program's own files, never for the user's: see SafeFileSet.
 Status writeFileAtomically(const std::filesystem::path& path, const Bytes& bytes);
 
+// As writeFileAtomically, but not flushed: for the program's caches, which it makes again
+// whenever they are missing or old. After a power loss the old file or none may be there, never
+// a torn one; a start or an open waits for no disk.
+Status writeCacheFile(const std::filesystem::path& path, const Bytes& bytes);
+
 // Writes in place (create or truncate), for files the program rewrites whole on every change.
 Status writeFileBytes(const std::filesystem::path& path, const Bytes& bytes);
 

@@ -80,8 +80,8 @@ Status writeCityListing(const TCityTable& cities, const std::filesystem::path& p
                 std::to_string(city.Y) + ";" + std::to_string(position) + "\r\n";
     }
     // Written by renaming a complete file into place, which replaces a link planted there
-    // instead of writing through it.
-    return writeFileAtomically(path, Bytes(text.begin(), text.end()));
+    // instead of writing through it; a listing made again at every open needs no flush.
+    return writeCacheFile(path, Bytes(text.begin(), text.end()));
 }
 
 Status addScenarioFiles(SafeFileSet& save, ScenarioDocument& document,
