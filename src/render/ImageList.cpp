@@ -70,8 +70,8 @@ void ImageList::add(const QImage& image) {
         for (int x = 0; x < m_width; ++x)
             rows.opaque = rows.opaque && (pixels[std::size_t(y * m_width + x)] >> 24) != 0;
     m_rows.push_back(rows);
-    m_images.push_back(image);
     m_pixels.push_back(std::move(pixels));
+    spans.shrink_to_fit();
     m_spans.push_back(std::move(spans));
 }
 
@@ -219,11 +219,18 @@ void ImageList::draw(const DrawTarget& target, int index, int x, int y) const {
     }
 }
 
+QImage ImageList::image(int index) const {
+    // Moving the outer vector as pictures are added keeps every inner one's pixels in place.
+    const std::vector<QRgb>& pixels = m_pixels[std::size_t(index)];
+    return QImage(reinterpret_cast<const uchar*>(pixels.data()), m_width, m_height,
+                  qsizetype(m_width) * qsizetype(sizeof(QRgb)), QImage::Format_ARGB32);
+}
+
 void ImageList::drawStretched(QImage& target, int index, const QRect& rect) const {
     if (!has(index))
         return;
     QPainter painter(&target);
-    painter.drawImage(rect, m_images[std::size_t(index)]);
+    painter.drawImage(rect, image(index));
 }
 
 } // namespace terravik

@@ -27,7 +27,7 @@ public:
 
     int width() const { return m_width; }
     int height() const { return m_height; }
-    int count() const { return int(m_images.size()); }
+    int count() const { return int(m_pixels.size()); }
     bool has(int index) const { return index >= 0 && index < count(); }
 
     void addOpaque(const QImage& picture);
@@ -48,8 +48,11 @@ public:
     void useWideMoves(bool wide);
     bool usesWideMoves() const { return m_wide; }
 
-    // The picture as the list holds it: transparent pixels have alpha 0.
-    const QImage& image(int index) const { return m_images[std::size_t(index)]; }
+    // The picture as the list holds it: transparent pixels have alpha 0. The image reads the
+    // list's own pixels, without a copy, and is valid while the list lives.
+    QImage image(int index) const;
+    // The same pixels as rows of width() pixels, for loops that would rather not ask a QImage.
+    const QRgb* pixels(int index) const { return m_pixels[std::size_t(index)].data(); }
 
 private:
     // A run of drawn pixels in one row of a picture, columns [from, to).
@@ -66,11 +69,12 @@ private:
     int m_width = 0;
     int m_height = 0;
     bool m_wide = processorHasWideMoves();
-    std::vector<QImage> m_images; // Format_ARGB32, alpha 0 or 255
     // Per picture its opaque runs, row by row: a view redraws hundreds of masked pictures, and
     // copying runs is much cheaper than testing every pixel.
     std::vector<std::vector<Span>> m_spans;
-    // The pictures' pixels row after row, m_width to a row, read by draw without asking Qt.
+    // The pictures' pixels row after row, m_width to a row, read by draw without asking Qt;
+    // as Format_ARGB32, alpha 0 or 255. They are the pictures' only copy: the list is held
+    // for the whole run, and a second copy as QImages made a tenth of the editor's memory.
     std::vector<std::vector<QRgb>> m_pixels;
     // Per picture the rows that hold a drawn pixel, [first, last), and whether it has no
     // transparent pixel at all.

@@ -304,13 +304,12 @@ void drawZoomedTile(const ViewState& view, const ImageList& list, int image, int
         list.draw(target, image, left, top);
         return;
     }
-    const QImage& tile = list.image(image);
     Clip clip = clipTo(target, QPoint(left, top), cell, cell);
     // Through raw rows: a tile at 300 % is 7,569 pixels, and every QImage accessor is a call.
-    const uchar* tileBits = tile.constBits();
-    const qsizetype tileStride = tile.bytesPerLine();
-    const int tileWidth = tile.width();
-    const int tileHeight = tile.height();
+    const auto* tileBits = reinterpret_cast<const uchar*>(list.pixels(image));
+    const int tileWidth = list.width();
+    const int tileHeight = list.height();
+    const qsizetype tileStride = qsizetype(tileWidth) * qsizetype(sizeof(QRgb));
     uchar* targetBits = target.bits();
     const qsizetype targetStride = target.bytesPerLine();
     auto line = [&](int y) { return reinterpret_cast<QRgb*>(targetBits + y * targetStride); };

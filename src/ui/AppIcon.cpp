@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 #include <optional>
 
@@ -10,12 +11,22 @@ namespace terravik {
 namespace {
 
 // The build renders an SVG into one picture a size in the resources, "NAME-SIZE.png"; each is
-// taken at its own size.
+// taken at its own size. The names are matched and the pictures read by hand: a name filter
+// compiles a regular expression, and QIcon::addFile's reader loads every image plugin
+// installed to ask whether it reads PNG too, each for more memory than the pictures.
 QIcon renderedIcon(const QString& name) {
     QIcon icon;
     const QDir folder(":/icons");
-    for (const QString& file : folder.entryList({name + "-*.png"}, QDir::Files))
-        icon.addFile(folder.filePath(file));
+    const QString prefix = name + '-';
+    for (const QString& file : folder.entryList(QDir::Files)) {
+        if (!file.startsWith(prefix) || !file.endsWith(QLatin1String(".png")))
+            continue;
+        QImageReader reader(folder.filePath(file), "png");
+        reader.setAutoDetectImageFormat(false);
+        QImage picture;
+        if (reader.read(&picture))
+            icon.addPixmap(QPixmap::fromImage(std::move(picture)));
+    }
     return icon;
 }
 

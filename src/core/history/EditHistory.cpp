@@ -96,9 +96,7 @@ void setDefaultStrayChangeReport(StrayChangeReport report) {
 }
 
 EditHistory::EditHistory(ScenarioDocument& document, std::size_t byteLimit)
-    : m_document(document), m_byteLimit(byteLimit),
-      m_left(std::make_unique<ScenarioDocument>(document)),
-      m_strayReport(defaultStrayChangeReport()) {
+    : m_document(document), m_byteLimit(byteLimit), m_strayReport(defaultStrayChangeReport()) {
     startAfresh();
 }
 
@@ -121,7 +119,7 @@ void EditHistory::commit(StepKind kind) {
     if (!m_open)
         return;
     m_open.reset();
-    DocumentChange change = DocumentChange::between(*m_left, m_document);
+    DocumentChange change = DocumentChange::between(leftDocument(), m_document);
     if (change.empty()) {
         // The document is still the one left.
         m_leftAfter = afterStep(kind) + INTERFACE_TEXT("core", ", не изменившего документа");
@@ -147,11 +145,12 @@ void EditHistory::commit(StepKind kind) {
 }
 
 void EditHistory::checkUntouched(const std::string& next) {
-    std::optional<std::string> where = firstDifference(*m_left, m_document);
+    ScenarioDocument& left = leftDocument();
+    std::optional<std::string> where = firstDifference(left, m_document);
     if (!where)
         return;
     // Going on from the document as it is keeps the stray change out of the next step.
-    *m_left = m_document;
+    left = m_document;
     if (m_strayReported || !m_strayReport)
         return;
     m_strayReported = true;
@@ -161,8 +160,21 @@ void EditHistory::checkUntouched(const std::string& next) {
                   INTERFACE_TEXT("core", "; отмена этого изменения не вернёт"));
 }
 
+ScenarioDocument& EditHistory::leftDocument() {
+    if (!m_left) {
+        m_left = std::make_unique<ScenarioDocument>();
+        m_packedLeft->unpackInto(*m_left);
+        m_packedLeft.reset();
+    }
+    return *m_left;
+}
+
 void EditHistory::leaveDocument(std::string what) {
-    *m_left = m_document;
+    m_packedLeft.reset();
+    if (m_left)
+        *m_left = m_document;
+    else
+        m_left = std::make_unique<ScenarioDocument>(m_document);
     m_leftAfter = std::move(what);
 }
 
@@ -225,7 +237,9 @@ void EditHistory::startAfresh() {
     m_bytes = 0;
     // A scenario brought back from the editor's own copy is not the one on disk.
     m_saved = m_document.Scn.Modified ? std::nullopt : std::optional<std::size_t>(0);
-    leaveDocument(INTERFACE_TEXT("core", "открытия или создания сценария"));
+    m_left.reset();
+    m_packedLeft.emplace(m_document);
+    m_leftAfter = INTERFACE_TEXT("core", "открытия или создания сценария");
     notify();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/history/DocumentChange.h"
+#include "core/history/PackedDocument.h"
 #include "core/scenario/ScenarioDocument.h"
 #include "core/view/ViewState.h"
 
@@ -75,7 +76,8 @@ class StepScope;
 // fresh start and save mark), which is also the one the next step starts from, and compares it
 // with the document before it acts again: a document that changed in between was changed
 // outside any step, which is reported once, naming where, the step before and the one
-// beginning.
+// beginning. After a fresh start the copy is packed (PackedDocument) until a step, an undo or a
+// redo first needs it: a scenario just opened is often only looked at.
 //
 // The Modified mark follows the history: every step that changed the document sets it, and
 // after an undo or a redo it is clear exactly at the state that was last loaded, saved or
@@ -138,6 +140,8 @@ private:
 
     // Compares the document with the one the history last left, before `next` acts on it.
     void checkUntouched(const std::string& next);
+    // The document as the history last left it, unpacked if it was packed.
+    ScenarioDocument& leftDocument();
     // The document as it is now is the one the history leaves, after `what`.
     void leaveDocument(std::string what);
     void dropOldestBeyondLimit();
@@ -146,8 +150,9 @@ private:
 
     ScenarioDocument& m_document;
     std::size_t m_byteLimit;
-    // The document as the history last left it, and so as the open step began.
+    // The document as the history last left it, and so as the open step began: one of the two.
     std::unique_ptr<ScenarioDocument> m_left;
+    std::optional<PackedDocument> m_packedLeft;
     std::string m_leftAfter; // what left it so
     std::optional<StepKind> m_open;
     std::uint64_t m_openSerial = 0;

@@ -3,6 +3,8 @@
 #include "core/map/CellCodes.h"
 #include "support/EditingFixture.h"
 
+#include <functional>
+
 namespace terravik {
 namespace {
 
@@ -55,6 +57,52 @@ TEST_F(StrayChanges, AreCaughtBeforeAnUndoToo) {
     EXPECT_NE(reports[0].find("после шага \"установки\", перед отменой шага \"установки\""),
               std::string::npos)
         << reports[0];
+}
+
+// Before the first step the history holds the document packed; a change made then is found and
+// named as well, wherever it lies: in the map, in the room beyond it, in a table, in a preview.
+TEST_F(StrayChanges, AreNamedBeforeTheFirstStepAfterAFreshStart) {
+    struct Case {
+        const char* what;
+        std::function<std::string(Session&)> change; // gives the report's words for it
+    };
+    const Case cases[] = {
+        {"a cell of the map", [this](Session&) { return changeACellDirectly(); }},
+        {"the room beyond the map",
+         [](Session& s) {
+             EXPECT_LT(s.Map.X, GridColumns);
+             s.Map.Road[TMapGrid::cellIndex(GridColumns, GridRows)] = 9;
+             return std::string("Road, клетка (402, 340): было 0, стало 9");
+         }},
+        {"a city",
+         [](Session& s) {
+             s.Cities.at(1).Level = s.Cities.at(1).Level == 3 ? 4 : 3;
+             return std::string("город в записи 1");
+         }},
+        {"a preview",
+         [](Session& s) {
+             s.Map.FullPreview.setPixel(1, 2, rgb(1, 2, 3));
+             return std::string("FullPreview, точка (1, 2)");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A history tells only its first stray change: one of its own for each case.
+        EditActions fresh(*session);
+        std::vector<std::string> told;
+        fresh.history().setStrayChangeReport(
+            [&told](const std::string& message) { told.push_back(message); });
+        const std::string where = c.change(*session);
+        const auto changed = savedFiles();
+        diversifyMap(fresh);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_NE(told[0].find("(" + where), std::string::npos) << told[0];
+        EXPECT_NE(told[0].find("после открытия или создания сценария, перед шагом"),
+                  std::string::npos)
+            << told[0];
+        fresh.history().undo();
+        EXPECT_TRUE(test::sameFiles(savedFiles(), changed));
+    }
 }
 
 // An open or a new scenario, and a save that renumbers the cities, change the document
