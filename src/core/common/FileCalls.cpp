@@ -24,7 +24,7 @@ int FileCalls::remove(const std::filesystem::path& path) {
 }
 
 FileCalls& systemFileCalls() {
-    static FileCalls calls; // holds nothing: the system's calls themselves
+    static FileCalls calls; // the system's calls themselves
     return calls;
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/common/SaveWorkers.h"
+
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 
 namespace terravik {
 
@@ -17,14 +21,26 @@ enum class RenameMode {
 // gives 0 or the system's error number.
 class FileCalls {
 public:
+    FileCalls() = default;
+    FileCalls(const FileCalls&) = delete;
+    FileCalls& operator=(const FileCalls&) = delete;
     virtual ~FileCalls() = default;
     virtual int flush(int fd);
     virtual int rename(const std::filesystem::path& from, const std::filesystem::path& to,
                        RenameMode mode);
     virtual int remove(const std::filesystem::path& path);
+
+    // Runs `call(0)` … `call(count - 1)`, each making calls of the above, at once on threads
+    // kept for it (SaveWorkers), and returns once all have returned.
+    void together(std::size_t count, const std::function<void(std::size_t)>& call) {
+        m_workers.runAll(count, call);
+    }
+
+private:
+    SaveWorkers m_workers;
 };
 
-// The system's own calls, which the program uses.
+// The system's own calls, which the program uses; it holds only the threads of `together`.
 FileCalls& systemFileCalls();
 
 // Flushes the names of a folder (files made, renamed, removed) to the disk. A folder that

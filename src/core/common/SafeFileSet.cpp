@@ -183,17 +183,10 @@ Status SafeFileSet::commit() {
     return commitTogether();
 }
 
-Status SafeFileSet::finishAll() {
-    for (TemporaryFile& file : m_files)
-        if (Status finished = file.finish(m_calls); !finished)
-            return finished;
-    return {};
-}
-
 // One file needs no journal: its rename is one step.
 Status SafeFileSet::commitOne() {
     TemporaryFile& file = m_files.front();
-    if (Status finished = finishAll(); !finished)
+    if (Status finished = file.finish(m_calls); !finished)
         return finished;
     if (Status moved = file.moveIntoPlace(m_calls); !moved)
         return moved;
@@ -217,16 +210,16 @@ Status SafeFileSet::commitTogether() {
         auto old = targetFile(file);
         if (!old)
             return old.error();
-        entries.push_back({file.target(), file.path(), file.inode(), *old});
+        entries.push_back({file.target(), file.path(), file.inode(), *old,
+                           NewContent{file.size(), file.checksum()}});
     }
-    // The journal goes to the disk beside the files, and takes effect once they are there.
     auto journal = SaveJournal::write(folder, entries);
     if (!journal)
         return journal.error();
-    if (Status finished = finishAll(); !finished)
-        return finished;
-    if (Status recorded = journal->takeEffect(entries, m_calls); !recorded)
-        return recorded;
+    if (Status flushed = flushTogether(*journal, entries); !flushed) {
+        journal->remove(m_calls);
+        return flushed;
+    }
 
     Placing placing = placeAll(entries, m_calls);
     std::string where =
@@ -234,19 +227,53 @@ Status SafeFileSet::commitTogether() {
             ? describeFile(m_files[placing.placed].shown()) +
                   INTERFACE_TEXT("core", ": не удалось записать")
             : describeFolder(folder) + INTERFACE_TEXT("core", ": ошибка записи на диск");
+    // The removals below must not reach the disk before the exchanges: a journal gone while a
+    // file is still old, or an old file freed that its target's name still holds on the disk,
+    // would leave a mix no open can settle. So the folder is flushed between.
     if (placing.failure == 0)
         placing.failure = flushEntryFolders(entries, m_calls, folder);
     if (placing.failure != 0)
         return giveBack(m_files, entries, placing, *journal, m_calls,
                         where + ": " + systemReason(placing.failure));
-    journal->remove(m_calls);
-    for (std::size_t i = 0; i < m_files.size(); ++i) {
-        // After an exchange with an old file the temporary's name holds the old contents.
-        if (placing.exchange && entries[i].oldFile != 0)
+    // The journal and the old contents, which the temporaries' names now hold after exchanges,
+    // freed at once: each waits for the disk to discard its blocks.
+    bool oldContentsHeld = placing.exchange;
+    m_calls.together(m_files.size() + 1, [&](std::size_t i) {
+        if (i == m_files.size())
+            journal->remove(m_calls);
+        else if (oldContentsHeld && entries[i].oldFile != 0)
             m_calls.remove(m_files[i].path());
-        m_files[i].release();
-    }
+    });
+    for (TemporaryFile& file : m_files)
+        file.release();
     removeLeftovers(folder);
+    return {};
+}
+
+// The temporaries, the journal and the folders that name them, all flushed at once: the disk
+// serves them together, and the journal, which tells a whole temporary from a torn one by its
+// checksum, need not wait for the files it names.
+Status SafeFileSet::flushTogether(const SaveJournal& journal,
+                                  const std::vector<JournalEntry>& entries) {
+    std::vector<std::filesystem::path> folders =
+        entryFolders(entries, folderOf(m_files.front().shown()));
+    std::size_t files = m_files.size();
+    std::vector<Status> finished(files);
+    std::vector<int> failures(folders.size() + 1); // the folders', then the journal's
+    m_calls.together(files + failures.size(), [&](std::size_t i) {
+        if (i < files)
+            finished[i] = m_files[i].finish(m_calls);
+        else if (i - files < folders.size())
+            failures[i - files] = flushFolder(m_calls, folders[i - files]);
+        else
+            failures[i - files] = journal.flush(m_calls);
+    });
+    for (Status& status : finished)
+        if (!status)
+            return status;
+    for (int failure : failures)
+        if (failure != 0)
+            return journal.writeError(failure);
     return {};
 }
 

@@ -3,6 +3,7 @@
 #include "core/common/FileCalls.h"
 #include "core/common/FileIo.h"
 #include "core/common/Result.h"
+#include "core/common/SaveJournal.h"
 #include "core/common/TemporaryFile.h"
 
 #include <deque>
@@ -17,13 +18,13 @@ namespace terravik {
 // error at any moment the disk holds the old files or the new ones, never some of each.
 //
 // Each file is written to a hidden temporary beside its target and flushed. A set of several
-// also writes a journal naming them (SaveJournal), which takes effect once they are flushed,
-// and exchanges each temporary with its target, so that an error half way is undone by
-// exchanging back; once all are in place and the folders flushed, the journal goes, and then
-// the old contents, which the temporaries' names now hold. What a journal left behind is finished
-// or undone by the next open or save in that folder. Where the file system cannot exchange two
-// names the files are renamed over their targets instead, the descriptor last: an interrupted save
-// is then finished by the next open, but an error half way cannot be undone.
+// also writes a journal naming them with their checksums (SaveJournal), flushed at once with
+// them and their folder, and then exchanges each temporary with its target, so that an error
+// half way is undone by exchanging back; once all are in place and the folders flushed, the
+// journal goes, and with it the old contents, which the temporaries' names now hold. What a journal
+// left behind is finished or undone by the next open or save in that folder. Where the file system
+// cannot exchange two names the files are renamed over their targets instead, the descriptor last:
+// an interrupted save is then finished by the next open, but an error half way cannot be undone.
 //
 // A link is written through: the new file replaces the link's target, and the link stays. A
 // file being replaced keeps its mode (and its owner where the user may give it). A target
@@ -45,9 +46,9 @@ public:
     Status commit();
 
 private:
-    Status finishAll();
     Status commitOne();
     Status commitTogether();
+    Status flushTogether(const SaveJournal& journal, const std::vector<JournalEntry>& entries);
     // In the folders of the targets but `settled`, which the commit has cleared already.
     void removeLeftovers(const std::filesystem::path& settled) const;
 

@@ -17,7 +17,9 @@ namespace {
 
 constexpr std::string_view JournalPrefix = ".terravik-save-";
 constexpr std::string_view JournalSuffix = ".journal";
-constexpr std::string_view Header = "terravik save journal 1\n";
+constexpr std::string_view Header = "terravik save journal 2\n";
+// Written by the builds before a journal checked its files; still settled.
+constexpr std::string_view FirstHeader = "terravik save journal 1\n";
 constexpr std::string_view EndMark = "end ";
 
 // FNV-1a: a journal torn by a crash is told from a whole one.
@@ -98,10 +100,13 @@ std::string targetText(const std::filesystem::path& folder, const std::filesyste
 std::string journalText(const std::filesystem::path& folder,
                         const std::vector<JournalEntry>& entries) {
     std::string text(Header);
-    for (const JournalEntry& entry : entries)
+    for (const JournalEntry& entry : entries) {
+        NewContent content = entry.newContent.value_or(NewContent{});
         text += escaped(targetText(folder, entry.target)) + "\t" +
                 escaped(entry.temporary.filename().string()) + "\t" +
-                std::to_string(entry.newFile) + "\t" + std::to_string(entry.oldFile) + "\n";
+                std::to_string(entry.newFile) + "\t" + std::to_string(entry.oldFile) + "\t" +
+                std::to_string(content.size) + "\t" + std::to_string(content.checksum) + "\n";
+    }
     return text + std::string(EndMark) + std::to_string(checksum(text)) + "\n";
 }
 
@@ -109,7 +114,8 @@ std::string journalText(const std::filesystem::path& folder,
 
 std::optional<std::vector<JournalEntry>> SaveJournal::parse(const std::filesystem::path& folder,
                                                             std::string_view text) {
-    if (!text.starts_with(Header) || !text.ends_with('\n'))
+    bool checked = text.starts_with(Header);
+    if ((!checked && !text.starts_with(FirstHeader)) || !text.ends_with('\n'))
         return std::nullopt;
     std::size_t endLine = text.rfind('\n', text.size() - 2);
     if (endLine == std::string_view::npos)
@@ -124,7 +130,7 @@ std::optional<std::vector<JournalEntry>> SaveJournal::parse(const std::filesyste
         std::size_t newline = body.find('\n', start);
         std::vector<std::string_view> parts = fields(body.substr(start, newline - start));
         start = newline + 1;
-        if (parts.size() != 4)
+        if (parts.size() != (checked ? 6u : 4u))
             return std::nullopt;
         auto target = unescaped(parts[0]);
         auto temporary = unescaped(parts[1]);
@@ -137,7 +143,15 @@ std::optional<std::vector<JournalEntry>> SaveJournal::parse(const std::filesyste
         std::filesystem::path targetPath(*target);
         if (!targetPath.is_absolute())
             targetPath = folder / targetPath;
-        entries.push_back({targetPath, folderOf(targetPath) / *temporary, *newFile, *oldFile});
+        JournalEntry entry{targetPath, folderOf(targetPath) / *temporary, *newFile, *oldFile, {}};
+        if (checked) {
+            auto size = number(parts[4]);
+            auto checksum = number(parts[5]);
+            if (!size || !checksum || *checksum > UINT32_MAX)
+                return std::nullopt;
+            entry.newContent = NewContent{*size, std::uint32_t(*checksum)};
+        }
+        entries.push_back(std::move(entry));
     }
     return entries;
 }
@@ -158,21 +172,21 @@ Result<SaveJournal> SaveJournal::write(const std::filesystem::path& folder,
         std::filesystem::path path =
             folder / (std::string(JournalPrefix) + std::to_string(::getpid()) + "-" +
                       TemporaryFile::randomNamePart() + std::string(JournalSuffix));
-        std::filesystem::path unnamed = TemporaryFile::nameBeside(path);
-        int fd = ::open(unnamed.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0 && errno == EEXIST)
             continue;
         if (fd < 0)
             return journalError(folder, errno);
-        SaveJournal journal(folder, path, unnamed, fd);
-        // Locked before it has its name: a whole journal that is not locked is a save that is
-        // over.
+        SaveJournal journal(folder, path, fd);
+        // Locked before it is whole: a whole journal that is not locked is a save that is over.
         ::flock(fd, LOCK_EX);
         if (Status written = writeAll(
                 fd, ByteSpan(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
-            !written)
+            !written) {
+            journal.remove(systemFileCalls());
             return Error(describeFolder(folder) +
                          ": не удалось записать журнал сохранения: " + written.message());
+        }
         ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
         return journal;
     }
@@ -180,45 +194,29 @@ Result<SaveJournal> SaveJournal::write(const std::filesystem::path& folder,
 }
 
 SaveJournal::SaveJournal(SaveJournal&& other) noexcept
-    : m_folder(std::move(other.m_folder)), m_path(std::move(other.m_path)),
-      m_unnamed(std::move(other.m_unnamed)), m_fd(other.m_fd) {
+    : m_folder(std::move(other.m_folder)), m_path(std::move(other.m_path)), m_fd(other.m_fd) {
     other.m_path.clear();
-    other.m_unnamed.clear();
     other.m_fd = -1;
 }
 
 SaveJournal::~SaveJournal() {
-    if (!m_unnamed.empty())
-        ::unlink(m_unnamed.c_str());
     if (m_fd >= 0)
         ::close(m_fd);
 }
 
-Status SaveJournal::takeEffect(const std::vector<JournalEntry>& entries, FileCalls& calls) {
-    int failure = calls.flush(m_fd);
-    if (failure == 0) {
-        // The name was free when the journal was made; a file system that cannot refuse to
-        // replace still gets it.
-        failure = calls.rename(m_unnamed, m_path, RenameMode::NoReplace);
-        if (failure == EINVAL)
-            failure = calls.rename(m_unnamed, m_path, RenameMode::Replace);
-    }
-    if (failure == 0) {
-        m_unnamed.clear();
-        failure = flushEntryFolders(entries, calls, m_folder);
-    }
-    if (failure != 0) {
-        remove(calls);
-        return journalError(m_folder, failure);
-    }
-    return {};
+Error SaveJournal::writeError(int errorNumber) const {
+    return journalError(m_folder, errorNumber);
 }
 
 void SaveJournal::remove(FileCalls& calls) {
-    // Removed while still locked, so that no other process takes it for an interrupted save.
-    if (m_unnamed.empty() && !m_path.empty())
+    // Removed while still locked, so that no other process takes it for an interrupted save;
+    // closed here, so that its file is freed in the caller's time, on a worker when it is one.
+    if (!m_path.empty())
         calls.remove(m_path);
     m_path.clear();
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
 }
 
 std::optional<pid_t> SaveJournal::ownerOf(const std::string& name) {
@@ -241,14 +239,19 @@ bool SaveJournal::isJournalName(const std::string& name) {
            tail.size() == dash + 9;
 }
 
-int flushEntryFolders(const std::vector<JournalEntry>& entries, FileCalls& calls,
-                      const std::filesystem::path& also) {
+std::vector<std::filesystem::path> entryFolders(const std::vector<JournalEntry>& entries,
+                                                const std::filesystem::path& also) {
     std::set<std::filesystem::path> folders;
     if (!also.empty())
         folders.insert(also);
     for (const JournalEntry& entry : entries)
         folders.insert(folderOf(entry.target));
-    for (const std::filesystem::path& folder : folders)
+    return {folders.begin(), folders.end()};
+}
+
+int flushEntryFolders(const std::vector<JournalEntry>& entries, FileCalls& calls,
+                      const std::filesystem::path& also) {
+    for (const std::filesystem::path& folder : entryFolders(entries, also))
         if (int failure = flushFolder(calls, folder); failure != 0)
             return failure;
     return 0;

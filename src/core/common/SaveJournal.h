@@ -13,6 +13,13 @@
 
 namespace terravik {
 
+// What a save wrote to a temporary, by which a later open tells a whole one from one that a
+// power loss cut short.
+struct NewContent {
+    std::uint64_t size = 0;
+    std::uint32_t checksum = 0; // CRC-32
+};
+
 // One file of a save of several: the file it replaces, the temporary beside it that holds the
 // new contents, and the files (by inode) the two names held before the save, by which a later
 // open tells how far an interrupted save got.
@@ -21,35 +28,38 @@ struct JournalEntry {
     std::filesystem::path temporary;
     std::uint64_t newFile = 0; // the temporary's
     std::uint64_t oldFile = 0; // the target's before the save; 0 when there was none
+    // Nothing in a journal of the first form, which took effect only once its files were
+    // flushed, so that every file it names is whole.
+    std::optional<NewContent> newContent;
 };
 
 // A save of several files reaches the disk as one step through a journal in the folder the
-// files are named in: the journal names the complete and flushed temporaries and has its name,
-// flushed, before the first of them takes its target's place, and it is removed once the last
-// has. It is written while the files are, under a temporary name, and takes its own name only
-// once they are flushed: a journal found after a crash always names whole files, and its
-// writing goes to the disk with theirs instead of after them. The save holds it locked while
-// it runs, so that no other process takes a running save for an interrupted one; the lock goes
+// files are named in: the journal names the temporaries with their sizes and checksums, is
+// flushed with them and their folder, all at once, before the first of them takes its
+// target's place, and is removed once the last has and the folder is flushed again. A journal
+// found after a power loss may name temporaries that did not reach the disk whole; those are
+// told by their checksums, and the save is undone. The save holds the journal locked while it
+// runs, so that no other process takes a running save for an interrupted one; the lock goes
 // with the process, however it ends. What a journal left is settled by finishInterruptedSaves
 // (InterruptedSaves.h).
 class SaveJournal {
 public:
-    // Writes the journal beside its name, under a temporary one (TemporaryFile's), and starts
-    // it to the disk.
+    // Writes the journal, locked, and starts it to the disk.
     static Result<SaveJournal> write(const std::filesystem::path& folder,
                                      const std::vector<JournalEntry>& entries);
     SaveJournal(SaveJournal&& other) noexcept;
     SaveJournal& operator=(SaveJournal&&) = delete;
     SaveJournal(const SaveJournal&) = delete;
     SaveJournal& operator=(const SaveJournal&) = delete;
-    // Unlocks the journal; it stays on the disk once named, unless it was removed.
+    // Unlocks the journal; it stays on the disk unless it was removed.
     ~SaveJournal();
 
-    // Once every file it names is flushed: flushes the journal, gives it its name and flushes
-    // the folders of the files. From here on an interrupted save is settled by it.
-    Status takeEffect(const std::vector<JournalEntry>& entries, FileCalls& calls);
-    // The save is on the disk as a whole, or given back: the journal goes.
+    // 0 or the system's error number.
+    int flush(FileCalls& calls) const { return calls.flush(m_fd); }
+    // The save is on the disk as a whole, or given back: the journal goes, and with it its lock.
     void remove(FileCalls& calls);
+    // "The journal could not be written" in the folder, for the system's error number.
+    Error writeError(int errorNumber) const;
 
     // Whether a file name is a journal's, and the process that wrote it.
     static bool isJournalName(const std::string& name);
@@ -60,18 +70,18 @@ public:
                                                           std::string_view text);
 
 private:
-    SaveJournal(std::filesystem::path folder, std::filesystem::path path,
-                std::filesystem::path unnamed, int fd)
-        : m_folder(std::move(folder)), m_path(std::move(path)), m_unnamed(std::move(unnamed)),
-          m_fd(fd) {}
+    SaveJournal(std::filesystem::path folder, std::filesystem::path path, int fd)
+        : m_folder(std::move(folder)), m_path(std::move(path)), m_fd(fd) {}
 
     std::filesystem::path m_folder;
-    std::filesystem::path m_path;    // the journal's name; empty once removed
-    std::filesystem::path m_unnamed; // its temporary name until it takes effect
+    std::filesystem::path m_path; // empty once removed
     int m_fd = -1;
 };
 
-// Flushes the folders of the entries' targets, and `also`. 0 or the system's error number.
+// The folders of the entries' targets, and `also`, each once.
+std::vector<std::filesystem::path> entryFolders(const std::vector<JournalEntry>& entries,
+                                                const std::filesystem::path& also = {});
+// Flushes those folders. 0 or the system's error number.
 int flushEntryFolders(const std::vector<JournalEntry>& entries, FileCalls& calls,
                       const std::filesystem::path& also = {});
 

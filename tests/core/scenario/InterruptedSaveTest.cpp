@@ -9,9 +9,11 @@
 #include "support/TempFolderTest.h"
 
 #include <array>
+#include <atomic>
 #include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,12 +26,12 @@ enum class Fault { Fail, Kill };
 
 // The system's calls, but the flush or rename numbered `at` fails with an error of the disk or
 // stops the process. Without `canExchange` the calls are those of a file system that cannot
-// exchange two names.
+// exchange two names. The flushes sent at once are numbered in the order the threads make them.
 class FaultAt final : public FileCalls {
 public:
     FaultAt(int at, Fault fault, bool canExchange)
         : m_at(at), m_fault(fault), m_canExchange(canExchange) {}
-    int calls = 0;
+    std::atomic<int> calls = 0;
 
     int flush(int fd) override { return hit() ? EIO : FileCalls::flush(fd); }
     int rename(const fs::path& from, const fs::path& to, RenameMode mode) override {
@@ -212,8 +214,8 @@ TEST_F(InterruptedSaveTest, WithoutExchangesTheNextOpenFinishesAnInterruptedSave
 // A save stopped half way whose new file has since gone cannot be finished: the open puts
 // back the old files, which the temporaries' names still hold.
 TEST_F(InterruptedSaveTest, ASaveThatCannotBeFinishedIsUndone) {
-    // Four flushes, the journal's flush and its naming, the folder's, two exchanges.
-    ASSERT_TRUE(killedAt(10, true));
+    // The four files', the journal's and the folder's flushes, two exchanges.
+    ASSERT_TRUE(killedAt(9, true));
     ASSERT_EQ(versions(), "onno");
     for (const std::string& name : hiddenFiles())
         if (name.starts_with(".T.scn."))
@@ -223,6 +225,73 @@ TEST_F(InterruptedSaveTest, ASaveThatCannotBeFinishedIsUndone) {
     EXPECT_EQ(versions(), "oooo");
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("отменено"), std::string::npos) << messages[0];
+    EXPECT_TRUE(hiddenFiles().empty());
+}
+
+// A power loss while the files and their journal are flushed together may leave the journal
+// on the disk and a temporary torn or gone: the open tells so by the journal's checksums and
+// keeps the old files, where a temporary that did reach the disk whole is put in place.
+TEST_F(InterruptedSaveTest, ATemporaryThatDidNotReachTheDiskWholeUndoesTheSave) {
+    struct Case {
+        const char* what;
+        void (*tear)(const fs::path& temporary);
+    };
+    const Case cases[] = {
+        {"cut short", [](const fs::path& temporary) { fs::resize_file(temporary, 100); }},
+        {"its last block lost",
+         [](const fs::path& temporary) {
+             std::fstream file(temporary, std::ios::in | std::ios::out | std::ios::binary);
+             file.seekp(-1, std::ios::end);
+             file.put('\x7f');
+         }},
+        {"its name lost", [](const fs::path& temporary) { fs::remove(temporary); }},
+    };
+    for (const Case& torn : cases) {
+        SCOPED_TRACE(torn.what);
+        writeOld();
+        // The flushes all made, but the first exchange not yet.
+        ASSERT_TRUE(killedAt(7, true));
+        ASSERT_EQ(versions(), "oooo");
+        for (const std::string& name : hiddenFiles())
+            if (name.starts_with(".T.map."))
+                torn.tear(file(name));
+        std::vector<std::string> messages;
+        EXPECT_EQ(openAgain(messages), "Прежний");
+        EXPECT_EQ(versions(), "oooo");
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].find("отменено"), std::string::npos) << messages[0];
+        EXPECT_TRUE(hiddenFiles().empty()) << hiddenFiles().front();
+    }
+}
+
+// The builds before wrote journals without checksums, once their files were flushed; a save of
+// theirs cut short is still finished.
+TEST_F(InterruptedSaveTest, AJournalOfTheFirstFormIsStillSettled) {
+    ASSERT_TRUE(killedAt(8, true)); // the first exchange made
+    ASSERT_EQ(versions(), "onoo");
+    fs::path journal;
+    for (const std::string& name : hiddenFiles())
+        if (name.ends_with(".journal"))
+            journal = file(name);
+    ASSERT_FALSE(journal.empty());
+    // Each line without its size and checksum, under the first header and its own end mark.
+    std::istringstream lines(wholeFile(journal));
+    std::string line;
+    std::getline(lines, line);
+    std::string text = "terravik save journal 1\n";
+    while (std::getline(lines, line) && !line.starts_with("end "))
+        text += line.substr(0, line.rfind('\t', line.rfind('\t') - 1)) + "\n";
+    std::uint64_t hash = 0xcbf29ce484222325ull; // FNV-1a, as the journal marks its end
+    for (char c : text)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+    std::ofstream(journal, std::ios::binary | std::ios::trunc)
+        << text << "end " << std::to_string(hash) << "\n";
+
+    std::vector<std::string> messages;
+    EXPECT_EQ(openAgain(messages), "Новый");
+    EXPECT_EQ(versions(), "nnnn");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("завершено"), std::string::npos) << messages[0];
     EXPECT_TRUE(hiddenFiles().empty());
 }
 
