@@ -248,8 +248,9 @@ TEST_F(InstalledTree, TheDesktopTellsOurScenariosFromAnotherProgramsScenes) {
     };
     for (const Case& c : cases) {
         const fs::path file = m_scratch.file("work") / c.name;
-        if (!c.bytes.empty())
+        if (!c.bytes.empty()) {
             ASSERT_TRUE(writeFileBytes(file, Bytes(c.bytes.begin(), c.bytes.end())).ok());
+        }
         const fs::path answer = m_scratch.file("type.txt");
         ASSERT_EQ(runShell(lookIn + "gio info -a standard::content-type " + quoted(file) + " >" +
                            quoted(answer)),

@@ -60,10 +60,12 @@ TEST_F(CheckingTest, TheMenuItemHasAShortcutOfItsOwn) {
     EXPECT_EQ(item->text(), "&Проверить сценарий…");
     EXPECT_EQ(item->shortcut(), QKeySequence("Ctrl+Shift+C"));
     std::set<QString> shortcuts;
-    for (const QAction* action : window->actions())
-        if (!action->shortcut().isEmpty())
+    for (const QAction* action : window->actions()) {
+        if (!action->shortcut().isEmpty()) {
             EXPECT_TRUE(shortcuts.insert(action->shortcut().toString()).second)
                 << action->shortcut().toString().toStdString();
+        }
+    }
 }
 
 TEST_F(CheckingTest, ADoubleClickCentresOnTheProblemAndTheListFollowsTheFix) {

@@ -118,9 +118,11 @@ TEST_F(NonRegularFilesTest, ALinkToAMissingFileStopsTheReadWhereOnlyAbsenceReads
     for (const char* name :
          {"north.scn", "north.uts", "citnames.dat", "rnames.dat", "mapkraft.ini"}) {
         SCOPED_TRACE(name);
-        for (const Reader& reader : readers())
-            if (std::string(reader.name) == name)
+        for (const Reader& reader : readers()) {
+            if (std::string(reader.name) == name) {
                 EXPECT_TRUE(reader.read(file("absent") / name).ok());
+            }
+        }
     }
 }
 

@@ -309,8 +309,9 @@ TEST_F(InterruptedSaveTest, ASaveRunningElsewhereIsLeftAlone) {
             if (!waited && mode == RenameMode::Exchange) {
                 waited = true;
                 char byte = 0;
-                (void)::write(ready, &byte, 1);
-                (void)::read(release, &byte, 1);
+                const bool signalled =
+                    ::write(ready, &byte, 1) == 1 && ::read(release, &byte, 1) == 1;
+                EXPECT_TRUE(signalled);
             }
             return FileCalls::rename(from, to, mode);
         }
