@@ -1,6 +1,5 @@
 #include "core/common/InterruptedSaves.h"
 
-#include "core/common/FileChecksum.h"
 #include "core/common/FileIo.h"
 #include "core/common/InterfaceText.h"
 #include "core/common/SaveJournal.h"
@@ -48,26 +47,21 @@ struct Progress {
     bool canUndo = true;
 };
 
-// Whether a temporary not yet in place holds all the save wrote to it: its journal was flushed
-// with it, so after a power loss the journal may be on the disk and the file not, or part of
-// it. Nothing was placed then, since every file was flushed before the first exchange.
-bool holdsNewContent(const JournalEntry& entry) {
-    if (!entry.newContent)
-        return true;
-    auto bytes = readFileBytes(entry.temporary, entry.newContent->size);
-    return bytes && bytes->size() == entry.newContent->size &&
-           extendChecksum(0, *bytes) == entry.newContent->checksum;
-}
-
 Progress progressOf(const std::vector<JournalEntry>& entries) {
     Progress progress;
-    for (const JournalEntry& entry : entries) {
+    for (const JournalEntry& entry : entries)
+        progress.placed.push_back(fileAt(entry.target) == entry.newFile);
+    // A journal flushed with its files may have reached the disk where a temporary did not, or
+    // only part of one; but no temporary took its place before all were on the disk.
+    const bool somePlaced =
+        std::find(progress.placed.begin(), progress.placed.end(), true) != progress.placed.end();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const JournalEntry& entry = entries[i];
         std::uint64_t target = fileAt(entry.target);
         std::uint64_t temporary = fileAt(entry.temporary);
-        bool placed = target == entry.newFile;
-        progress.placed.push_back(placed);
-        if (!placed &&
-            !(target == entry.oldFile && temporary == entry.newFile && holdsNewContent(entry)))
+        bool placed = progress.placed[i];
+        bool whole = somePlaced || !entry.flushedWithFiles;
+        if (!placed && !(target == entry.oldFile && temporary == entry.newFile && whole))
             progress.canFinish = false;
         // After a rename over an old file the old file is gone.
         if (placed && entry.oldFile != 0 && temporary != entry.oldFile)

@@ -210,8 +210,7 @@ Status SafeFileSet::commitTogether() {
         auto old = targetFile(file);
         if (!old)
             return old.error();
-        entries.push_back({file.target(), file.path(), file.inode(), *old,
-                           NewContent{file.size(), file.checksum()}});
+        entries.push_back({file.target(), file.path(), file.inode(), *old, true});
     }
     auto journal = SaveJournal::write(folder, entries);
     if (!journal)
@@ -251,8 +250,8 @@ Status SafeFileSet::commitTogether() {
 }
 
 // The temporaries, the journal and the folders that name them, all flushed at once: the disk
-// serves them together, and the journal, which tells a whole temporary from a torn one by its
-// checksum, need not wait for the files it names.
+// serves them together. The journal need not wait for the files it names: until the first of
+// them is in place, which waits for all, an open that finds it undoes the save.
 Status SafeFileSet::flushTogether(const SaveJournal& journal,
                                   const std::vector<JournalEntry>& entries) {
     std::vector<std::filesystem::path> folders =

@@ -18,7 +18,7 @@ namespace terravik {
 // error at any moment the disk holds the old files or the new ones, never some of each.
 //
 // Each file is written to a hidden temporary beside its target and flushed. A set of several
-// also writes a journal naming them with their checksums (SaveJournal), flushed at once with
+// also writes a journal naming them (SaveJournal), flushed at once with
 // them and their folder, and then exchanges each temporary with its target, so that an error
 // half way is undone by exchanging back; once all are in place and the folders flushed, the
 // journal goes, and with it the old contents, which the temporaries' names now hold. What a journal

@@ -17,9 +17,12 @@ namespace {
 
 constexpr std::string_view JournalPrefix = ".terravik-save-";
 constexpr std::string_view JournalSuffix = ".journal";
-constexpr std::string_view Header = "terravik save journal 2\n";
-// Written by the builds before a journal checked its files; still settled.
+constexpr std::string_view Header = "terravik save journal 3\n";
+// Written once its files were flushed, by the builds before the flushes at once; still settled.
 constexpr std::string_view FirstHeader = "terravik save journal 1\n";
+// Flushed with its files, each line ending in the new file's size and checksum, which nothing
+// reads any longer: a save with no file in place is undone either way.
+constexpr std::string_view SecondHeader = "terravik save journal 2\n";
 constexpr std::string_view EndMark = "end ";
 
 // FNV-1a: a journal torn by a crash is told from a whole one.
@@ -100,13 +103,10 @@ std::string targetText(const std::filesystem::path& folder, const std::filesyste
 std::string journalText(const std::filesystem::path& folder,
                         const std::vector<JournalEntry>& entries) {
     std::string text(Header);
-    for (const JournalEntry& entry : entries) {
-        NewContent content = entry.newContent.value_or(NewContent{});
+    for (const JournalEntry& entry : entries)
         text += escaped(targetText(folder, entry.target)) + "\t" +
                 escaped(entry.temporary.filename().string()) + "\t" +
-                std::to_string(entry.newFile) + "\t" + std::to_string(entry.oldFile) + "\t" +
-                std::to_string(content.size) + "\t" + std::to_string(content.checksum) + "\n";
-    }
+                std::to_string(entry.newFile) + "\t" + std::to_string(entry.oldFile) + "\n";
     return text + std::string(EndMark) + std::to_string(checksum(text)) + "\n";
 }
 
@@ -114,8 +114,9 @@ std::string journalText(const std::filesystem::path& folder,
 
 std::optional<std::vector<JournalEntry>> SaveJournal::parse(const std::filesystem::path& folder,
                                                             std::string_view text) {
-    bool checked = text.starts_with(Header);
-    if ((!checked && !text.starts_with(FirstHeader)) || !text.ends_with('\n'))
+    const bool first = text.starts_with(FirstHeader);
+    const bool second = text.starts_with(SecondHeader);
+    if ((!first && !second && !text.starts_with(Header)) || !text.ends_with('\n'))
         return std::nullopt;
     std::size_t endLine = text.rfind('\n', text.size() - 2);
     if (endLine == std::string_view::npos)
@@ -130,7 +131,7 @@ std::optional<std::vector<JournalEntry>> SaveJournal::parse(const std::filesyste
         std::size_t newline = body.find('\n', start);
         std::vector<std::string_view> parts = fields(body.substr(start, newline - start));
         start = newline + 1;
-        if (parts.size() != (checked ? 6u : 4u))
+        if (parts.size() != (second ? 6u : 4u))
             return std::nullopt;
         auto target = unescaped(parts[0]);
         auto temporary = unescaped(parts[1]);
@@ -143,15 +144,8 @@ std::optional<std::vector<JournalEntry>> SaveJournal::parse(const std::filesyste
         std::filesystem::path targetPath(*target);
         if (!targetPath.is_absolute())
             targetPath = folder / targetPath;
-        JournalEntry entry{targetPath, folderOf(targetPath) / *temporary, *newFile, *oldFile, {}};
-        if (checked) {
-            auto size = number(parts[4]);
-            auto checksum = number(parts[5]);
-            if (!size || !checksum || *checksum > UINT32_MAX)
-                return std::nullopt;
-            entry.newContent = NewContent{*size, std::uint32_t(*checksum)};
-        }
-        entries.push_back(std::move(entry));
+        entries.push_back(
+            {targetPath, folderOf(targetPath) / *temporary, *newFile, *oldFile, !first});
     }
     return entries;
 }

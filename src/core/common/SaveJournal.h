@@ -13,13 +13,6 @@
 
 namespace terravik {
 
-// What a save wrote to a temporary, by which a later open tells a whole one from one that a
-// power loss cut short.
-struct NewContent {
-    std::uint64_t size = 0;
-    std::uint32_t checksum = 0; // CRC-32
-};
-
 // One file of a save of several: the file it replaces, the temporary beside it that holds the
 // new contents, and the files (by inode) the two names held before the save, by which a later
 // open tells how far an interrupted save got.
@@ -28,20 +21,22 @@ struct JournalEntry {
     std::filesystem::path temporary;
     std::uint64_t newFile = 0; // the temporary's
     std::uint64_t oldFile = 0; // the target's before the save; 0 when there was none
-    // Nothing in a journal of the first form, which took effect only once its files were
-    // flushed, so that every file it names is whole.
-    std::optional<NewContent> newContent;
+    // The journal was flushed together with the temporaries, so after a power loss it may be
+    // on the disk where a temporary is not, or only part of one; false in a journal of the
+    // first form, which took effect only once its files were flushed.
+    bool flushedWithFiles = true;
 };
 
 // A save of several files reaches the disk as one step through a journal in the folder the
-// files are named in: the journal names the temporaries with their sizes and checksums, is
-// flushed with them and their folder, all at once, before the first of them takes its
-// target's place, and is removed once the last has and the folder is flushed again. A journal
-// found after a power loss may name temporaries that did not reach the disk whole; those are
-// told by their checksums, and the save is undone. The save holds the journal locked while it
-// runs, so that no other process takes a running save for an interrupted one; the lock goes
-// with the process, however it ends. What a journal left is settled by finishInterruptedSaves
-// (InterruptedSaves.h).
+// files are named in: the journal names the temporaries and the files (inodes) each name
+// holds, is flushed with them and their folder, all at once, before the first of them takes
+// its target's place, and is removed once the last has and the folder is flushed again. A
+// journal found after a power loss may name temporaries that did not reach the disk whole, but
+// only while none of them is in place: such a save is undone, one with a file in place
+// finished, as every temporary was on the disk before the first took its place. The save holds the
+// journal locked while it runs, so that no other process takes a running save for an interrupted
+// one; the lock goes with the process, however it ends. What a journal left is settled by
+// finishInterruptedSaves (InterruptedSaves.h).
 class SaveJournal {
 public:
     // Writes the journal, locked, and starts it to the disk.

@@ -1,6 +1,5 @@
 #include "core/common/TemporaryFile.h"
 
-#include "core/common/FileChecksum.h"
 #include "core/common/InterfaceText.h"
 
 #include <algorithm>
@@ -130,8 +129,7 @@ Result<TemporaryFile> TemporaryFile::createBeside(const std::filesystem::path& t
 TemporaryFile::TemporaryFile(TemporaryFile&& other) noexcept
     : m_target(std::move(other.m_target)), m_shown(std::move(other.m_shown)),
       m_path(std::move(other.m_path)), m_fd(other.m_fd), m_inode(other.m_inode),
-      m_size(other.m_size), m_checksum(other.m_checksum), m_owner(other.m_owner),
-      m_group(other.m_group) {
+      m_owner(other.m_owner), m_group(other.m_group) {
     other.m_path.clear();
     other.m_fd = -1;
 }
@@ -160,10 +158,6 @@ Status TemporaryFile::write(std::span<const ByteSpan> pieces) {
     // The disk starts on this file while the next ones are written, so that the flushes of a
     // set overlap instead of waiting for each other; finish() still waits for all of it.
     ::sync_file_range(m_fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-    for (ByteSpan piece : pieces) {
-        m_size += piece.size();
-        m_checksum = extendChecksum(m_checksum, piece);
-    }
     return {};
 }
 

@@ -46,9 +46,6 @@ public:
     const std::filesystem::path& path() const { return m_path; }
     // The file the temporary's name was made for, whichever name it has since.
     std::uint64_t inode() const { return m_inode; }
-    // The length and the CRC-32 of what was written.
-    std::uint64_t size() const { return m_size; }
-    std::uint32_t checksum() const { return m_checksum; }
 
     // A fresh name for a temporary of `target`, of the form above: for a file that some other
     // part of the save creates itself.
@@ -71,8 +68,6 @@ private:
     std::filesystem::path m_path; // empty once renamed or removed
     int m_fd = -1;
     std::uint64_t m_inode = 0;
-    std::uint64_t m_size = 0;
-    std::uint32_t m_checksum = 0;
     uid_t m_owner = 0;
     gid_t m_group = 0;
 };

@@ -229,14 +229,15 @@ TEST_F(InterruptedSaveTest, ASaveThatCannotBeFinishedIsUndone) {
 }
 
 // A power loss while the files and their journal are flushed together may leave the journal
-// on the disk and a temporary torn or gone: the open tells so by the journal's checksums and
-// keeps the old files, where a temporary that did reach the disk whole is put in place.
-TEST_F(InterruptedSaveTest, ATemporaryThatDidNotReachTheDiskWholeUndoesTheSave) {
+// on the disk and a temporary torn or gone. No file is in place then, and the open keeps the
+// old files, whole temporaries or not.
+TEST_F(InterruptedSaveTest, ASaveWithNoFileInPlaceIsUndoneWholeOrTorn) {
     struct Case {
         const char* what;
         void (*tear)(const fs::path& temporary);
     };
     const Case cases[] = {
+        {"whole", [](const fs::path&) {}},
         {"cut short", [](const fs::path& temporary) { fs::resize_file(temporary, 100); }},
         {"its last block lost",
          [](const fs::path& temporary) {
@@ -264,8 +265,8 @@ TEST_F(InterruptedSaveTest, ATemporaryThatDidNotReachTheDiskWholeUndoesTheSave) 
     }
 }
 
-// The builds before wrote journals without checksums, once their files were flushed; a save of
-// theirs cut short is still finished.
+// The builds before wrote their journals once their files were flushed; a save of theirs cut
+// short is still finished.
 TEST_F(InterruptedSaveTest, AJournalOfTheFirstFormIsStillSettled) {
     ASSERT_TRUE(killedAt(8, true)); // the first exchange made
     ASSERT_EQ(versions(), "onoo");
@@ -274,13 +275,13 @@ TEST_F(InterruptedSaveTest, AJournalOfTheFirstFormIsStillSettled) {
         if (name.ends_with(".journal"))
             journal = file(name);
     ASSERT_FALSE(journal.empty());
-    // Each line without its size and checksum, under the first header and its own end mark.
+    // The same lines under the first header, with their own end mark.
     std::istringstream lines(wholeFile(journal));
     std::string line;
     std::getline(lines, line);
     std::string text = "terravik save journal 1\n";
     while (std::getline(lines, line) && !line.starts_with("end "))
-        text += line.substr(0, line.rfind('\t', line.rfind('\t') - 1)) + "\n";
+        text += line + "\n";
     std::uint64_t hash = 0xcbf29ce484222325ull; // FNV-1a, as the journal marks its end
     for (char c : text)
         hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
