@@ -94,9 +94,13 @@ void BlockPreview::compose(const MapBlock& block, MapCell corner, const ViewStat
 
     // The picture covers the cells' squares on the view, cut to the target.
     const QRect squares(
-        QPoint(origin.x() + view.cellEdge(firstColumn), origin.y() + view.cellEdge(firstRow)),
-        QPoint(origin.x() + view.cellEdge(lastColumn + 1) - 1,
-               origin.y() + view.cellEdge(lastRow + 1) - 1));
+        QPoint(origin.x() + view.deviceEdge(firstColumn), origin.y() + view.deviceEdge(firstRow)),
+        QPoint(origin.x() + view.deviceEdge(lastColumn + 1) - 1,
+               origin.y() + view.deviceEdge(lastRow + 1) - 1));
+    if (view.DeviceScale != 1.0) {
+        composeScaled(columns, rows, squares, view, under);
+        return;
+    }
     const QRect area = squares.intersected(under.rect());
     if (area.isEmpty()) {
         m_picture = QImage();
@@ -104,6 +108,7 @@ void BlockPreview::compose(const MapBlock& block, MapCell corner, const ViewStat
     }
     if (m_picture.size() != area.size())
         m_picture = QImage(area.size(), QImage::Format_RGB32);
+    m_picture.setDevicePixelRatio(1.0); // from a scaled screen before, of the same size
     m_topLeft = area.topLeft();
     // A view pixel's place in the view's own tiles, less the tiles left of the block's first
     // cell in view: its pixel in the native block.
@@ -163,6 +168,32 @@ void BlockPreview::compose(const MapBlock& block, MapCell corner, const ViewStat
         int i = meanOfFour(below, m_widened.data(), out, width);
         for (; i < width; ++i)
             out[i] = meanOfTwo(below[i], m_widened[std::size_t(i)]);
+    }
+}
+
+void BlockPreview::composeScaled(int columns, int rows, const QRect& squares, const ViewState& view,
+                                 const QImage& under) {
+    if (m_zoomed.width() < squares.width() || m_zoomed.height() < squares.height())
+        m_zoomed = QImage(squares.size().expandedTo(m_zoomed.size()), QImage::Format_RGB32);
+    m_zoom.drawCells(view, m_native, columns, rows, m_zoomed, QPoint(0, 0));
+    const QRect area = squares.intersected(under.rect());
+    if (area.isEmpty()) {
+        m_picture = QImage();
+        return;
+    }
+    if (m_picture.size() != area.size())
+        m_picture = QImage(area.size(), QImage::Format_RGB32);
+    m_picture.setDevicePixelRatio(view.DeviceScale);
+    m_topLeft = area.topLeft();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const QRgb* below = reinterpret_cast<const QRgb*>(under.constScanLine(y)) + area.left();
+        const QRgb* block =
+            reinterpret_cast<const QRgb*>(m_zoomed.constScanLine(y - squares.top())) +
+            (area.left() - squares.left());
+        auto* out = reinterpret_cast<QRgb*>(m_picture.scanLine(y - area.top()));
+        int i = meanOfFour(below, block, out, area.width());
+        for (; i < area.width(); ++i)
+            out[i] = meanOfTwo(below[i], block[i]);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/tools/MapBlock.h"
 #include "core/view/ViewState.h"
 #include "render/ImageLists.h"
+#include "render/ZoomedView.h"
 
 #include <QImage>
 #include <QPoint>
@@ -21,7 +22,8 @@ class BlockPreview {
 public:
     // The part of the block (its top-left cell on map cell `corner`) that lies in view, each
     // pixel halfway between the block's and the view's picture `under`, whose view has its
-    // corner at `origin`.
+    // corner at `origin`. Both in the device pixels the view is drawn in; the picture's pixel
+    // ratio is the screen's.
     void compose(const MapBlock& block, MapCell corner, const ViewState& view,
                  const ImageLists& lists, const QImage& under, QPoint origin);
     // Empty when none of the block is in view.
@@ -30,7 +32,13 @@ public:
     QPoint topLeft() const { return m_topLeft; }
 
 private:
+    // On a scaled screen: the cells drawn as the zoomed view draws them, then seen through.
+    void composeScaled(int columns, int rows, const QRect& squares, const ViewState& view,
+                       const QImage& under);
+
     QImage m_native;
+    ZoomedViewComposer m_zoom;
+    QImage m_zoomed;             // the block's cells in view, at the screen's cell size
     std::vector<QRgb> m_widened; // a row of the block at the view's zoom
     QImage m_picture;
     QPoint m_topLeft;

@@ -257,7 +257,48 @@ void drawZoomedGrid(const ViewState& view, QImage& target, QPoint origin) {
     }
 }
 
+// How a band of native cells becomes cells of the view's size: whole squares, halves or by area.
+struct CellScaling {
+    bool whole = false;
+    bool halves = false;
+    CellShares shares;
+};
+
+CellScaling scalingFor(const ViewState& view) {
+    const int cell = view.screenCell();
+    CellScaling scaling;
+    scaling.whole = cell % view.CellPx == 0;
+    scaling.halves = halvesTheTile(view.CellPx, cell);
+    if (!scaling.whole && !scaling.halves)
+        scaling.shares = sharesFor(view.CellPx, cell);
+    return scaling;
+}
+
+void scaleBand(const ViewState& view, const CellScaling& scaling, const QImage& native,
+               std::vector<std::uint16_t>& sums, std::vector<std::uint16_t>& lanes, QImage& target,
+               QPoint origin, int width) {
+    const int cell = view.screenCell();
+    if (scaling.whole)
+        scaleUp(native, cell / view.CellPx, target, origin, width, cell);
+    else if (scaling.halves)
+        halveCells(native, view.CellPx, cell, target, origin, width, cell);
+    else
+        resampleBand(native, view.CellPx, scaling.shares, sums, lanes, target, origin, width, cell);
+}
+
 } // namespace
+
+void ZoomedViewComposer::drawCells(const ViewState& view, const QImage& native, int columns,
+                                   int rows, QImage& target, QPoint origin) {
+    const CellScaling scaling = scalingFor(view);
+    const int width = view.deviceEdge(columns);
+    for (int row = 0; row < rows; ++row) {
+        const QImage band(native.constBits() + qsizetype(row) * view.CellPx * native.bytesPerLine(),
+                          native.width(), view.CellPx, native.bytesPerLine(), native.format());
+        scaleBand(view, scaling, band, m_sums, m_lanes, target,
+                  origin + QPoint(0, view.deviceEdge(row)), width);
+    }
+}
 
 void ZoomedViewComposer::compose(const Session& session, const ImageLists& lists, int x0, int y0,
                                  QImage& target, QPoint origin) {
@@ -269,9 +310,7 @@ void ZoomedViewComposer::compose(const Session& session, const ImageLists& lists
     }
     // A row of cells at a time, small enough to stay in the cache between being composed and
     // being scaled: a whole view at 50 % is 26 MB of native pixels.
-    const bool whole = cell % view.CellPx == 0;
-    const bool halves = halvesTheTile(view.CellPx, cell);
-    const CellShares shares = whole || halves ? CellShares{} : sharesFor(view.CellPx, cell);
+    const CellScaling scaling = scalingFor(view);
     const int columns = view.ViewCols + 1;
     const int rows = view.ViewRows + 1;
     QSize native(view.CellPx * columns, view.CellPx);
@@ -280,14 +319,8 @@ void ZoomedViewComposer::compose(const Session& session, const ImageLists& lists
     const int width = view.deviceEdge(columns);
     for (int row = 0; row < rows; ++row) {
         composeViewCells(session, lists, x0, y0 + row, columns, 1, m_native, QPoint(0, 0));
-        QPoint bandOrigin = origin + QPoint(0, view.deviceEdge(row));
-        if (whole)
-            scaleUp(m_native, cell / view.CellPx, target, bandOrigin, width, cell);
-        else if (halves)
-            halveCells(m_native, view.CellPx, cell, target, bandOrigin, width, cell);
-        else
-            resampleBand(m_native, view.CellPx, shares, m_sums, m_lanes, target, bandOrigin, width,
-                         cell);
+        scaleBand(view, scaling, m_native, m_sums, m_lanes, target,
+                  origin + QPoint(0, view.deviceEdge(row)), width);
     }
     if (view.GridOn)
         drawZoomedGrid(view, target, origin);

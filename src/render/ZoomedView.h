@@ -20,6 +20,10 @@ public:
     // `origin` is the view's corner in the target's (device) pixels.
     void compose(const Session& session, const ImageLists& lists, int x0, int y0, QImage& target,
                  QPoint origin);
+    // `columns` × `rows` cells drawn at the tiles' size in `native` (from its corner), drawn at
+    // the view's zoom as compose() draws the view's cells, their corner at `origin`.
+    void drawCells(const ViewState& view, const QImage& native, int columns, int rows,
+                   QImage& target, QPoint origin);
 
 private:
     QImage m_native;

@@ -93,7 +93,7 @@ void ViewOverlay::show(const ToolOverlay& overlay, QColor shapeColour, bool view
     } else if (viewRedrawn || !m_previewShown || !(m_previewCorner == overlay.floatingAt)) {
         const ViewState& view = m_session.View;
         m_preview.compose(*overlay.floating, overlay.floatingAt, view, m_lists, m_surface.canvas(),
-                          QPoint(view.ViewLeft, view.ViewTop));
+                          QPoint(view.deviceLeft(), view.deviceTop()));
         m_previewShown = true;
         m_previewCorner = overlay.floatingAt;
     }
@@ -105,8 +105,10 @@ void ViewOverlay::show(const ToolOverlay& overlay, QColor shapeColour, bool view
 }
 
 void ViewOverlay::paint(QPainter& painter) const {
+    // In the surface's device pixels, which its picture ratio maps back to the widget's.
     if (m_overlay.floating && m_previewShown && !m_preview.picture().isNull())
-        painter.drawImage(m_preview.topLeft(), m_preview.picture());
+        painter.drawImage(QPointF(m_preview.topLeft()) / m_preview.picture().devicePixelRatio(),
+                          m_preview.picture());
     if (m_overlay.floating)
         drawDashed(painter, pixelsOf(m_overlay.floating->placedAt(m_overlay.floatingAt)));
     if (!m_overlay.shape.empty()) {

@@ -20,19 +20,21 @@ protected:
         session->Cities.AddCity(6, 6, "Град", 2, 10, 0);
         session->Armies.AddArmy(3, 4, 4, 5, 0, "Полк");
     }
+    // In device pixels, as the window's surface holds it.
     QImage viewOf(const Session& shown) {
         const ViewState& view = shown.View;
-        QImage picture(view.ViewLeft + view.viewWidthPx(), view.ViewTop + view.viewHeightPx(),
-                       QImage::Format_RGB32);
+        QImage picture(view.deviceLeft() + view.deviceEdge(view.ViewCols + 1),
+                       view.deviceTop() + view.deviceEdge(view.ViewRows + 1), QImage::Format_RGB32);
         picture.fill(qRgb(1, 2, 3));
         composer.compose(shown, lists, view.ViewX, view.ViewY, picture,
-                         QPoint(view.ViewLeft, view.ViewTop));
+                         QPoint(view.deviceLeft(), view.deviceTop()));
         return picture;
     }
 };
 
 // The preview is the view with the block in place, halfway between that and the view as it is:
-// the block's own cells at every zoom, seen through.
+// the block's own cells at every zoom and on scaled screens, seen through, pixel for pixel in
+// the screen's own pixels.
 TEST_F(BlockPreviewTest, IsTheBlockInPlaceSeenThroughOverTheView) {
     const MapBlock block = copyBlock(*session, {2, 2, 9, 8}, true);
     const MapCell corner{12, 4};
@@ -48,34 +50,36 @@ TEST_F(BlockPreviewTest, IsTheBlockInPlaceSeenThroughOverTheView) {
     placed->Cities.AddCity(corner.x + 4, corner.y + 4, "Град 2", 2, 10, 0);
     placed->Armies.AddArmy(3, 4, corner.x + 2, corner.y + 3, 0, "Полк");
     placed->View.GridOn = false;
-    for (int percent : {50, 100, 200, 300}) {
-        SCOPED_TRACE(percent);
-        for (Session* shown : {session.get(), placed.get()}) {
-            shown->View.applyLayout(layoutFor(DisplayMode::Mode800x600, {}, percent));
-            shown->View.ViewX = 10;
-            shown->View.ViewY = 3;
-        }
-        const QImage under = viewOf(*session);
-        const QImage withBlock = viewOf(*placed);
-        BlockPreview preview;
-        preview.compose(block, corner, session->View, lists, under,
-                        QPoint(session->View.ViewLeft, session->View.ViewTop));
-        const QImage& picture = preview.picture();
-        ASSERT_FALSE(picture.isNull());
-        // Every cell is a whole number of pixels at every zoom, so the edges match too.
-        int mismatches = 0;
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x) {
-                const QPoint at = preview.topLeft() + QPoint(x, y);
-                const QRgb a = under.pixel(at), b = withBlock.pixel(at);
-                const QRgb half = (a | b) - (((a ^ b) & 0xfefefefeu) >> 1);
-                mismatches += picture.pixel(x, y) != half;
+    for (double scale : {1.0, 1.25, 1.5, 2.0})
+        for (int percent : {50, 100, 200, 300}) {
+            SCOPED_TRACE(::testing::Message() << percent << " % at " << scale);
+            for (Session* shown : {session.get(), placed.get()}) {
+                shown->View.applyLayout(layoutFor(DisplayMode::Mode800x600, {}, percent, scale));
+                shown->View.ViewX = 10;
+                shown->View.ViewY = 3;
             }
-        EXPECT_EQ(mismatches, 0);
-        const ViewState& view = session->View;
-        EXPECT_EQ(preview.topLeft(),
-                  QPoint(view.ViewLeft + view.cellEdge(2), view.ViewTop + view.cellEdge(1)));
-    }
+            const QImage under = viewOf(*session);
+            const QImage withBlock = viewOf(*placed);
+            BlockPreview preview;
+            preview.compose(block, corner, session->View, lists, under,
+                            QPoint(session->View.deviceLeft(), session->View.deviceTop()));
+            const QImage& picture = preview.picture();
+            ASSERT_FALSE(picture.isNull());
+            // Every cell is a whole number of pixels at every zoom, so the edges match too.
+            int mismatches = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x) {
+                    const QPoint at = preview.topLeft() + QPoint(x, y);
+                    const QRgb a = under.pixel(at), b = withBlock.pixel(at);
+                    const QRgb half = (a | b) - (((a ^ b) & 0xfefefefeu) >> 1);
+                    mismatches += picture.pixel(x, y) != half;
+                }
+            EXPECT_EQ(mismatches, 0);
+            const ViewState& view = session->View;
+            EXPECT_EQ(preview.topLeft(), QPoint(view.deviceLeft() + view.deviceEdge(2),
+                                                view.deviceTop() + view.deviceEdge(1)));
+            EXPECT_EQ(picture.devicePixelRatio(), scale);
+        }
 }
 
 TEST_F(BlockPreviewTest, NothingOfABlockOutOfViewIsDrawn) {
