@@ -2338,6 +2338,11 @@ In Terravik&apos;s sources ./setup editor does both (the folder build/data).</tr
         <source>переход за край рисунка</source>
         <translation>a jump past the edge of the picture</translation>
     </message>
+    <message>
+        <source>plural-rule:ru</source>
+        <extracomment>The plural rule of the language: &quot;plural-rule:ru&quot; for Russian&apos;s three forms, &quot;plural-rule:en&quot; for a singular for 1 alone and a plural for every other count.</extracomment>
+        <translation>plural-rule:en</translation>
+    </message>
 </context>
 <context>
     <name>editor</name>

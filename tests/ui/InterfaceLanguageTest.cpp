@@ -1,4 +1,5 @@
 #include "core/common/InterfaceText.h"
+#include "core/dialogs/ResizeMapForm.h"
 #include "support/WindowControls.h"
 #include "support/WorkingDirectory.h"
 #include "ui/NavigationFixture.h"
@@ -96,6 +97,27 @@ TEST_F(InterfaceLanguageTest, TheMenusAndTheDialogsSpeakTheCataloguesLanguage) {
     }
     start(20, 20);
     EXPECT_EQ(menuTitles(), russianMenus);
+}
+
+// A count takes the plural of the interface's language: 21 is "город" in Russian, "cities" in
+// English.
+TEST_F(InterfaceLanguageTest, ACountTakesTheCataloguesPluralRule) {
+    RecordsOutside outside;
+    outside.cities.resize(21);
+    outside.armies.resize(1);
+    auto counts = [&outside] {
+        const std::string question = dropQuestion(outside);
+        return question.substr(0, question.find_first_of(",;"));
+    };
+    EXPECT_EQ(counts(), "Вне новой карты окажутся 21 город и 1 войско");
+    {
+        EnglishCatalogue english;
+        ASSERT_TRUE(english.loaded);
+        EXPECT_EQ(counts(), "Outside the new map would fall 21 cities and 1 army");
+        outside.cities.resize(3);
+        outside.armies.resize(12);
+        EXPECT_EQ(counts(), "Outside the new map would fall 3 cities and 12 armies");
+    }
 }
 
 // Within each menu every item keeps a mnemonic of its own in English too.

@@ -19,9 +19,20 @@ int placeOnAxis(int place, int before, int after) {
     return place == 0 ? 0 : place == 1 ? (after - before) / 2 : after - before;
 }
 
-// "1 город", "3 города", "5 городов".
+// The plural rule of the interface's language, which its catalogue names as gettext's
+// catalogues name theirs: the Russian of the sources has a form for 1, 21, 31 …, one for 2–4,
+// 22–24 … and one for the rest; English a form for 1 alone and one for the rest.
+bool singularForOneAlone() {
+    //: The plural rule of the language: "plural-rule:ru" for Russian's three forms,
+    //: "plural-rule:en" for a singular for 1 alone and a plural for every other count.
+    return INTERFACE_TEXT("core", "plural-rule:ru") == "plural-rule:en";
+}
+
+// "1 город", "3 города", "5 городов"; "1 city", "21 cities".
 std::string counted(std::size_t count, const std::string& one, const std::string& few,
                     const std::string& many) {
+    if (singularForOneAlone())
+        return std::to_string(count) + " " + (count == 1 ? one : many);
     const std::size_t lastTwo = count % 100, last = count % 10;
     const std::string& word = lastTwo >= 11 && lastTwo <= 14 ? many
                               : last == 1                    ? one
