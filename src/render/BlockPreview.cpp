@@ -97,19 +97,13 @@ void BlockPreview::compose(const MapBlock& block, MapCell corner, const ViewStat
         QPoint(origin.x() + view.deviceEdge(firstColumn), origin.y() + view.deviceEdge(firstRow)),
         QPoint(origin.x() + view.deviceEdge(lastColumn + 1) - 1,
                origin.y() + view.deviceEdge(lastRow + 1) - 1));
+    const QRect area = startPicture(squares, under, view.DeviceScale);
+    if (area.isEmpty())
+        return;
     if (view.DeviceScale != 1.0) {
-        composeScaled(columns, rows, squares, view, under);
+        composeScaled(columns, rows, squares, area, view, under);
         return;
     }
-    const QRect area = squares.intersected(under.rect());
-    if (area.isEmpty()) {
-        m_picture = QImage();
-        return;
-    }
-    if (m_picture.size() != area.size())
-        m_picture = QImage(area.size(), QImage::Format_RGB32);
-    m_picture.setDevicePixelRatio(1.0); // from a scaled screen before, of the same size
-    m_topLeft = area.topLeft();
     // A view pixel's place in the view's own tiles, less the tiles left of the block's first
     // cell in view: its pixel in the native block.
     const int nativeLeft = firstColumn * cellPx;
@@ -171,20 +165,24 @@ void BlockPreview::compose(const MapBlock& block, MapCell corner, const ViewStat
     }
 }
 
-void BlockPreview::composeScaled(int columns, int rows, const QRect& squares, const ViewState& view,
-                                 const QImage& under) {
-    if (m_zoomed.width() < squares.width() || m_zoomed.height() < squares.height())
-        m_zoomed = QImage(squares.size().expandedTo(m_zoomed.size()), QImage::Format_RGB32);
-    m_zoom.drawCells(view, m_native, columns, rows, m_zoomed, QPoint(0, 0));
+QRect BlockPreview::startPicture(const QRect& squares, const QImage& under, qreal ratio) {
     const QRect area = squares.intersected(under.rect());
     if (area.isEmpty()) {
         m_picture = QImage();
-        return;
+        return area;
     }
     if (m_picture.size() != area.size())
         m_picture = QImage(area.size(), QImage::Format_RGB32);
-    m_picture.setDevicePixelRatio(view.DeviceScale);
+    m_picture.setDevicePixelRatio(ratio); // one of the same size may be from another screen
     m_topLeft = area.topLeft();
+    return area;
+}
+
+void BlockPreview::composeScaled(int columns, int rows, const QRect& squares, const QRect& area,
+                                 const ViewState& view, const QImage& under) {
+    if (m_zoomed.width() < squares.width() || m_zoomed.height() < squares.height())
+        m_zoomed = QImage(squares.size().expandedTo(m_zoomed.size()), QImage::Format_RGB32);
+    m_zoom.drawCells(view, m_native, columns, rows, m_zoomed, QPoint(0, 0));
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const QRgb* below = reinterpret_cast<const QRgb*>(under.constScanLine(y)) + area.left();
         const QRgb* block =

@@ -32,9 +32,12 @@ public:
     QPoint topLeft() const { return m_topLeft; }
 
 private:
+    // The picture made for the part of the cells' squares on `under`, at the screen's pixel
+    // ratio; that part, empty (and no picture) when none of them is there.
+    QRect startPicture(const QRect& squares, const QImage& under, qreal ratio);
     // On a scaled screen: the cells drawn as the zoomed view draws them, then seen through.
-    void composeScaled(int columns, int rows, const QRect& squares, const ViewState& view,
-                       const QImage& under);
+    void composeScaled(int columns, int rows, const QRect& squares, const QRect& area,
+                       const ViewState& view, const QImage& under);
 
     QImage m_native;
     ZoomedViewComposer m_zoom;
