@@ -69,7 +69,6 @@ void fitFontToItems(QListWidget& list) {
 }
 
 void fitFontToItemsWhenShown(QListWidget& list) {
-    list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     if (list.isVisible())
         fitFontToItems(list);
     else
